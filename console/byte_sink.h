@@ -1,0 +1,34 @@
+// Where the console's bytes go: the real output device or a test's
+// recorder. The console layer never calls the OS itself.
+#ifndef AIRDIST_CONSOLE_BYTE_SINK_H_
+#define AIRDIST_CONSOLE_BYTE_SINK_H_
+
+#include <string>
+#include <string_view>
+
+namespace airdist {
+
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  // Takes the bytes; a buffering sink may hold them until Flush.
+  virtual void Write(std::string_view bytes) = 0;
+  // Sends everything held. Called before the program waits for a key and
+  // at stop.
+  virtual void Flush() {}
+};
+
+// Keeps every byte in memory: the transcript of the screen.
+class RecordingSink : public ByteSink {
+ public:
+  void Write(std::string_view bytes) override { bytes_.append(bytes); }
+  const std::string& bytes() const { return bytes_; }
+  void Clear() { bytes_.clear(); }
+
+ private:
+  std::string bytes_;
+};
+
+}  // namespace airdist
+
+#endif  // AIRDIST_CONSOLE_BYTE_SINK_H_

@@ -1,0 +1,33 @@
+// Keys as line entry sees them. The real sources (terminal, pipe) and the
+// scripted source of the tests all turn bytes into these.
+#ifndef AIRDIST_CONSOLE_KEY_SOURCE_H_
+#define AIRDIST_CONSOLE_KEY_SOURCE_H_
+
+namespace airdist {
+
+struct Key {
+  enum class Kind {
+    kCharacter,   // a character code 32 to 126, in `code`
+    kBackspace,   // Backspace (8 or 127) or the Left arrow
+    kEscape,      // Escape alone
+    kEnter,       // Enter
+    kIgnored,     // any other key: control codes, function keys, ...
+    kEndOfInput,  // no key will ever come again
+  };
+  Kind kind = Kind::kIgnored;
+  char code = 0;
+
+  bool operator==(const Key&) const = default;
+};
+
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  // Waits for the next key. Once kEndOfInput is returned, every later call
+  // returns it too.
+  virtual Key NextKey() = 0;
+};
+
+}  // namespace airdist
+
+#endif  // AIRDIST_CONSOLE_KEY_SOURCE_H_

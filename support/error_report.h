@@ -1,0 +1,29 @@
+// The one-line report of a run-time error, and the one way the program ends.
+#ifndef AIRDIST_SUPPORT_ERROR_REPORT_H_
+#define AIRDIST_SUPPORT_ERROR_REPORT_H_
+
+#include "console/console_output.h"
+#include "support/run_time_error.h"
+
+namespace airdist {
+
+// Writes a new line, then "Error", the number's text, " at pgm-ctr:" and
+// the position's text: "\r\nError 5  at pgm-ctr: 410 ". The cursor stays
+// after the final blank.
+void ErrorReport(ConsoleOutput& out, const RunTimeError& error);
+
+// What the program changed at start and gives back at the end: the
+// terminal's settings, the signal handlers, the output still buffered.
+class ConsoleRelease {
+ public:
+  virtual ~ConsoleRelease() = default;
+  virtual void Release() = 0;
+};
+
+// Gives the console back and ends the process with exit status 0. Prints
+// nothing.
+[[noreturn]] void ProgramStop(ConsoleRelease& console);
+
+}  // namespace airdist
+
+#endif  // AIRDIST_SUPPORT_ERROR_REPORT_H_
