@@ -1,6 +1,10 @@
 #include "app/program.h"
 
+#include "cities/city_table.h"
+#include "console/console_input.h"
 #include "console/console_output.h"
+#include "distance/distance_report.h"
+#include "lookup/city_lookup.h"
 #include "support/error_report.h"
 #include "support/run_time_error.h"
 
@@ -21,16 +25,84 @@ void PrintOpeningLines(ConsoleOutput& out) {
   out.EndOfLine();
 }
 
+class MainLoop {
+ public:
+  MainLoop(ConsoleOutput& out, ConsoleInput& in, const CityTable& table,
+           const LetterIndex& letter_index, const AngleConstants& angles)
+      : out_(out),
+        in_(in),
+        table_(table),
+        angles_(angles),
+        lookup_(table, letter_index, out, in) {}
+
+  void Run() {
+    do {
+      out_.EndOfLine();
+      if (AskForCity("TYPE IN CITY OF ORIGIN ", origin_,
+                     ErrorPosition::kOriginToRadians)) {
+        out_.EndOfLine();
+        if (AskForCity("TYPE IN DESTINATION CITY NAME ", destination_,
+                       ErrorPosition::kDestinationToRadians)) {
+          DistanceReport(origin_, destination_, angles_, out_);
+        }
+      }
+      Ask("RUN AGAIN? ", false);
+    } while (TextEquals(LeftPart(typed_text_, 1, ErrorPosition::kRunAgainAnswer),
+                        "Y"));
+  }
+
+ private:
+  void Ask(std::string_view prompt, bool withQuestionMark) {
+    in_.PromptAndRead(prompt, withQuestionMark);
+    typed_text_ = UpperCase(in_.TakeTextField());
+  }
+
+  // Asks for a city and keeps it in `city`; false (after "NO CITY
+  // SELECTED" and an empty line) when none was chosen.
+  bool AskForCity(std::string_view prompt, ChosenCity& city,
+                  ErrorPosition where) {
+    Ask(prompt, true);
+    const int16_t number = lookup_.LookupCity(typed_text_);
+    if (number <= 0) {
+      out_.StringItem("NO CITY SELECTED");
+      out_.EndOfLine();
+      out_.EndOfLine();
+      return false;
+    }
+    city.name = table_.names[number];
+    city.latitude = ToRadians(table_.latitudes[number], angles_, where);
+    city.longitude = ToRadians(table_.longitudes[number], angles_, where);
+    return true;
+  }
+
+  ConsoleOutput& out_;
+  ConsoleInput& in_;
+  const CityTable& table_;
+  const AngleConstants& angles_;
+  CityLookup lookup_;
+  Text typed_text_;
+  ChosenCity origin_;
+  ChosenCity destination_;
+};
+
 }  // namespace
 
 void RunProgram(KeySource& keys, ByteSink& screen) {
-  (void)keys;
   ResetArithmetic();
   ConsoleOutput out(screen);
+  ConsoleInput in(out, keys);
   try {
+    CityTable table;
+    LetterIndex letter_index{};
+    ReserveCityTable(table);
+    const AngleConstants angles = ComputeAngleConstants();
     PrintOpeningLines(out);
+    FillCityTable(table, letter_index);
+    MainLoop(out, in, table, letter_index, angles).Run();
   } catch (const RunTimeError& error) {
     ErrorReport(out, error);
+  } catch (const EndOfInput&) {
+    // Nothing more is printed.
   }
 }
 

@@ -1,0 +1,66 @@
+#include "lookup/city_lookup.h"
+
+#include "support/run_time_error.h"
+
+namespace airdist {
+
+int16_t CityLookup::LookupCity(const Text& typed_text) {
+  const int letter_number =
+      FirstCode(typed_text, ErrorPosition::kLookupLetter) - 64;
+  if (letter_number >= 1 && letter_number <= 26) {
+    block_first_ = static_cast<int16_t>(letter_index_[letter_number - 1] + 1);
+    block_last_ = letter_index_[letter_number];
+  } else {
+    // Not a letter: no city is filed under it.
+    block_first_ = 1;
+    block_last_ = 0;
+  }
+  if (TextLength(typed_text) <= 1) {
+    ListLetterBlock();
+    return ChooseCityNumber();
+  }
+  return MatchPrefix(typed_text);
+}
+
+int16_t CityLookup::MatchPrefix(const Text& typed_text) {
+  const int16_t length = static_cast<int16_t>(TextLength(typed_text));
+  int16_t last_match = 0;
+  int16_t match_count = 0;
+  for (int16_t n = block_first_; n <= block_last_; ++n) {
+    if (!TextEquals(LeftPart(table_.names[n], length,
+                             ErrorPosition::kMatchPrefix),
+                    typed_text)) {
+      continue;
+    }
+    out_.NumberItem(n);
+    out_.ZoneStep();
+    out_.StringItem(table_.names[n]);
+    out_.EndOfLine();
+    last_match = n;
+    ++match_count;
+  }
+  if (match_count == 1) return last_match;
+  if (last_match == 0) ListLetterBlock();
+  return ChooseCityNumber();
+}
+
+void CityLookup::ListLetterBlock() {
+  for (int16_t n = block_first_; n <= block_last_; ++n) {
+    out_.NumberItem(n);
+    out_.StringItem(table_.names[n]);
+    out_.MoveToColumn(static_cast<int16_t>((n % 3) * 24));
+  }
+}
+
+int16_t CityLookup::ChooseCityNumber() {
+  out_.EndOfLine();
+  out_.StringItem("CHOOSE THE NUMBER OF THE CITY YOU WANT");
+  out_.EndOfLine();
+  in_.PromptAndRead("ENTER 0, TO QUIT", true);
+  const int16_t number = RoundToInt16(in_.TakeNumberField());
+  StatementEndCheck(ErrorPosition::kChooseCityNumber);
+  // The table ends at CityCount; a larger number names no city.
+  return number > kCityCount ? 0 : number;
+}
+
+}  // namespace airdist
