@@ -13,14 +13,14 @@
 
 namespace {
 
-struct Run {
+struct Outcome {
   std::string output;
   int status = -1;  // exit status, or -1 when the program did not exit
 };
 
 // Runs the program with `input` on a pipe as its standard input. Gives up
 // after ten seconds, so a hang fails the test instead of stalling it.
-Run RunPiped(const std::string& input) {
+Outcome RunPiped(const std::string& input) {
   int in_pipe[2], out_pipe[2];
   if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0) return {};
   const pid_t pid = fork();
@@ -42,7 +42,7 @@ Run RunPiped(const std::string& input) {
   // write it from the poll loop anyway.
   fcntl(in_pipe[1], F_SETFL, O_NONBLOCK);
   size_t written = 0;
-  Run run;
+  Outcome run;
   const auto deadline =
       std::chrono::steady_clock::now() + std::chrono::seconds(10);
   bool output_open = true;
@@ -103,8 +103,7 @@ const std::string kOpening = Lines({
     "", "", "", "AIRLINE DISTANCES BETWEEN CITIES",
     "PLEASE WAIT FOR ARRAYS TO BE SET UP.", "", "",
     "If you are not sure of the spelling of a city,",
-    "type in only the first letters of which you are confident.",
-    ""});
+    "type in only the first letters of which you are confident."});
 
 const std::string kOrigin = "TYPE IN CITY OF ORIGIN ? ";
 const std::string kDestination = "TYPE IN DESTINATION CITY NAME ? ";
@@ -123,7 +122,7 @@ std::string Report(const std::string& from, const std::string& to,
 }
 
 TEST(TranscriptTest, WorkedExamplesAndTheRunAgainAnswers) {
-  const Run run = RunPiped(
+  const Outcome run = RunPiped(
       "new york jfk\nLONDON\nY\n"
       "LONDON\nPARIS\ny\n"
       "ROME\n252\n"
@@ -179,7 +178,7 @@ struct Dialogue {
 class DialogueTest : public ::testing::TestWithParam<Dialogue> {};
 
 TEST_P(DialogueTest, PrintsExactly) {
-  const Run run = RunPiped(GetParam().input);
+  const Outcome run = RunPiped(GetParam().input);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.output, kOpening + "\r\n" + GetParam().expected);
 }
@@ -308,9 +307,10 @@ const Dialogue kChoices[] = {
     {"AboveTheLastCityIsNoCity", "X\n338\nN\n",
      kOrigin + "X\r\n\r\n" + kChoose + "338\r\n" + kNoCity + kRunAgain +
          "N\r\n"},
-    {"ATextThatIsNoLetterHasNoCities", "1\n0\n#ABC\n\nN\n",
+    {"ATextThatIsNoLetterHasNoCities", "1\n0\nY\n#ABC\n\nN\n",
      kOrigin + "1\r\n\r\n" + kChoose + "0\r\n" + kNoCity + kRunAgain +
-         "N\r\n"},
+         "Y\r\n\r\n" + kOrigin + "#ABC\r\n\r\n" + kChoose + "\r\n" +
+         kNoCity + kRunAgain + "N\r\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Choices, DialogueTest, ::testing::ValuesIn(kChoices),
                          [](const auto& info) { return info.param.what; });

@@ -22,18 +22,28 @@ class ConsoleInput {
  public:
   ConsoleInput(ConsoleOutput& out, KeySource& keys) : out_(out), keys_(keys) {}
 
-  // Writes the prompt (and "? " when `withQuestionMark`), runs the line
-  // entry, then ends the screen line. The input line then holds what was
-  // typed, read from its start. At the end of input, characters held are
-  // taken as if Enter had been pressed; with none held, throws EndOfInput.
+  // Writes the prompt where the cursor stands, letting it wrap (and "? "
+  // when `withQuestionMark`), runs the line entry, then ends the screen
+  // line. The input line then holds what was typed, read from its start.
+  //
+  // Line entry: a character key is held and echoed while fewer than 255 are
+  // held, else dropped unseen; Backspace (and Left) erases the last one held
+  // from the screen and the line, Escape all of them, last first; Enter ends
+  // the entry and prints nothing; other keys do nothing. The sink is flushed
+  // before each wait for a key. At the end of input, characters held are
+  // taken as if Enter had been pressed; with none held, throws EndOfInput
+  // and does not end the screen line.
   void PromptAndRead(std::string_view prompt, bool withQuestionMark);
 
   // The next text field: leading blanks skipped; a quoted text up to the
-  // closing quote, else up to the first comma or the end of the line
-  // (trailing blanks kept).
+  // closing quote (or the end of the line), after which blanks and one comma
+  // are consumed; else up to the first comma, which is consumed, or the end
+  // of the line, trailing blanks kept. Empty when nothing is left.
   Text TakeTextField();
 
-  // The value of the next number field, 0 when it holds no number.
+  // The value of the next number field (see ParseNumber), 0 when it holds
+  // no number. The blanks after it and one comma are consumed; whatever
+  // else follows it stays unread.
   long double TakeNumberField();
 
   // The characters of the last line, for tests.
@@ -43,6 +53,7 @@ class ConsoleInput {
   void LineEntry();
   void EraseLastCharacter();
   void SkipBlanks();
+  bool AtEnd() const { return position_ >= line_.size(); }
 
   ConsoleOutput& out_;
   KeySource& keys_;

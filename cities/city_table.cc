@@ -1,0 +1,46 @@
+#include "cities/city_table.h"
+
+#include <cstddef>
+
+#include "cities/city_list.h"
+#include "support/error_position.h"
+#include "support/run_time_error.h"
+
+namespace airdist {
+
+CityRecord CityTable::Record(int16_t number) const {
+  const size_t n = static_cast<size_t>(number);
+  return CityRecord{names[n], latitudes[n], longitudes[n]};
+}
+
+void ReserveCityTable(CityTable& table) {
+  const size_t entries = static_cast<size_t>(kCityCount) + 1;
+  table.names.assign(entries, Text());
+  table.latitudes.assign(entries, 0.0f);
+  table.longitudes.assign(entries, 0.0f);
+}
+
+void FillCityTable(CityTable& table, LetterIndex& letter_index) {
+  CityListReader list;
+  // The letter whose block is still open; 64 + letter is its code.
+  int16_t letter = 1;
+  for (int16_t i = 1; i <= kCityCount; ++i) {
+    const size_t n = static_cast<size_t>(i);
+    table.names[n] = list.TakeStoredText();
+    table.latitudes[n] = static_cast<float>(list.TakeStoredNumber());
+    StatementEndCheck(ErrorPosition::kFillLatitude);
+    table.longitudes[n] = static_cast<float>(list.TakeStoredNumber());
+    StatementEndCheck(ErrorPosition::kFillLongitude);
+    // The first name of a later letter closes the open block and every
+    // block it skips, each ending just before it.
+    while (FirstCode(table.names[n], ErrorPosition::kFillLetterIndex) >
+           letter + 64) {
+      letter_index[static_cast<size_t>(letter)] = static_cast<int16_t>(i - 1);
+      ++letter;
+    }
+  }
+  // The last names begin with Z, so only this closes the block of Z.
+  letter_index[26] = kCityCount;
+}
+
+}  // namespace airdist

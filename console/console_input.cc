@@ -1,0 +1,114 @@
+#include "console/console_input.h"
+
+#include <new>
+
+#include "console/parse_number.h"
+#include "support/run_time_error.h"
+
+namespace airdist {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+}  // namespace
+
+void ConsoleInput::PromptAndRead(std::string_view prompt,
+                                 bool withQuestionMark) {
+  out_.WriteText(prompt);
+  if (withQuestionMark) {
+    out_.PutChar('?');
+    out_.PutChar(' ');
+  }
+  LineEntry();
+  out_.PutChar(kNewLineCode);
+  position_ = 0;
+}
+
+void ConsoleInput::LineEntry() {
+  line_.clear();
+  position_ = 0;
+  for (;;) {
+    // What was echoed so far must be on the screen while the user types.
+    out_.sink().Flush();
+    const Key key = keys_.NextKey();
+    switch (key.kind) {
+      case Key::Kind::kCharacter:
+        // Anything outside 32 to 126 would break the line's contract.
+        if (key.code < 32 || key.code > 126) break;
+        if (line_.size() >= static_cast<size_t>(kInputLineCapacity)) break;
+        line_.push_back(key.code);
+        out_.PutChar(key.code);
+        break;
+      case Key::Kind::kBackspace:
+        if (!line_.empty()) EraseLastCharacter();
+        break;
+      case Key::Kind::kEscape:
+        while (!line_.empty()) EraseLastCharacter();
+        break;
+      case Key::Kind::kEnter:
+        return;
+      case Key::Kind::kIgnored:
+        break;
+      case Key::Kind::kEndOfInput:
+        // A last line without its Enter still counts; the source keeps
+        // answering kEndOfInput, so the next prompt ends the run.
+        if (!line_.empty()) return;
+        throw EndOfInput{};
+    }
+  }
+}
+
+void ConsoleInput::EraseLastCharacter() {
+  line_.pop_back();
+  // The blank may land in the last column and wrap; ConsoleOutput then
+  // steps back across the line break on the second cursor-left.
+  out_.PutChar(kCursorLeftCode);
+  out_.PutChar(' ');
+  out_.PutChar(kCursorLeftCode);
+}
+
+void ConsoleInput::SkipBlanks() {
+  while (!AtEnd() && IsBlank(line_[position_])) ++position_;
+}
+
+Text ConsoleInput::TakeTextField() {
+  SkipBlanks();
+  if (AtEnd()) return Text();
+  try {
+    if (line_[position_] == '"') {
+      const size_t start = position_ + 1;
+      const size_t close = line_.find('"', start);
+      if (close == std::string::npos) {
+        position_ = line_.size();
+        return line_.substr(start);
+      }
+      Text field = line_.substr(start, close - start);
+      position_ = close + 1;
+      SkipBlanks();
+      if (!AtEnd() && line_[position_] == ',') ++position_;
+      return field;
+    }
+    const size_t comma = line_.find(',', position_);
+    const size_t stop = comma == std::string::npos ? line_.size() : comma;
+    Text field = line_.substr(position_, stop - position_);
+    position_ = comma == std::string::npos ? stop : comma + 1;
+    return field;
+  } catch (const std::bad_alloc&) {
+    RaiseRunTimeError(kOutOfTextSpace, ErrorPosition::kTextField);
+  }
+}
+
+long double ConsoleInput::TakeNumberField() {
+  SkipBlanks();
+  const ParsedNumber number =
+      ParseNumber(line_.data() + position_, line_.size() - position_);
+  position_ += number.end;
+  SkipBlanks();
+  if (!AtEnd() && line_[position_] == ',') {
+    ++position_;
+    SkipBlanks();
+  }
+  return number.value;
+}
+
+}  // namespace airdist
