@@ -28,8 +28,8 @@ void ConsoleInput::LineEntry() {
   line_.clear();
   position_ = 0;
   for (;;) {
-    // What was echoed so far must be on the screen while the user types.
-    out_.sink().Flush();
+    // The key source flushes the echo before it blocks: flushing here would
+    // cost a write per key when keys are already waiting.
     const Key key = keys_.NextKey();
     switch (key.kind) {
       case Key::Kind::kCharacter:

@@ -22,24 +22,10 @@ const Key kEnd{Kind::kEndOfInput, 0};
 // ConsoleOutput's step back from the first column of a line.
 constexpr std::string_view kUpToLastColumn = "\x1b[A\x1b[80G";
 
-// Remembers how much of the transcript had been flushed.
-class FlushTrackingSink : public RecordingSink {
- public:
-  void Flush() override { flushed_ = bytes().size(); }
-  size_t flushed() const { return flushed_; }
-
- private:
-  size_t flushed_ = 0;
-};
-
-// Plays a script of keys, then the end of input for ever. Counts the waits
-// at which echoed bytes were still held back in the sink.
+// Plays a script of keys, then the end of input for ever.
 class ScriptedKeys : public KeySource {
  public:
-  explicit ScriptedKeys(const FlushTrackingSink& sink) : sink_(sink) {}
-
   Key NextKey() override {
-    if (sink_.flushed() != sink_.bytes().size()) ++unflushed_waits_;
     if (next_ == script_.size()) return kEnd;
     return script_[next_++];
   }
@@ -48,13 +34,10 @@ class ScriptedKeys : public KeySource {
     for (char c : chars) script_.push_back(Key{Kind::kCharacter, c});
   }
   void Press(Key key) { script_.push_back(key); }
-  int unflushed_waits() const { return unflushed_waits_; }
 
  private:
-  const FlushTrackingSink& sink_;
   std::vector<Key> script_;
   size_t next_ = 0;
-  int unflushed_waits_ = 0;
 };
 
 class ConsoleInputTest : public ::testing::Test {
@@ -63,7 +46,6 @@ class ConsoleInputTest : public ::testing::Test {
   std::string Read(std::string_view prompt, bool withQuestionMark = false) {
     sink_.Clear();
     in_.PromptAndRead(prompt, withQuestionMark);
-    EXPECT_EQ(keys_.unflushed_waits(), 0);
     return sink_.bytes();
   }
 
@@ -74,9 +56,9 @@ class ConsoleInputTest : public ::testing::Test {
     Read("");
   }
 
-  FlushTrackingSink sink_;
+  RecordingSink sink_;
   ConsoleOutput out_{sink_};
-  ScriptedKeys keys_{sink_};
+  ScriptedKeys keys_;
   ConsoleInput in_{out_, keys_};
 };
 

@@ -1,0 +1,184 @@
+// The program with pipes and files instead of a terminal: the end of
+// input, line ends, and output that can no longer be written. Every run
+// has a deadline, so a hang fails instead of stalling the tests.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+enum class Output { kPipe, kFile, kClosedPipe };
+
+struct Outcome {
+  std::string output;
+  int status = -1;  // exit status; 128 + signal; -1: did not end in time
+};
+
+int Wait(pid_t pid, Clock::time_point deadline) {
+  int status = 0;
+  while (Clock::now() < deadline) {
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    poll(nullptr, 0, 5);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return -1;
+}
+
+// Runs the program with `input` on a pipe, which is closed once written.
+Outcome RunWith(const std::string& input, Output output) {
+  signal(SIGPIPE, SIG_IGN);
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  int in[2], out[2];
+  char file_name[] = "/tmp/airdist_output_XXXXXX";
+  if (pipe(in) != 0 || pipe(out) != 0) return {};
+  int out_fd = out[1];
+  if (output == Output::kFile) out_fd = mkstemp(file_name);
+  if (output == Output::kClosedPipe) close(out[0]);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], 0);
+    dup2(out_fd, 1);
+    for (int fd : {in[0], in[1], out[0], out[1], out_fd}) {
+      if (fd > 1) close(fd);
+    }
+    execl(AIRDIST_BINARY, "airdist", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  if (output == Output::kFile) close(out_fd);
+  // Small inputs only: they fit the pipe's buffer.
+  EXPECT_EQ(write(in[1], input.data(), input.size()),
+            static_cast<ssize_t>(input.size()));
+  close(in[1]);
+  Outcome run;
+  if (output == Output::kPipe) {
+    char block[4096];
+    for (;;) {
+      pollfd p{out[0], POLLIN, 0};
+      if (poll(&p, 1, 100) == 0) {
+        if (Clock::now() > deadline) break;
+        continue;
+      }
+      const ssize_t n = read(out[0], block, sizeof block);
+      if (n <= 0) break;
+      run.output.append(block, static_cast<size_t>(n));
+    }
+    close(out[0]);
+  }
+  run.status = Wait(pid, deadline);
+  if (output == Output::kFile) {
+    const int fd = open(file_name, O_RDONLY);
+    char block[4096];
+    for (ssize_t n; (n = read(fd, block, sizeof block)) > 0;) {
+      run.output.append(block, static_cast<size_t>(n));
+    }
+    close(fd);
+    unlink(file_name);
+  }
+  return run;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() &&
+         text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST(PipeDevice, LfCrAndCrLfAreEachOneEnter) {
+  const Outcome lf = RunWith("LONDON\nPARIS\nN\n", Output::kPipe);
+  EXPECT_EQ(lf.status, 0);
+  EXPECT_TRUE(EndsWith(lf.output, "RUN AGAIN? N\r\n")) << lf.output;
+  for (const char* input : {"LONDON\rPARIS\rN\r", "LONDON\r\nPARIS\r\nN\r\n"}) {
+    const Outcome run = RunWith(input, Output::kPipe);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, lf.output);
+  }
+}
+
+TEST(PipeDevice, TheSameBytesGoToAFile) {
+  const Outcome piped = RunWith("LONDON\nPARIS\nN\n", Output::kPipe);
+  const Outcome filed = RunWith("LONDON\nPARIS\nN\n", Output::kFile);
+  EXPECT_EQ(filed.status, 0);
+  EXPECT_EQ(filed.output, piped.output);
+}
+
+TEST(PipeDevice, EndOfInputWithNothingHeldStopsQuietly) {
+  struct Row {
+    const char* input;
+    const char* last_output;
+  };
+  const Row rows[] = {
+      {"", "TYPE IN CITY OF ORIGIN ? "},
+      {"LONDON\n", "TYPE IN DESTINATION CITY NAME ? "},
+      {"LONDON\nPARIS\n", "RUN AGAIN? "},
+  };
+  for (const Row& row : rows) {
+    const Outcome run = RunWith(row.input, Output::kPipe);
+    EXPECT_EQ(run.status, 0) << row.input;
+    EXPECT_TRUE(EndsWith(run.output, row.last_output)) << run.output;
+  }
+}
+
+TEST(PipeDevice, CharactersHeldAtTheEndAreTakenAsALine) {
+  const Outcome run = RunWith("LONDON\nPARIS", Output::kPipe);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.output.find("FROM LONDON TO PARIS"), std::string::npos);
+  EXPECT_TRUE(EndsWith(run.output, "RUN AGAIN? ")) << run.output;
+}
+
+TEST(PipeDevice, ClosedOutputEndsQuietly) {
+  // Whether the first write fails or a later one, no signal, no hang.
+  for (const char* input : {"", "LONDON\nPARIS\nN\n", "LONDON\nPARIS\nY\n"}) {
+    EXPECT_EQ(RunWith(input, Output::kClosedPipe).status, 0) << input;
+  }
+}
+
+// Output closed while the program waits at a prompt, with input still
+// open: the echo of the next key cannot be written.
+TEST(PipeDevice, OutputClosedMidRunEndsQuietly) {
+  signal(SIGPIPE, SIG_IGN);
+  int in[2], out[2];
+  ASSERT_EQ(pipe(in), 0);
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    close(in[1]);
+    close(out[0]);
+    execl(AIRDIST_BINARY, "airdist", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  std::string output;
+  while (output.find("ORIGIN ? ") == std::string::npos &&
+         Clock::now() < deadline) {
+    pollfd p{out[0], POLLIN, 0};
+    char block[4096];
+    if (poll(&p, 1, 100) > 0) {
+      const ssize_t n = read(out[0], block, sizeof block);
+      if (n <= 0) break;
+      output.append(block, static_cast<size_t>(n));
+    }
+  }
+  close(out[0]);
+  ASSERT_EQ(write(in[1], "LONDON\n", 7), 7);
+  EXPECT_EQ(Wait(pid, deadline), 0);
+  close(in[1]);
+}
+
+}  // namespace

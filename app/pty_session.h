@@ -1,0 +1,231 @@
+// Test support: a program on its own pseudo-terminal (80x24), with a
+// minimal shell as the session leader and the program in its own
+// foreground process group, as under an interactive shell (a stop signal
+// is discarded in an orphaned process group). Every wait has a deadline,
+// and a program still running at the end is killed.
+#ifndef AIRDIST_APP_PTY_SESSION_H_
+#define AIRDIST_APP_PTY_SESSION_H_
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <utmp.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "app/standard_console.h"
+
+namespace airdist {
+
+using std::chrono::milliseconds;
+using Clock = std::chrono::steady_clock;
+
+constexpr milliseconds kPatience(10000);  // longest any step may take
+
+// How the shell reports the program's end: its exit status, or 128 plus
+// the signal that ended it; -1 when it did not end in time.
+inline int Killed(int sig) { return 128 + sig; }
+
+class PtySession {
+ public:
+  // Starts `dialogue` on the real devices in a forked copy of this test, or
+  // the program itself when `dialogue` is null.
+  explicit PtySession(Dialogue dialogue) {
+    termios initial{};
+    winsize window{};
+    window.ws_row = 24;
+    window.ws_col = 80;
+    if (openpty(&master_, &slave_, nullptr, nullptr, &window) != 0) return;
+    // Values raw mode changes, and some it must leave alone, set to
+    // something other than the system's defaults.
+    tcgetattr(slave_, &initial);
+    initial.c_cc[VMIN] = 5;
+    initial.c_cc[VTIME] = 7;
+    initial.c_cc[VERASE] = 8;
+    initial.c_iflag |= IXANY;
+    tcsetattr(slave_, TCSANOW, &initial);
+    tcgetattr(slave_, &before_);
+    std::fflush(nullptr);  // nothing of ours may reach the terminal twice
+    shell_ = fork();
+    if (shell_ == 0) RunShell(dialogue);
+    // The program's group becomes the terminal's foreground group.
+    const auto deadline = Clock::now() + kPatience;
+    while (Clock::now() < deadline) {
+      const pid_t group = tcgetpgrp(master_);
+      if (group > 0 && group != shell_) {
+        job_ = group;
+        break;
+      }
+      std::this_thread::sleep_for(milliseconds(1));
+    }
+  }
+
+  ~PtySession() {
+    if (Status() < 0) {  // still running: never leave it behind
+      if (job_ > 0) kill(-job_, SIGKILL);
+      kill(shell_, SIGKILL);
+      waitpid(shell_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+    if (slave_ >= 0) close(slave_);
+  }
+
+  bool started() const { return job_ > 0; }
+  pid_t job() const { return job_; }
+  const termios& before() const { return before_; }
+  const std::string& output() const { return output_; }
+
+  termios Settings() const {
+    termios now{};
+    tcgetattr(slave_, &now);
+    return now;
+  }
+
+  void Type(const std::string& bytes) {
+    ASSERT_EQ(write(master_, bytes.data(), bytes.size()),
+              static_cast<ssize_t>(bytes.size()));
+  }
+
+  // Reads the program's output until it holds `text` after `from`.
+  bool ReadUntil(const std::string& text, size_t from = 0) {
+    const auto deadline = Clock::now() + kPatience;
+    while (output_.find(text, from) == std::string::npos) {
+      if (Clock::now() >= deadline) return false;
+      ReadSome(100);
+    }
+    return true;
+  }
+
+  // Waits until the terminal is (or is no longer) in raw mode.
+  bool WaitRaw(bool raw) {
+    const auto deadline = Clock::now() + kPatience;
+    while (Clock::now() < deadline) {
+      if (((Settings().c_lflag & ICANON) == 0) == raw) return true;
+      std::this_thread::sleep_for(milliseconds(2));
+    }
+    return false;
+  }
+
+  // Hangs the terminal up: the program's side reads EIO from then on.
+  void HangUp() {
+    close(master_);
+    master_ = -1;
+  }
+
+  // Waits for the program to end, reading its output meanwhile.
+  int Finish() {
+    const auto deadline = Clock::now() + kPatience;
+    while (Clock::now() < deadline) {
+      if (Status() >= 0) {
+        while (ReadSome(0)) {
+        }
+        return status_;
+      }
+      ReadSome(10);
+    }
+    return -1;
+  }
+
+  // The letter of the program's state in /proc: 'T' when stopped.
+  char JobState() const {
+    std::ifstream stat("/proc/" + std::to_string(job_) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    const size_t paren = text.rfind(')');
+    return paren == std::string::npos || paren + 2 >= text.size()
+               ? '?'
+               : text[paren + 2];
+  }
+
+  bool WaitJobState(char state) {
+    const auto deadline = Clock::now() + kPatience;
+    while (Clock::now() < deadline) {
+      if (JobState() == state) return true;
+      std::this_thread::sleep_for(milliseconds(2));
+    }
+    return false;
+  }
+
+ private:
+  [[noreturn]] void RunShell(Dialogue dialogue) {
+    close(master_);
+    login_tty(slave_);
+    signal(SIGHUP, SIG_IGN);  // the shell outlives a hang-up to report
+    const pid_t job = fork();
+    if (job == 0) {
+      setpgid(0, 0);
+      signal(SIGTTOU, SIG_IGN);
+      tcsetpgrp(STDIN_FILENO, getpid());
+      signal(SIGTTOU, SIG_DFL);
+      signal(SIGHUP, SIG_DFL);
+      if (dialogue != nullptr) RunOnStandardConsole(dialogue);
+      execl(AIRDIST_BINARY, "airdist", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    setpgid(job, job);
+    int status = 0;
+    while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+    }
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : Killed(WTERMSIG(status)));
+  }
+
+  // Reads what is there within `timeout_ms`; false when nothing came.
+  bool ReadSome(int timeout_ms) {
+    if (master_ < 0) return false;
+    pollfd p{master_, POLLIN, 0};
+    if (poll(&p, 1, timeout_ms) <= 0 || !(p.revents & POLLIN)) return false;
+    char block[4096];
+    const ssize_t n = read(master_, block, sizeof block);
+    if (n <= 0) return false;
+    output_.append(block, static_cast<size_t>(n));
+    return true;
+  }
+
+  int Status() {
+    if (status_ < 0 && shell_ > 0) {
+      int status = 0;
+      if (waitpid(shell_, &status, WNOHANG) == shell_) {
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+      }
+    }
+    return status_;
+  }
+
+  int master_ = -1;
+  int slave_ = -1;
+  pid_t shell_ = -1;
+  pid_t job_ = -1;
+  int status_ = -1;
+  termios before_{};
+  std::string output_;
+};
+
+// Every field of the settings, for a readable failure.
+inline std::string Describe(const termios& t) {
+  char text[128];
+  std::snprintf(text, sizeof text, "iflag %o oflag %o cflag %o lflag %o ",
+                t.c_iflag, t.c_oflag, t.c_cflag, t.c_lflag);
+  std::string described = text;
+  for (int i = 0; i < NCCS; ++i) {
+    described += std::to_string(t.c_cc[i]) + " ";
+  }
+  return described + std::to_string(cfgetispeed(&t)) + " " +
+         std::to_string(cfgetospeed(&t));
+}
+
+#define EXPECT_SAME_SETTINGS(now, before) \
+  EXPECT_EQ(::airdist::Describe(now), ::airdist::Describe(before))
+
+}  // namespace airdist
+
+#endif  // AIRDIST_APP_PTY_SESSION_H_

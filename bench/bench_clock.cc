@@ -1,0 +1,155 @@
+// Runs a program and measures it from the outside, for bench/run.
+//
+//   bench_clock start RUNS PROMPT PROGRAM [ARGS...]
+//     Starts PROGRAM RUNS times with pipes for standard input and output and
+//     prints the median, the lowest and the highest number of microseconds
+//     from the start until the bytes PROMPT have arrived on the output pipe.
+//     Then it closes the input pipe (the end of input lets the program stop)
+//     and reads the output to its end.
+//
+//   bench_clock session INPUT OUTPUT PROGRAM [ARGS...]
+//     Runs PROGRAM once with standard input read from the file INPUT and
+//     standard output written to the file OUTPUT, and prints the wall time
+//     in seconds, the user and system time in seconds and the peak resident
+//     memory of the child in KiB.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void Fail(const char* what) {
+  std::perror(what);
+  std::exit(2);
+}
+
+// The pipes and files are opened close-on-exec, so the child keeps only
+// its standard input and output.
+pid_t Spawn(char** argv, int stdin_fd, int stdout_fd) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, stdin_fd, 0);
+  posix_spawn_file_actions_adddup2(&actions, stdout_fd, 1);
+  pid_t pid = 0;
+  int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) {
+    errno = error;
+    Fail(argv[0]);
+  }
+  return pid;
+}
+
+int WaitFor(pid_t pid, rusage* usage) {
+  int status = 0;
+  if (wait4(pid, &status, 0, usage) < 0) Fail("wait4");
+  return status;
+}
+
+// Microseconds from the spawn until `prompt` has arrived, or -1 when the
+// output ended before it.
+double TimeToPrompt(char** argv, std::string_view prompt) {
+  int in_pipe[2];
+  int out_pipe[2];
+  if (pipe2(in_pipe, O_CLOEXEC) != 0 || pipe2(out_pipe, O_CLOEXEC) != 0) {
+    Fail("pipe2");
+  }
+  Clock::time_point start = Clock::now();
+  pid_t pid = Spawn(argv, in_pipe[0], out_pipe[1]);
+  close(in_pipe[0]);
+  close(out_pipe[1]);
+
+  std::string received;
+  double micros = -1;
+  char buffer[4096];
+  while (true) {
+    ssize_t n = read(out_pipe[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    received.append(buffer, static_cast<size_t>(n));
+    if (received.find(prompt) != std::string::npos) {
+      micros = std::chrono::duration<double, std::micro>(Clock::now() - start)
+                   .count();
+      break;
+    }
+  }
+  close(in_pipe[1]);
+  while (read(out_pipe[0], buffer, sizeof buffer) > 0) {
+  }
+  close(out_pipe[0]);
+  rusage usage;
+  WaitFor(pid, &usage);
+  return micros;
+}
+
+int Start(int runs, std::string_view prompt, char** argv) {
+  std::vector<double> times;
+  TimeToPrompt(argv, prompt);  // warms the page cache and the loader
+  for (int i = 0; i < runs; ++i) {
+    double micros = TimeToPrompt(argv, prompt);
+    if (micros < 0) {
+      std::fprintf(stderr, "%s: the prompt never arrived\n", argv[0]);
+      return 1;
+    }
+    times.push_back(micros);
+  }
+  std::sort(times.begin(), times.end());
+  std::printf("%.1f %.1f %.1f\n", times[times.size() / 2], times.front(),
+              times.back());
+  return 0;
+}
+
+double Seconds(const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; }
+
+int Session(const char* input, const char* output, char** argv) {
+  int in_fd = open(input, O_RDONLY | O_CLOEXEC);
+  if (in_fd < 0) Fail(input);
+  int out_fd = open(output, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (out_fd < 0) Fail(output);
+  Clock::time_point start = Clock::now();
+  pid_t pid = Spawn(argv, in_fd, out_fd);
+  rusage usage;
+  int status = WaitFor(pid, &usage);
+  double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  close(in_fd);
+  close(out_fd);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "%s: did not exit with status 0\n", argv[0]);
+    return 1;
+  }
+  std::printf("%.6f %.6f %.6f %ld\n", wall, Seconds(usage.ru_utime),
+              Seconds(usage.ru_stime), usage.ru_maxrss);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 5 && std::strcmp(argv[1], "start") == 0) {
+    return Start(std::atoi(argv[2]), argv[3], argv + 4);
+  }
+  if (argc >= 5 && std::strcmp(argv[1], "session") == 0) {
+    return Session(argv[2], argv[3], argv + 4);
+  }
+  std::fprintf(stderr,
+               "usage: %s start RUNS PROMPT PROGRAM [ARGS...]\n"
+               "       %s session INPUT OUTPUT PROGRAM [ARGS...]\n",
+               argv[0], argv[0]);
+  return 2;
+}

@@ -1,0 +1,135 @@
+// The buffered screen and the key source on real pipes.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "console/fd_keys.h"
+#include "console/fd_sink.h"
+
+namespace airdist {
+namespace {
+
+class Pipe {
+ public:
+  Pipe() {
+    EXPECT_EQ(pipe(fds_), 0);
+    fcntl(fds_[0], F_SETFL, O_NONBLOCK);  // a test read never blocks
+  }
+  ~Pipe() {
+    CloseReader();
+    CloseWriter();
+  }
+  int reader() const { return fds_[0]; }
+  int writer() const { return fds_[1]; }
+  void CloseReader() {
+    if (fds_[0] >= 0) close(fds_[0]);
+    fds_[0] = -1;
+  }
+  void CloseWriter() {
+    if (fds_[1] >= 0) close(fds_[1]);
+    fds_[1] = -1;
+  }
+  std::string ReadAll() {
+    std::string bytes;
+    char block[4096];
+    for (ssize_t n; (n = read(fds_[0], block, sizeof block)) > 0;) {
+      bytes.append(block, static_cast<size_t>(n));
+    }
+    return bytes;
+  }
+  void Put(std::string_view bytes) {
+    ASSERT_EQ(write(fds_[1], bytes.data(), bytes.size()),
+              static_cast<ssize_t>(bytes.size()));
+  }
+
+ private:
+  int fds_[2] = {-1, -1};
+};
+
+TEST(FdSink, HoldsBytesUntilFlush) {
+  Pipe screen;
+  FdSink sink(screen.writer(), nullptr);
+  for (char c : std::string("TYPE IN CITY OF ORIGIN ? ")) {
+    sink.Write(std::string_view(&c, 1));
+  }
+  EXPECT_EQ(screen.ReadAll(), "");
+  sink.Flush();
+  EXPECT_EQ(screen.ReadAll(), "TYPE IN CITY OF ORIGIN ? ");
+  sink.Flush();
+  EXPECT_EQ(screen.ReadAll(), "");
+}
+
+TEST(FdSink, FlushesByItselfPastTheThreshold) {
+  Pipe screen;
+  fcntl(screen.writer(), F_SETPIPE_SZ, 1 << 20);
+  FdSink sink(screen.writer(), nullptr);
+  const std::string chunk(1000, 'x');
+  size_t written = 0;
+  while (written < FdSink::kFlushThreshold - chunk.size()) {
+    sink.Write(chunk);
+    written += chunk.size();
+  }
+  EXPECT_EQ(screen.ReadAll(), "");
+  sink.Write(chunk);
+  EXPECT_EQ(screen.ReadAll().size(), written + chunk.size());
+}
+
+TEST(FdSink, ClosedPipeCallsOnLostOnceAndDropsTheRest) {
+  signal(SIGPIPE, SIG_IGN);
+  Pipe screen;
+  screen.CloseReader();
+  int lost = 0;
+  FdSink sink(screen.writer(), [&lost] { ++lost; });
+  sink.Write("LONDON");
+  EXPECT_EQ(lost, 0);
+  sink.Flush();
+  EXPECT_EQ(lost, 1);
+  sink.Write("PARIS");
+  sink.Flush();
+  EXPECT_EQ(lost, 1);
+}
+
+TEST(FdKeySource, DecodesBlocksAndWaitsOnlyWhenItMustRead) {
+  Pipe keyboard;
+  int waits = 0;
+  FdKeySource keys(keyboard.reader(), KeyDecoder::Mode::kPipe,
+                   [&waits] { ++waits; });
+  keyboard.Put("ab\r");
+  keyboard.Put("\nc");
+  keyboard.CloseWriter();
+  // The reader is non-blocking here: EAGAIN must lead to a wait, not to
+  // the end of input.
+  const Key expected[] = {
+      {Key::Kind::kCharacter, 'a'}, {Key::Kind::kCharacter, 'b'},
+      {Key::Kind::kEnter, 0},       {Key::Kind::kCharacter, 'c'},
+      {Key::Kind::kEndOfInput, 0},  {Key::Kind::kEndOfInput, 0},
+  };
+  for (const Key& key : expected) EXPECT_EQ(keys.NextKey(), key);
+  EXPECT_LE(waits, 3);  // once per read, not once per key
+}
+
+TEST(FdKeySource, LoneEscapeOnTerminalAfterTheShortWait) {
+  Pipe keyboard;
+  FdKeySource keys(keyboard.reader(), KeyDecoder::Mode::kTerminal, nullptr);
+  keyboard.Put("\x1b");
+  EXPECT_EQ(keys.NextKey(), (Key{Key::Kind::kEscape, 0}));
+  keyboard.Put("\x1b[D");
+  EXPECT_EQ(keys.NextKey(), (Key{Key::Kind::kBackspace, 0}));
+}
+
+TEST(FdKeySource, FlushesBeforeWaiting) {
+  Pipe keyboard, screen;
+  FdSink sink(screen.writer(), nullptr);
+  FdKeySource keys(keyboard.reader(), KeyDecoder::Mode::kPipe,
+                   [&] { sink.Flush(); });
+  sink.Write("PROMPT ? ");
+  keyboard.Put("x");
+  keys.NextKey();
+  EXPECT_EQ(screen.ReadAll(), "PROMPT ? ");
+}
+
+}  // namespace
+}  // namespace airdist

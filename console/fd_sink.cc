@@ -1,0 +1,48 @@
+#include "console/fd_sink.h"
+
+#include <errno.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <utility>
+
+namespace airdist {
+
+FdSink::FdSink(int fd, std::function<void()> on_lost)
+    : fd_(fd), on_lost_(std::move(on_lost)) {
+  buffer_.reserve(kFlushThreshold);
+}
+
+void FdSink::Write(std::string_view bytes) {
+  if (lost_) return;
+  buffer_.append(bytes);
+  if (buffer_.size() >= kFlushThreshold) Flush();
+}
+
+void FdSink::Flush() {
+  size_t done = 0;
+  while (!lost_ && done < buffer_.size()) {
+    ssize_t n = write(fd_, buffer_.data() + done, buffer_.size() - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // A descriptor left non-blocking by whoever started us: wait for
+      // room rather than spin.
+      pollfd p{fd_, POLLOUT, 0};
+      poll(&p, 1, -1);
+    } else {
+      lost_ = true;
+    }
+  }
+  buffer_.clear();
+  if (lost_ && on_lost_) {
+    // Once only: the stop it starts flushes this sink again.
+    auto on_lost = std::move(on_lost_);
+    on_lost_ = nullptr;
+    on_lost();
+  }
+}
+
+}  // namespace airdist

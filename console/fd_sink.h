@@ -1,0 +1,38 @@
+// The real screen: bytes for a file descriptor (standard output), held in
+// memory and sent with one write when the program is about to wait for a
+// key, at stop, or when more than 64 KiB have gathered. The bytes are the
+// same whether the descriptor is a terminal, a pipe or a file.
+#ifndef AIRDIST_CONSOLE_FD_SINK_H_
+#define AIRDIST_CONSOLE_FD_SINK_H_
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "console/byte_sink.h"
+
+namespace airdist {
+
+class FdSink : public ByteSink {
+ public:
+  static constexpr size_t kFlushThreshold = 64 * 1024;
+
+  // `on_lost` is called, once, when the descriptor can take no more bytes
+  // (a closed pipe, a hang-up, a full disk): it is meant to stop the
+  // program. Should it return, every later byte is dropped. Writing to a
+  // closed pipe must give EPIPE, not SIGPIPE: see IgnoreBrokenPipe.
+  FdSink(int fd, std::function<void()> on_lost);
+
+  void Write(std::string_view bytes) override;
+  void Flush() override;
+
+ private:
+  int fd_;
+  std::function<void()> on_lost_;
+  std::string buffer_;
+  bool lost_ = false;
+};
+
+}  // namespace airdist
+
+#endif  // AIRDIST_CONSOLE_FD_SINK_H_

@@ -1,0 +1,127 @@
+#include "console/key_decoder.h"
+
+namespace airdist {
+namespace {
+
+constexpr unsigned char kEsc = 27;
+constexpr unsigned char kCr = 13;
+constexpr unsigned char kLf = 10;
+
+// ECMA-48 byte classes inside a control sequence.
+bool IsParameterOrIntermediate(unsigned char byte) {
+  return byte >= 0x20 && byte <= 0x3F;
+}
+bool IsFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
+
+}  // namespace
+
+void KeyDecoder::Feed(std::string_view bytes) {
+  if (ended_) return;
+  for (char c : bytes) FeedByte(static_cast<unsigned char>(c));
+}
+
+void KeyDecoder::TimePassed() {
+  if (AwaitsTimeout()) {
+    Emit(Key::Kind::kEscape);
+    state_ = State::kPlain;
+  }
+}
+
+void KeyDecoder::EndOfInput() {
+  if (ended_) return;
+  if (state_ == State::kEscape) {
+    Emit(Key::Kind::kEscape);
+  } else if (state_ != State::kPlain) {
+    Emit(Key::Kind::kIgnored);  // the sequence begun, dropped
+  }
+  state_ = State::kPlain;
+  ended_ = true;
+}
+
+std::optional<Key> KeyDecoder::TakeKey() {
+  if (!keys_.empty()) {
+    Key key = keys_.front();
+    keys_.pop_front();
+    return key;
+  }
+  if (ended_) return Key{Key::Kind::kEndOfInput, 0};
+  return std::nullopt;
+}
+
+void KeyDecoder::FeedByte(unsigned char byte) {
+  // CR LF from a file written on another system is one Enter, not two.
+  const bool folded_lf = after_cr_ && byte == kLf;
+  after_cr_ = false;
+  if (folded_lf) return;
+
+  switch (state_) {
+    case State::kPlain:
+      PlainByte(byte);
+      break;
+    case State::kEscape:
+      if (byte == '[' || byte == 'O') {
+        state_ = byte == '[' ? State::kCsi : State::kSs3;
+        bare_ = true;
+      } else {
+        // Nothing typed is lost: the Escape, then the byte as its own key.
+        Emit(Key::Kind::kEscape);
+        state_ = State::kPlain;
+        PlainByte(byte);
+      }
+      break;
+    case State::kCsi:
+    case State::kCsiBracket:
+    case State::kSs3:
+      SequenceByte(byte);
+      break;
+  }
+}
+
+void KeyDecoder::PlainByte(unsigned char byte) {
+  if (byte == kEsc) {
+    state_ = State::kEscape;
+  } else if (byte == kCr) {
+    Emit(Key::Kind::kEnter);
+    after_cr_ = mode_ == Mode::kPipe;
+  } else if (byte == kLf && mode_ == Mode::kPipe) {
+    Emit(Key::Kind::kEnter);
+  } else if (byte == 8 || byte == 127) {
+    Emit(Key::Kind::kBackspace);
+  } else if (byte >= 32 && byte <= 126) {
+    Emit(Key::Kind::kCharacter, byte);
+  } else {
+    Emit(Key::Kind::kIgnored, byte);  // control codes and 128 to 255
+  }
+}
+
+void KeyDecoder::SequenceByte(unsigned char byte) {
+  if (state_ == State::kCsi && bare_ && byte == '[') {
+    state_ = State::kCsiBracket;
+    bare_ = false;
+    return;
+  }
+  if (state_ != State::kCsiBracket && IsParameterOrIntermediate(byte)) {
+    // However long the sequence grows, it stays one ignored key: nothing
+    // of it is kept but this flag, and it is dropped whole at its end.
+    bare_ = false;
+    return;
+  }
+  if (IsFinal(byte)) {
+    const bool left_arrow =
+        bare_ && byte == 'D' && state_ != State::kCsiBracket;
+    Emit(left_arrow ? Key::Kind::kBackspace : Key::Kind::kIgnored);
+    state_ = State::kPlain;
+    return;
+  }
+  // A byte that cannot belong to the sequence: the broken sequence is
+  // dropped and the byte is read on its own (it may be Enter or an ESC).
+  Emit(Key::Kind::kIgnored);
+  state_ = State::kPlain;
+  PlainByte(byte);
+}
+
+void KeyDecoder::Emit(Key::Kind kind, unsigned char code) {
+  keys_.push_back(Key{kind, static_cast<char>(code)});
+}
+
+}  // namespace airdist

@@ -1,0 +1,269 @@
+#include "console/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace airdist {
+namespace {
+
+using Mode = KeyDecoder::Mode;
+
+// One thing that happens to the decoder: bytes arrive, the short wait for
+// a byte ends with none, or the input ends.
+struct Step {
+  enum Op { kFeed, kTimePassed, kEnd } op;
+  std::string bytes;
+};
+Step Feed(std::string bytes) { return {Step::kFeed, std::move(bytes)}; }
+const Step kPause{Step::kTimePassed, ""};
+const Step kEnd{Step::kEnd, ""};
+
+// Keys written compactly: a character as itself, the other kinds in angle
+// brackets; an ignored single byte shows its code.
+std::string Show(const Key& key) {
+  switch (key.kind) {
+    case Key::Kind::kCharacter:
+      return std::string(1, key.code);
+    case Key::Kind::kBackspace:
+      return "<BS>";
+    case Key::Kind::kEscape:
+      return "<ESC>";
+    case Key::Kind::kEnter:
+      return "<CR>";
+    case Key::Kind::kEndOfInput:
+      return "<EOF>";
+    case Key::Kind::kIgnored:
+      if (key.code == 0) return "<IGN>";
+      return "<IGN" + std::to_string(static_cast<unsigned char>(key.code)) +
+             ">";
+  }
+  return "?";
+}
+
+// Runs the steps, taking every key available after each, and shows them.
+// A "|" marks each point where the decoder asked for more bytes.
+std::string Decode(Mode mode, const std::vector<Step>& steps) {
+  KeyDecoder decoder(mode);
+  std::string shown;
+  for (const Step& step : steps) {
+    switch (step.op) {
+      case Step::kFeed:
+        decoder.Feed(step.bytes);
+        break;
+      case Step::kTimePassed:
+        decoder.TimePassed();
+        break;
+      case Step::kEnd:
+        decoder.EndOfInput();
+        break;
+    }
+    // Once the input has ended every key is <EOF>: show three of them.
+    for (int eofs = 0; eofs < 3;) {
+      std::optional<Key> key = decoder.TakeKey();
+      if (!key) break;
+      shown += Show(*key);
+      if (key->kind == Key::Kind::kEndOfInput) ++eofs;
+    }
+    if (step.op != Step::kEnd) shown += "|";
+  }
+  return shown;
+}
+
+struct Case {
+  const char* name;
+  Mode mode;
+  std::vector<Step> steps;
+  const char* keys;
+};
+
+const Case kCases[] = {
+    // Plain keys, the same in both modes.
+    {"characters", Mode::kTerminal, {Feed("Ab 9~!")}, "Ab 9~!|"},
+    {"backspace_8_and_127",
+     Mode::kTerminal,
+     {Feed("a\x08"
+           "b\x7f")},
+     "a<BS>b<BS>|"},
+    {"control_codes",
+     Mode::kTerminal,
+     {Feed("\x03\x1a\x13\x1c\t\x04")},
+     "<IGN3><IGN26><IGN19><IGN28><IGN9><IGN4>|"},
+    {"bytes_128_to_255",
+     Mode::kTerminal,
+     {Feed("\xc3\xa9\x80\xff"
+           "a")},
+     "<IGN195><IGN169><IGN128><IGN255>a|"},
+    {"high_bytes_in_pipe",
+     Mode::kPipe,
+     {Feed("\x9b"
+           "D")},
+     "<IGN155>D|"},
+
+    // Enter.
+    {"terminal_cr_is_enter", Mode::kTerminal, {Feed("a\rb")}, "a<CR>b|"},
+    {"terminal_lf_is_ignored",
+     Mode::kTerminal,
+     {Feed("a\nb\r\n")},
+     "a<IGN10>b<CR><IGN10>|"},
+    {"pipe_lf_cr_crlf",
+     Mode::kPipe,
+     {Feed("a\nb\rc\r\nd\n\re")},
+     "a<CR>b<CR>c<CR>d<CR><CR>e|"},
+    {"pipe_crlf_split", Mode::kPipe, {Feed("a\r"), Feed("\nb")}, "a<CR>|b|"},
+    {"pipe_cr_cr_lf", Mode::kPipe, {Feed("\r\r\n")}, "<CR><CR>|"},
+    {"pipe_lf_lf", Mode::kPipe, {Feed("\n\n")}, "<CR><CR>|"},
+
+    // The Left arrow in both cursor-key modes, and the other sequences.
+    {"left_csi", Mode::kTerminal, {Feed("ab\x1b[D")}, "ab<BS>|"},
+    {"left_ss3", Mode::kTerminal, {Feed("ab\x1bOD")}, "ab<BS>|"},
+    {"left_in_pipe", Mode::kPipe, {Feed("x\x1b[Dy\x1bOD")}, "x<BS>y<BS>|"},
+    {"other_arrows",
+     Mode::kTerminal,
+     {Feed("\x1b[A\x1b[B\x1b[C\x1bOA\x1bOB\x1bOC")},
+     "<IGN><IGN><IGN><IGN><IGN><IGN>|"},
+    {"modified_left",
+     Mode::kTerminal,
+     {Feed("\x1b[1;5Dx\x1b[1;2D")},
+     "<IGN>x<IGN>|"},
+    {"csi_left_with_count", Mode::kTerminal, {Feed("\x1b[1D")}, "<IGN>|"},
+    {"function_keys",
+     Mode::kTerminal,
+     {Feed("\x1bOP\x1b[15~\x1b[24;2~\x1bO2P")},
+     "<IGN><IGN><IGN><IGN>|"},
+    {"home_end_pages_insert_delete",
+     Mode::kTerminal,
+     {Feed("\x1b[H\x1b[F\x1b[1~\x1b[4~\x1b[5~\x1b[6~\x1b[2~\x1b[3~")},
+     "<IGN><IGN><IGN><IGN><IGN><IGN><IGN><IGN>|"},
+    {"linux_console_f1",
+     Mode::kTerminal,
+     {Feed("\x1b[[Ab\x1b[[E")},
+     "<IGN>b<IGN>|"},
+    {"csi_with_intermediate", Mode::kTerminal, {Feed("\x1b[ @z")}, "<IGN>z|"},
+    {"private_csi", Mode::kTerminal, {Feed("\x1b[?1;2cz")}, "<IGN>z|"},
+
+    // Sequences split across reads, with no timeout in between.
+    {"left_byte_by_byte",
+     Mode::kTerminal,
+     {Feed("\x1b"), Feed("["), Feed("D")},
+     "||<BS>|"},
+    {"delete_byte_by_byte",
+     Mode::kTerminal,
+     {Feed("\x1b"), Feed("["), Feed("3"), Feed("~"), Feed("x")},
+     "|||<IGN>|x|"},
+    {"ss3_split", Mode::kTerminal, {Feed("\x1bO"), Feed("D")}, "|<BS>|"},
+    {"pause_inside_sequence_kept",
+     Mode::kTerminal,
+     {Feed("\x1b["), kPause, Feed("1;5D")},
+     "||<IGN>|"},
+
+    // Escape alone against the start of a sequence.
+    {"lone_escape_after_pause",
+     Mode::kTerminal,
+     {Feed("ab\x1b"), kPause},
+     "ab|<ESC>|"},
+    {"escape_then_bracket_later",
+     Mode::kTerminal,
+     {Feed("\x1b"), kPause, Feed("[D")},
+     "|<ESC>|[D|"},
+    {"pause_with_nothing_held", Mode::kTerminal, {Feed("a"), kPause}, "a||"},
+    {"escape_then_other_byte", Mode::kTerminal, {Feed("\x1bx")}, "<ESC>x|"},
+    {"escape_then_enter", Mode::kTerminal, {Feed("\x1b\r")}, "<ESC><CR>|"},
+    {"escape_then_backspace",
+     Mode::kTerminal,
+     {Feed("\x1b\x7f")},
+     "<ESC><BS>|"},
+    {"escape_escape_left", Mode::kTerminal, {Feed("\x1b\x1b[D")}, "<ESC><BS>|"},
+    {"escape_then_high_byte",
+     Mode::kTerminal,
+     {Feed("\x1b\xe9")},
+     "<ESC><IGN233>|"},
+    {"pipe_escape_waits_for_next_block",
+     Mode::kPipe,
+     {Feed("\x1b"), kPause, Feed("[D")},
+     "||<BS>|"},
+    {"pipe_escape_alone", Mode::kPipe, {Feed("\x1bq")}, "<ESC>q|"},
+    {"pipe_escape_then_newline", Mode::kPipe, {Feed("\x1b\n")}, "<ESC><CR>|"},
+
+    // Broken and over-long sequences.
+    {"sequence_broken_by_enter",
+     Mode::kTerminal,
+     {Feed("\x1b[12\r")},
+     "<IGN><CR>|"},
+    {"sequence_broken_by_escape",
+     Mode::kTerminal,
+     {Feed("\x1b[1\x1b[D")},
+     "<IGN><BS>|"},
+    {"sequence_broken_by_high_byte",
+     Mode::kTerminal,
+     {Feed("\x1bO\xc3x")},
+     "<IGN><IGN195>x|"},
+    {"over_long_sequence_dropped_whole",
+     Mode::kTerminal,
+     {Feed("\x1b[" + std::string(40, '1') + ";" + std::string(20, '2') + "Dz")},
+     "<IGN>z|"},
+    {"over_long_sequence_split",
+     Mode::kTerminal,
+     {Feed("\x1b[" + std::string(30, '9')), Feed(std::string(30, '9')),
+      Feed("~ok")},
+     "||<IGN>ok|"},
+
+    // The end of input.
+    {"end_after_keys", Mode::kPipe, {Feed("ab"), kEnd}, "ab|<EOF><EOF><EOF>"},
+    {"end_with_escape_held",
+     Mode::kTerminal,
+     {Feed("a\x1b"), kEnd},
+     "a|<ESC><EOF><EOF><EOF>"},
+    {"pipe_end_with_escape_held",
+     Mode::kPipe,
+     {Feed("\x1b"), kEnd},
+     "|<ESC><EOF><EOF><EOF>"},
+    {"end_inside_sequence",
+     Mode::kPipe,
+     {Feed("\x1b[1;"), kEnd},
+     "|<IGN><EOF><EOF><EOF>"},
+    {"end_after_cr", Mode::kPipe, {Feed("a\r"), kEnd}, "a<CR>|<EOF><EOF><EOF>"},
+    {"bytes_after_end_dropped",
+     Mode::kPipe,
+     {kEnd, Feed("abc")},
+     "<EOF><EOF><EOF><EOF><EOF><EOF>|"},
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class KeyDecoderTest : public testing::TestWithParam<Case> {};
+
+TEST_P(KeyDecoderTest, DecodesKeys) {
+  const Case& c = GetParam();
+  EXPECT_EQ(Decode(c.mode, c.steps), c.keys);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKeys, KeyDecoderTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The source waits the short time only for a lone ESC on a terminal.
+TEST(KeyDecoderTimeout, AwaitedOnlyForLoneEscapeOnTerminal) {
+  struct Row {
+    Mode mode;
+    const char* bytes;
+    bool awaits;
+  };
+  const Row rows[] = {
+      {Mode::kTerminal, "", false},       {Mode::kTerminal, "a", false},
+      {Mode::kTerminal, "\x1b", true},    {Mode::kTerminal, "\x1b[", false},
+      {Mode::kTerminal, "\x1bO", false},  {Mode::kTerminal, "\x1b\x1b", true},
+      {Mode::kTerminal, "\x1b[D", false}, {Mode::kPipe, "\x1b", false},
+  };
+  for (const Row& row : rows) {
+    KeyDecoder decoder(row.mode);
+    decoder.Feed(row.bytes);
+    EXPECT_EQ(decoder.AwaitsTimeout(), row.awaits)
+        << "bytes of length " << std::string_view(row.bytes).size();
+  }
+}
+
+}  // namespace
+}  // namespace airdist

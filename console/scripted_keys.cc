@@ -1,0 +1,15 @@
+#include "console/scripted_keys.h"
+
+namespace airdist {
+
+ScriptedKeys::ScriptedKeys(std::string_view bytes) {
+  decoder_.Feed(bytes);
+  decoder_.EndOfInput();
+}
+
+Key ScriptedKeys::NextKey() {
+  // After EndOfInput the decoder always has a key: the rest, then the end.
+  return *decoder_.TakeKey();
+}
+
+}  // namespace airdist
