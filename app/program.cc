@@ -47,8 +47,8 @@ class MainLoop {
         }
       }
       Ask("RUN AGAIN? ", false);
-    } while (TextEquals(LeftPart(typed_text_, 1, ErrorPosition::kRunAgainAnswer),
-                        "Y"));
+    } while (TextEquals(
+        LeftPart(typed_text_, 1, ErrorPosition::kRunAgainAnswer), "Y"));
   }
 
  private:

@@ -1,11 +1,10 @@
 // Whole dialogues through a pipe: scripted keys in, the exact bytes out.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <initializer_list>
@@ -51,8 +50,7 @@ Outcome RunPiped(const std::string& input) {
       close(in_pipe[1]);
       in_pipe[1] = -1;
     }
-    pollfd fds[2] = {{out_pipe[0], POLLIN, 0},
-                     {in_pipe[1], POLLOUT, 0}};
+    pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {in_pipe[1], POLLOUT, 0}};
     poll(fds, in_pipe[1] >= 0 ? 2 : 1, 100);
     if (fds[0].revents & (POLLIN | POLLHUP)) {
       char buffer[4096];
@@ -99,16 +97,17 @@ std::string Row(std::string first, std::string second = "",
   return first + second + third;
 }
 
-const std::string kOpening = Lines({
-    "", "", "", "AIRLINE DISTANCES BETWEEN CITIES",
-    "PLEASE WAIT FOR ARRAYS TO BE SET UP.", "", "",
-    "If you are not sure of the spelling of a city,",
-    "type in only the first letters of which you are confident."});
+const std::string kOpening =
+    Lines({"", "", "", "AIRLINE DISTANCES BETWEEN CITIES",
+           "PLEASE WAIT FOR ARRAYS TO BE SET UP.", "", "",
+           "If you are not sure of the spelling of a city,",
+           "type in only the first letters of which you are confident."});
 
 const std::string kOrigin = "TYPE IN CITY OF ORIGIN ? ";
 const std::string kDestination = "TYPE IN DESTINATION CITY NAME ? ";
-const std::string kChoose = "CHOOSE THE NUMBER OF THE CITY YOU WANT\r\n"
-                            "ENTER 0, TO QUIT? ";
+const std::string kChoose =
+    "CHOOSE THE NUMBER OF THE CITY YOU WANT\r\n"
+    "ENTER 0, TO QUIT? ";
 const std::string kRunAgain = "RUN AGAIN? ";
 const std::string kNoCity = Lines({"NO CITY SELECTED", ""});
 
@@ -130,38 +129,37 @@ TEST(TranscriptTest, WorkedExamplesAndTheRunAgainAnswers) {
       "LONDON\nLONDON\n  Yes please\n"
       "Z\n0\nno\n");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.output,
-            kOpening + "\r\n" + kOrigin + "new york jfk\r\n" +
-                Lines({" 202          NEW YORK JFK", ""}) + kDestination +
-                "LONDON\r\n" + Lines({" 167          LONDON"}) +
-                Report("NEW YORK JFK", "LONDON", " 3,461.4", " 3,007.9",
-                       " 5,569.4") +
-                kRunAgain + "Y\r\n" +
-                // Second cycle.
-                "\r\n" + kOrigin + "LONDON\r\n" +
-                Lines({" 167          LONDON", ""}) + kDestination +
-                "PARIS\r\n" + Lines({" 218          PARIS"}) +
-                Report("LONDON", "PARIS", "   211.1", "   183.4", "   339.7") +
-                kRunAgain + "y\r\n" +
-                // Two identical rows: the choice between them.
-                "\r\n" + kOrigin + "ROME\r\n" +
-                Lines({" 251          ROME", " 252          ROME", ""}) +
-                kChoose + "252\r\n\r\n" + kDestination + "ROME\r\n" +
-                Lines({" 251          ROME", " 252          ROME", ""}) +
-                kChoose + "251\r\n" +
-                Report("ROME", "ROME", "     0.0", "     0.0", "     0.0") +
-                kRunAgain + "yes\r\n" +
-                // Leading blanks before the yes.
-                "\r\n" + kOrigin + "LONDON\r\n" +
-                Lines({" 167          LONDON", ""}) + kDestination +
-                "LONDON\r\n" + Lines({" 167          LONDON"}) +
-                Report("LONDON", "LONDON", "     0.0", "     0.0",
-                       "     0.0") +
-                kRunAgain + "  Yes please\r\n" +
-                // A listing, then no city.
-                "\r\n" + kOrigin + "Z\r\n" +
-                Lines({" 336 ZANESVILLE", Padded(" 337 ZURICH", 23)}) +
-                kChoose + "0\r\n" + kNoCity + kRunAgain + "no\r\n");
+  EXPECT_EQ(
+      run.output,
+      kOpening + "\r\n" + kOrigin + "new york jfk\r\n" +
+          Lines({" 202          NEW YORK JFK", ""}) + kDestination +
+          "LONDON\r\n" + Lines({" 167          LONDON"}) +
+          Report("NEW YORK JFK", "LONDON", " 3,461.4", " 3,007.9", " 5,569.4") +
+          kRunAgain + "Y\r\n" +
+          // Second cycle.
+          "\r\n" + kOrigin + "LONDON\r\n" +
+          Lines({" 167          LONDON", ""}) + kDestination + "PARIS\r\n" +
+          Lines({" 218          PARIS"}) +
+          Report("LONDON", "PARIS", "   211.1", "   183.4", "   339.7") +
+          kRunAgain + "y\r\n" +
+          // Two identical rows: the choice between them.
+          "\r\n" + kOrigin + "ROME\r\n" +
+          Lines({" 251          ROME", " 252          ROME", ""}) + kChoose +
+          "252\r\n\r\n" + kDestination + "ROME\r\n" +
+          Lines({" 251          ROME", " 252          ROME", ""}) + kChoose +
+          "251\r\n" +
+          Report("ROME", "ROME", "     0.0", "     0.0", "     0.0") +
+          kRunAgain + "yes\r\n" +
+          // Leading blanks before the yes.
+          "\r\n" + kOrigin + "LONDON\r\n" +
+          Lines({" 167          LONDON", ""}) + kDestination + "LONDON\r\n" +
+          Lines({" 167          LONDON"}) +
+          Report("LONDON", "LONDON", "     0.0", "     0.0", "     0.0") +
+          kRunAgain + "  Yes please\r\n" +
+          // A listing, then no city.
+          "\r\n" + kOrigin + "Z\r\n" +
+          Lines({" 336 ZANESVILLE", Padded(" 337 ZURICH", 23)}) + kChoose +
+          "0\r\n" + kNoCity + kRunAgain + "no\r\n");
 }
 
 // A match line: the number item, the zone step to column 15, the name.
@@ -183,18 +181,18 @@ TEST_P(DialogueTest, PrintsExactly) {
   EXPECT_EQ(run.output, kOpening + "\r\n" + GetParam().expected);
 }
 
-const std::string kNewBlock = Lines({
-    Padded(" 194 NASHVILLE", 47) + " 195 NASSAU",
-    Row(" 196 NATCHEZ", " 197 NEW BEDFORD", " 198 NEW DELHI"),
-    Row(" 199 NEW DELHI", " 200 NEW HAVEN", " 201 NEW ORLEANS"),
-    Row(" 202 NEW YORK JFK", " 203 NEW YORK LGA", " 204 NEWARK"),
-    Row(" 205 NIAGRA FALLS", " 206 NOME", " 207 NORFOLK"), ""});
+const std::string kNewBlock =
+    Lines({Padded(" 194 NASHVILLE", 47) + " 195 NASSAU",
+           Row(" 196 NATCHEZ", " 197 NEW BEDFORD", " 198 NEW DELHI"),
+           Row(" 199 NEW DELHI", " 200 NEW HAVEN", " 201 NEW ORLEANS"),
+           Row(" 202 NEW YORK JFK", " 203 NEW YORK LGA", " 204 NEWARK"),
+           Row(" 205 NIAGRA FALLS", " 206 NOME", " 207 NORFOLK"), ""});
 
-const std::string kNewMatches = Lines({
-    Match(197, "NEW BEDFORD"), Match(198, "NEW DELHI"),
-    Match(199, "NEW DELHI"), Match(200, "NEW HAVEN"),
-    Match(201, "NEW ORLEANS"), Match(202, "NEW YORK JFK"),
-    Match(203, "NEW YORK LGA")});
+const std::string kNewMatches =
+    Lines({Match(197, "NEW BEDFORD"), Match(198, "NEW DELHI"),
+           Match(199, "NEW DELHI"), Match(200, "NEW HAVEN"),
+           Match(201, "NEW ORLEANS"), Match(202, "NEW YORK JFK"),
+           Match(203, "NEW YORK LGA")});
 
 const Dialogue kListings[] = {
     {"LetterA", "A\n0\nN\n",
@@ -208,12 +206,10 @@ const Dialogue kListings[] = {
                 Padded(" 19 AUSTIN", 23)}) +
          kChoose + "0\r\n" + kNoCity + kRunAgain + "N\r\n"},
     {"LetterQ", "q\n\nN\n",
-     kOrigin + "q\r\n" +
-         Lines({" 237 QUEBEC", Padded(" 238 QUITO", 23)}) + kChoose +
-         "\r\n" + kNoCity + kRunAgain + "N\r\n"},
+     kOrigin + "q\r\n" + Lines({" 237 QUEBEC", Padded(" 238 QUITO", 23)}) +
+         kChoose + "\r\n" + kNoCity + kRunAgain + "N\r\n"},
     {"LetterXHasNoCities", "X\n0\nN\n",
-     kOrigin + "X\r\n\r\n" + kChoose + "0\r\n" + kNoCity + kRunAgain +
-         "N\r\n"},
+     kOrigin + "X\r\n\r\n" + kChoose + "0\r\n" + kNoCity + kRunAgain + "N\r\n"},
     {"LetterLHoldsDataLancaster", "L\n0\nN\n",
      kOrigin + "L\r\n" +
          Lines({Row(" 153 LAFAYETTE"),
@@ -257,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Listings, DialogueTest, ::testing::ValuesIn(kListings),
 
 const Dialogue kMatches[] = {
     {"OneMatchIsTakenAtOnce", "NEWARK\nnewark\nN\n",
-     kOrigin + "NEWARK\r\n" + Lines({Match(204, "NEWARK"), ""}) +
-         kDestination + "newark\r\n" + Lines({Match(204, "NEWARK")}) +
+     kOrigin + "NEWARK\r\n" + Lines({Match(204, "NEWARK"), ""}) + kDestination +
+         "newark\r\n" + Lines({Match(204, "NEWARK")}) +
          Report("NEWARK", "NEWARK", "     0.0", "     0.0", "     0.0") +
          kRunAgain + "N\r\n"},
     {"TwoMatches", "NEW YORK\n0\nN\n",
@@ -269,8 +265,8 @@ const Dialogue kMatches[] = {
      kOrigin + "NEW\r\n" + kNewMatches + Lines({Match(204, "NEWARK"), ""}) +
          kChoose + "0\r\n" + kNoCity + kRunAgain + "N\r\n"},
     {"ATrailingBlankCounts", "NEW \n0\nN\n",
-     kOrigin + "NEW \r\n" + kNewMatches + "\r\n" + kChoose + "0\r\n" +
-         kNoCity + kRunAgain + "N\r\n"},
+     kOrigin + "NEW \r\n" + kNewMatches + "\r\n" + kChoose + "0\r\n" + kNoCity +
+         kRunAgain + "N\r\n"},
     {"ElevenMatches", "SAN\n0\nN\n",
      kOrigin + "SAN\r\n" +
          Lines({Match(258, "SAN ANGELO"), Match(259, "SAN ANTONIO"),
@@ -281,9 +277,8 @@ const Dialogue kMatches[] = {
                 Match(268, "SANTIAGO"), ""}) +
          kChoose + "0\r\n" + kNoCity + kRunAgain + "N\r\n"},
     {"NoCityForTheDestination", "LONDON\nX\n-3\nN\n",
-     kOrigin + "LONDON\r\n" + Lines({Match(167, "LONDON"), ""}) +
-         kDestination + "X\r\n\r\n" + kChoose + "-3\r\n" + kNoCity +
-         kRunAgain + "N\r\n"},
+     kOrigin + "LONDON\r\n" + Lines({Match(167, "LONDON"), ""}) + kDestination +
+         "X\r\n\r\n" + kChoose + "-3\r\n" + kNoCity + kRunAgain + "N\r\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Matches, DialogueTest, ::testing::ValuesIn(kMatches),
                          [](const auto& info) { return info.param.what; });
@@ -309,25 +304,23 @@ const Dialogue kChoices[] = {
          "N\r\n"},
     {"ATextThatIsNoLetterHasNoCities", "1\n0\nY\n#ABC\n\nN\n",
      kOrigin + "1\r\n\r\n" + kChoose + "0\r\n" + kNoCity + kRunAgain +
-         "Y\r\n\r\n" + kOrigin + "#ABC\r\n\r\n" + kChoose + "\r\n" +
-         kNoCity + kRunAgain + "N\r\n"},
+         "Y\r\n\r\n" + kOrigin + "#ABC\r\n\r\n" + kChoose + "\r\n" + kNoCity +
+         kRunAgain + "N\r\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Choices, DialogueTest, ::testing::ValuesIn(kChoices),
                          [](const auto& info) { return info.param.what; });
 
 // Errors end the run with their report and exit status 0.
 const Dialogue kErrors[] = {
-    {"EmptyOrigin", "\n",
-     kOrigin + "\r\n\r\nError 5  at pgm-ctr: 410 "},
+    {"EmptyOrigin", "\n", kOrigin + "\r\n\r\nError 5  at pgm-ctr: 410 "},
     {"EmptyDestinationHasTheSamePosition", "LONDON\n   \n",
-     kOrigin + "LONDON\r\n" + Lines({Match(167, "LONDON"), ""}) +
-         kDestination + "   \r\n\r\nError 5  at pgm-ctr: 410 "},
+     kOrigin + "LONDON\r\n" + Lines({Match(167, "LONDON"), ""}) + kDestination +
+         "   \r\n\r\nError 5  at pgm-ctr: 410 "},
     {"ACommaBeforeAnything", ",LONDON\n",
      kOrigin + ",LONDON\r\n\r\nError 5  at pgm-ctr: 410 "},
     {"ChoiceBeyondSixteenBits", "Z\n40000\nN\n",
-     kOrigin + "Z\r\n" +
-         Lines({" 336 ZANESVILLE", Padded(" 337 ZURICH", 23)}) + kChoose +
-         "40000\r\n\r\nError 6  at pgm-ctr: 430 "},
+     kOrigin + "Z\r\n" + Lines({" 336 ZANESVILLE", Padded(" 337 ZURICH", 23)}) +
+         kChoose + "40000\r\n\r\nError 6  at pgm-ctr: 430 "},
 };
 INSTANTIATE_TEST_SUITE_P(Errors, DialogueTest, ::testing::ValuesIn(kErrors),
                          [](const auto& info) { return info.param.what; });
@@ -337,11 +330,10 @@ INSTANTIATE_TEST_SUITE_P(Errors, DialogueTest, ::testing::ValuesIn(kErrors),
 const Dialogue kEndsOfInput[] = {
     {"NothingAtAll", "", kOrigin},
     {"ALastLineWithoutEnter", "LONDON",
-     kOrigin + "LONDON\r\n" + Lines({Match(167, "LONDON"), ""}) +
-         kDestination},
+     kOrigin + "LONDON\r\n" + Lines({Match(167, "LONDON"), ""}) + kDestination},
     {"CarriageReturnsCountAsEnter", "LONDON\r\nPARIS\rN\r",
-     kOrigin + "LONDON\r\n" + Lines({Match(167, "LONDON"), ""}) +
-         kDestination + "PARIS\r\n" + Lines({Match(218, "PARIS")}) +
+     kOrigin + "LONDON\r\n" + Lines({Match(167, "LONDON"), ""}) + kDestination +
+         "PARIS\r\n" + Lines({Match(218, "PARIS")}) +
          Report("LONDON", "PARIS", "   211.1", "   183.4", "   339.7") +
          kRunAgain + "N\r\n"},
 };

@@ -68,10 +68,14 @@ TEST_F(ConsoleOutputTest, ZoneSteps) {
     int to;
   };
   const Case cases[] = {
-      {0, std::string(14, ' '), 14}, {4, std::string(10, ' '), 14},
-      {5, std::string(9, ' '), 14},  {14, std::string(14, ' '), 28},
-      {55, " ", 56},                 {56, "\r\n", 0},
-      {69, "\r\n", 0},               {79, "\r\n", 0},
+      {0, std::string(14, ' '), 14},
+      {4, std::string(10, ' '), 14},
+      {5, std::string(9, ' '), 14},
+      {14, std::string(14, ' '), 28},
+      {55, " ", 56},
+      {56, "\r\n", 0},
+      {69, "\r\n", 0},
+      {79, "\r\n", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
@@ -98,11 +102,11 @@ TEST_F(ConsoleOutputTest, MoveToColumn) {
       {0, 1, ""},
       {7, 0, "\r\n"},
       {7, 1, "\r\n"},
-      {7, 81, "\r\n"},                      // 80 mod 80 is the first column
-      {0, 256, std::string(15, ' ')},       // 255 mod 80 is column 16
-      {3, 257, "\r\n"},                     // out of range: the first column
+      {7, 81, "\r\n"},                 // 80 mod 80 is the first column
+      {0, 256, std::string(15, ' ')},  // 255 mod 80 is column 16
+      {3, 257, "\r\n"},                // out of range: the first column
       {3, -5, "\r\n"},
-      {0, 80, std::string(79, ' ')},        // the last column, no wrap
+      {0, 80, std::string(79, ' ')},  // the last column, no wrap
       {0, -32768, ""},
   };
   for (const Case& c : cases) {
@@ -147,8 +151,12 @@ TEST(NumberTextTest, WholeNumbers) {
     const char* text;
   };
   const Case cases[] = {
-      {0.0L, " 0 "},       {-0.0L, " 0 "},    {7, " 7 "},
-      {14, " 14 "},        {337, " 337 "},    {-12, "-12 "},
+      {0.0L, " 0 "},
+      {-0.0L, " 0 "},
+      {7, " 7 "},
+      {14, " 14 "},
+      {337, " 337 "},
+      {-12, "-12 "},
       {4503599627370495.0L, " 4503599627370495 "},
   };
   for (const Case& c : cases) EXPECT_EQ(NumberText(c.value), c.text);

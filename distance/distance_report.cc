@@ -18,9 +18,9 @@ AngleConstants ComputeAngleConstants() {
 
 float ToRadians(float degrees, const AngleConstants& angles,
                 ErrorPosition where) {
-  const float radians = static_cast<float>(
-      static_cast<long double>(degrees) /
-      static_cast<long double>(angles.degrees_per_radian));
+  const float radians =
+      static_cast<float>(static_cast<long double>(degrees) /
+                         static_cast<long double>(angles.degrees_per_radian));
   StatementEndCheck(where);
   return radians;
 }
@@ -37,9 +37,9 @@ float ArcDegrees(const ChosenCity& origin, const ChosenCity& destination,
   const float central_cosine =
       static_cast<float>(sines + cosines * cosl(longitude_difference));
   StatementEndCheck(ErrorPosition::kCentralCosine);
-  const float arc_degrees = static_cast<float>(
-      static_cast<long double>(angles.degrees_per_radian) *
-      acosl(static_cast<long double>(central_cosine)));
+  const float arc_degrees =
+      static_cast<float>(static_cast<long double>(angles.degrees_per_radian) *
+                         acosl(static_cast<long double>(central_cosine)));
   StatementEndCheck(ErrorPosition::kArcDegrees);
   return arc_degrees;
 }

@@ -45,10 +45,10 @@ TEST_F(DistanceReportTest, AngleConstantsHaveTheirBitPatterns) {
 
 TEST_F(DistanceReportTest, ArcDegreesAtTheEndsOfTheRange) {
   // A cosine of -1 gives just below 180, since DegreesPerRadian is low.
-  const ChosenCity north{"N", ToRadians(90, angles_, ErrorPosition::kArcDegrees),
-                         0};
-  const ChosenCity south{"S",
-                         ToRadians(-90, angles_, ErrorPosition::kArcDegrees), 0};
+  const ChosenCity north{"N",
+                         ToRadians(90, angles_, ErrorPosition::kArcDegrees), 0};
+  const ChosenCity south{
+      "S", ToRadians(-90, angles_, ErrorPosition::kArcDegrees), 0};
   EXPECT_EQ(ArcDegrees(north, north, angles_), 0.0f);
   EXPECT_FLOAT_EQ(ArcDegrees(north, south, angles_), 179.99998f);
 }
@@ -74,9 +74,9 @@ TEST_F(DistanceReportTest, ExchangingTheCitiesChangesOnlyTheNames) {
   const ChosenCity tokyo = City("TOKYO", "35.75", "-139.75");
   const ChosenCity rio = City("RIO DE JANEIRO", "-22.8953", "43.2228");
   EXPECT_EQ(ArcDegrees(tokyo, rio, angles_), ArcDegrees(rio, tokyo, angles_));
-  EXPECT_NE(Report(rio, tokyo).find(
-                "\r\n11,534.2 STATUTE MILES  10,022.9 NAUTICAL MILES  "
-                "18,558.5 KILOMETERS\r\n"),
+  EXPECT_NE(Report(rio, tokyo)
+                .find("\r\n11,534.2 STATUTE MILES  10,022.9 NAUTICAL MILES  "
+                      "18,558.5 KILOMETERS\r\n"),
             std::string::npos);
 }
 

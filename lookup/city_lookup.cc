@@ -27,9 +27,9 @@ int16_t CityLookup::MatchPrefix(const Text& typed_text) {
   int16_t last_match = 0;
   int16_t match_count = 0;
   for (int16_t n = block_first_; n <= block_last_; ++n) {
-    if (!TextEquals(LeftPart(table_.names[n], length,
-                             ErrorPosition::kMatchPrefix),
-                    typed_text)) {
+    if (!TextEquals(
+            LeftPart(table_.names[n], length, ErrorPosition::kMatchPrefix),
+            typed_text)) {
       continue;
     }
     out_.NumberItem(n);

@@ -30,7 +30,6 @@ enum class ErrorPosition : int {
   kKilometers = 550,
   // Console input.
   kTextField = 610,
-  kNumberField = 620,
 };
 
 }  // namespace airdist

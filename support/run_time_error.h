@@ -19,7 +19,7 @@ constexpr int kDivisionByZero = 11;
 constexpr int kOutOfTextSpace = 14;
 
 struct RunTimeError {
-  int number;             // 1 to 255
+  int number;  // 1 to 255
   ErrorPosition position;
 };
 

@@ -37,13 +37,13 @@ TEST_F(RunTimeErrorTest, RoundToInt16AtTheEdgesOfTheRange) {
     bool overflow;
   };
   const Case cases[] = {
-      {32767.0L, 32767, false},   {32767.49L, 32767, false},
-      {32767.5L, 0, true},        {-32768.5L, -32768, false},
-      {-32768.6L, 0, true},       {40000.0L, 0, true},
-      {1e10L, 0, true},           {2.5L, 2, false},
-      {3.5L, 4, false},           {-0.5L, 0, false},
-      {0.6L, 1, false},           {1.5L, 2, false},
-      {-3.0L, -3, false},         {0.4L, 0, false},
+      {32767.0L, 32767, false}, {32767.49L, 32767, false},
+      {32767.5L, 0, true},      {-32768.5L, -32768, false},
+      {-32768.6L, 0, true},     {40000.0L, 0, true},
+      {1e10L, 0, true},         {2.5L, 2, false},
+      {3.5L, 4, false},         {-0.5L, 0, false},
+      {0.6L, 1, false},         {1.5L, 2, false},
+      {-3.0L, -3, false},       {0.4L, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<double>(c.value));
