@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -172,6 +173,10 @@ struct Dialogue {
   std::string input;
   std::string expected;  // what follows the opening lines and empty line
 };
+
+void PrintTo(const Dialogue& dialogue, std::ostream* os) {
+  *os << dialogue.what;
+}
 
 class DialogueTest : public ::testing::TestWithParam<Dialogue> {};
 
