@@ -25,6 +25,16 @@ void PrintOpeningLines(ConsoleOutput& out) {
   out.EndOfLine();
 }
 
+// Where the conversions of a chosen city's coordinates are checked.
+struct CityPlaces {
+  ErrorPosition latitude;
+  ErrorPosition longitude;
+};
+constexpr CityPlaces kOriginPlaces = {ErrorPosition::kOriginLatitude,
+                                      ErrorPosition::kOriginLongitude};
+constexpr CityPlaces kDestinationPlaces = {
+    ErrorPosition::kDestinationLatitude, ErrorPosition::kDestinationLongitude};
+
 class MainLoop {
  public:
   MainLoop(ConsoleOutput& out, ConsoleInput& in, const CityTable& table,
@@ -38,11 +48,10 @@ class MainLoop {
   void Run() {
     do {
       out_.EndOfLine();
-      if (AskForCity("TYPE IN CITY OF ORIGIN ", origin_,
-                     ErrorPosition::kOriginToRadians)) {
+      if (AskForCity("TYPE IN CITY OF ORIGIN ", origin_, kOriginPlaces)) {
         out_.EndOfLine();
         if (AskForCity("TYPE IN DESTINATION CITY NAME ", destination_,
-                       ErrorPosition::kDestinationToRadians)) {
+                       kDestinationPlaces)) {
           DistanceReport(origin_, destination_, angles_, out_);
         }
       }
@@ -60,7 +69,7 @@ class MainLoop {
   // Asks for a city and keeps it in `city`; false (after "NO CITY
   // SELECTED" and an empty line) when none was chosen.
   bool AskForCity(std::string_view prompt, ChosenCity& city,
-                  ErrorPosition where) {
+                  const CityPlaces& places) {
     Ask(prompt, true);
     const int16_t number = lookup_.LookupCity(typed_text_);
     if (number <= 0) {
@@ -70,8 +79,10 @@ class MainLoop {
       return false;
     }
     city.name = table_.names[number];
-    city.latitude = ToRadians(table_.latitudes[number], angles_, where);
-    city.longitude = ToRadians(table_.longitudes[number], angles_, where);
+    city.latitude =
+        ToRadians(table_.latitudes[number], angles_, places.latitude);
+    city.longitude =
+        ToRadians(table_.longitudes[number], angles_, places.longitude);
     return true;
   }
 

@@ -23,9 +23,9 @@ class DistanceReportTest : public ::testing::Test {
                   const char* longitude) const {
     return {name,
             ToRadians(std::strtof(latitude, nullptr), angles_,
-                      ErrorPosition::kOriginToRadians),
+                      ErrorPosition::kOriginLatitude),
             ToRadians(std::strtof(longitude, nullptr), angles_,
-                      ErrorPosition::kOriginToRadians)};
+                      ErrorPosition::kOriginLongitude)};
   }
 
   std::string Report(const ChosenCity& origin, const ChosenCity& destination) {

@@ -15,8 +15,10 @@ enum class ErrorPosition : int {
   kFillLongitude = 220,
   kFillLetterIndex = 230,
   // Main loop.
-  kOriginToRadians = 310,
-  kDestinationToRadians = 320,
+  kOriginLatitude = 310,
+  kOriginLongitude = 315,
+  kDestinationLatitude = 320,
+  kDestinationLongitude = 325,
   kRunAgainAnswer = 330,
   // City lookup.
   kLookupLetter = 410,
