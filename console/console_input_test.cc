@@ -23,7 +23,7 @@ const Key kEnd{Kind::kEndOfInput, 0};
 constexpr std::string_view kUpToLastColumn = "\x1b[A\x1b[80G";
 
 // Plays a script of keys, then the end of input for ever.
-class ScriptedKeys : public KeySource {
+class KeyScript : public KeySource {
  public:
   Key NextKey() override {
     if (next_ == script_.size()) return kEnd;
@@ -58,7 +58,7 @@ class ConsoleInputTest : public ::testing::Test {
 
   RecordingSink sink_;
   ConsoleOutput out_{sink_};
-  ScriptedKeys keys_;
+  KeyScript keys_;
   ConsoleInput in_{out_, keys_};
 };
 
