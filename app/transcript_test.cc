@@ -1,82 +1,14 @@
 // Whole dialogues through a pipe: scripted keys in, the exact bytes out.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <initializer_list>
 #include <ostream>
 #include <string>
 
+#include "app/piped_run.h"
+
+namespace airdist {
 namespace {
-
-struct Outcome {
-  std::string output;
-  int status = -1;  // exit status, or -1 when the program did not exit
-};
-
-// Runs the program with `input` on a pipe as its standard input. Gives up
-// after ten seconds, so a hang fails the test instead of stalling it.
-Outcome RunPiped(const std::string& input) {
-  int in_pipe[2], out_pipe[2];
-  if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0) return {};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in_pipe[0], 0);
-    dup2(out_pipe[1], 1);
-    close(in_pipe[0]);
-    close(in_pipe[1]);
-    close(out_pipe[0]);
-    close(out_pipe[1]);
-    execl(AIRDIST_BINARY, "airdist", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(in_pipe[0]);
-  close(out_pipe[1]);
-  signal(SIGPIPE, SIG_IGN);
-  // The whole script fits the pipe's buffer in these tests, and the program
-  // reads it while writing, so a blocking write cannot deadlock for long;
-  // write it from the poll loop anyway.
-  fcntl(in_pipe[1], F_SETFL, O_NONBLOCK);
-  size_t written = 0;
-  Outcome run;
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  bool output_open = true;
-  while (output_open && std::chrono::steady_clock::now() < deadline) {
-    if (written == input.size() && in_pipe[1] >= 0) {
-      close(in_pipe[1]);
-      in_pipe[1] = -1;
-    }
-    pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {in_pipe[1], POLLOUT, 0}};
-    poll(fds, in_pipe[1] >= 0 ? 2 : 1, 100);
-    if (fds[0].revents & (POLLIN | POLLHUP)) {
-      char buffer[4096];
-      const ssize_t n = read(out_pipe[0], buffer, sizeof buffer);
-      if (n <= 0) {
-        output_open = false;
-      } else {
-        run.output.append(buffer, static_cast<size_t>(n));
-      }
-    }
-    if (in_pipe[1] >= 0 && (fds[1].revents & (POLLOUT | POLLERR))) {
-      const ssize_t n =
-          write(in_pipe[1], input.data() + written, input.size() - written);
-      if (n > 0) written += static_cast<size_t>(n);
-      if (n < 0 && errno != EAGAIN) written = input.size();
-    }
-  }
-  if (in_pipe[1] >= 0) close(in_pipe[1]);
-  close(out_pipe[0]);
-  int status = 0;
-  if (output_open) kill(pid, SIGKILL);
-  waitpid(pid, &status, 0);
-  if (!output_open && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  return run;
-}
 
 // Lines as the screen shows them, each ended by CR LF.
 std::string Lines(std::initializer_list<std::string> lines) {
@@ -122,13 +54,14 @@ std::string Report(const std::string& from, const std::string& to,
 }
 
 TEST(TranscriptTest, WorkedExamplesAndTheRunAgainAnswers) {
-  const Outcome run = RunPiped(
+  const Outcome run = RunWith(
       "new york jfk\nLONDON\nY\n"
       "LONDON\nPARIS\ny\n"
       "ROME\n252\n"
       "ROME\n251\nyes\n"
       "LONDON\nLONDON\n  Yes please\n"
-      "Z\n0\nno\n");
+      "Z\n0\nno\n",
+      Output::kPipe);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(
       run.output,
@@ -181,7 +114,7 @@ void PrintTo(const Dialogue& dialogue, std::ostream* os) {
 class DialogueTest : public ::testing::TestWithParam<Dialogue> {};
 
 TEST_P(DialogueTest, PrintsExactly) {
-  const Outcome run = RunPiped(GetParam().input);
+  const Outcome run = RunWith(GetParam().input, Output::kPipe);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.output, kOpening + "\r\n" + GetParam().expected);
 }
@@ -347,3 +280,4 @@ INSTANTIATE_TEST_SUITE_P(EndOfInput, DialogueTest,
                          [](const auto& info) { return info.param.what; });
 
 }  // namespace
+}  // namespace airdist
