@@ -4,8 +4,10 @@
 // "TYPE IN CITY OF ORIGIN ? ".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/pty_session.h"
 
@@ -32,6 +34,39 @@ std::string EntryShown(const std::string& output, const std::string& prompt) {
   }
   while (!line.empty() && line.back() == ' ') line.pop_back();
   return line;
+}
+
+// The screen as a terminal would show it, for the bytes the program
+// writes: printable characters, CR, LF, BS, and cursor-up and
+// cursor-to-column-80 (the step back from the first column).
+std::vector<std::string> ScreenRows(const std::string& output) {
+  std::vector<std::string> rows(1);
+  size_t row = 0, column = 0;
+  for (size_t at = 0; at < output.size(); ++at) {
+    const char c = output[at];
+    if (c == '\r') {
+      column = 0;
+    } else if (c == '\n') {
+      if (++row == rows.size()) rows.emplace_back();
+    } else if (c == '\b') {
+      if (column > 0) --column;
+    } else if (output.compare(at, 3, "\x1b[A") == 0) {
+      if (row > 0) --row;
+      at += 2;
+    } else if (output.compare(at, 5, "\x1b[80G") == 0) {
+      column = 79;
+      at += 4;
+    } else {
+      std::string& line = rows[row];
+      if (line.size() <= column) line.resize(column + 1, ' ');
+      line[column] = c;
+      if (column < 79) ++column;  // the last column: wrap is the CR LF's
+    }
+  }
+  for (std::string& line : rows) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+  }
+  return rows;
 }
 
 void StartProgram(PtySession& session) {
@@ -90,6 +125,43 @@ TEST(FullDialogueTerminal, LoneEscapeErasesTheLine) {
   EXPECT_EQ(EntryShown(session.output(), kFirstPrompt), "LONDON");
 }
 
+TEST(FullDialogueTerminal, ErasingGoesBackAcrossAWrappedLine) {
+  PtySession session(nullptr);
+  StartProgram(session);
+  // The 55th character fills the last column of the prompt's line, the
+  // 56th and 57th stand on the next one.
+  session.Type("LONDON" + std::string(51, 'X') + std::string(51, '\x7f') +
+               "\r");
+  ASSERT_TRUE(session.ReadUntil("TYPE IN DESTINATION CITY NAME ? "));
+  ASSERT_NE(session.output().find("\x1b[A\x1b[80G"), std::string::npos);
+  const std::vector<std::string> rows = ScreenRows(session.output());
+  size_t prompt_row = 0;
+  while (prompt_row < rows.size() && rows[prompt_row].rfind(kFirstPrompt, 0))
+    ++prompt_row;
+  ASSERT_LT(prompt_row + 2, rows.size());
+  EXPECT_EQ(rows[prompt_row], std::string(kFirstPrompt) + "LONDON");
+  EXPECT_EQ(rows[prompt_row + 1], " 167          LONDON");
+  session.Type("PARIS\rN\r");
+  EXPECT_EQ(session.Finish(), 0);
+}
+
+TEST(FullDialogueTerminal, ALineHoldsAtMost255Characters) {
+  PtySession session(nullptr);
+  StartProgram(session);
+  // Q's block has no name of 255 letters: it is listed, then the choice.
+  session.Type(std::string(300, 'Q') + "\r");
+  ASSERT_TRUE(session.ReadUntil("ENTER 0, TO QUIT? "));
+  const std::string& output = session.output();
+  const size_t typed = output.find(kFirstPrompt) + sizeof kFirstPrompt - 1;
+  const size_t listing = output.find(" 237 QUEBEC");
+  ASSERT_NE(listing, std::string::npos);
+  const std::string echo = output.substr(typed, listing - typed);
+  EXPECT_EQ(std::count(echo.begin(), echo.end(), 'Q'), 255);
+  session.Type("0\rN\r");
+  EXPECT_EQ(session.Finish(), 0);
+  EXPECT_SAME_SETTINGS(session.Settings(), session.before());
+}
+
 TEST(FullDialogueTerminal, KeysTypedAheadAreKeptForLaterPrompts) {
   PtySession session(nullptr);
   ASSERT_TRUE(session.started());
@@ -102,13 +174,22 @@ TEST(FullDialogueTerminal, KeysTypedAheadAreKeptForLaterPrompts) {
   EXPECT_SAME_SETTINGS(session.Settings(), session.before());
 }
 
-TEST(FullDialogueTerminal, ErrorReportEndsWithTheTerminalRestored) {
-  PtySession session(nullptr);
-  StartProgram(session);
-  session.Type("\r");
-  EXPECT_EQ(session.Finish(), 0);
-  EXPECT_NE(session.output().find("Error 5  at pgm-ctr: "), std::string::npos);
-  EXPECT_SAME_SETTINGS(session.Settings(), session.before());
+TEST(FullDialogueTerminal, ErrorReportsEndWithTheTerminalRestored) {
+  struct Case {
+    const char* typed;
+    const char* report;
+  };
+  const Case cases[] = {{"\r", "Error 5  at pgm-ctr: "},
+                        {"Z\r40000\r", "Error 6  at pgm-ctr: "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.report);
+    PtySession session(nullptr);
+    StartProgram(session);
+    session.Type(c.typed);
+    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_NE(session.output().find(c.report), std::string::npos);
+    EXPECT_SAME_SETTINGS(session.Settings(), session.before());
+  }
 }
 
 struct Signal {
