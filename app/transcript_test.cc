@@ -119,6 +119,15 @@ TEST_P(DialogueTest, PrintsExactly) {
   EXPECT_EQ(run.output, kOpening + "\r\n" + GetParam().expected);
 }
 
+const std::string kABlock =
+    Lines({Row(" 1 ABILENE", " 2 ACAPULCO", " 3 ADDIS ABABA"),
+           Row(" 4 AKRON", " 5 ALBANY", " 6 ALBUQUERQUE"),
+           Row(" 7 ALLENTOWN", " 8 ALTOONA", " 9 AMARILLO"),
+           Row(" 10 AMSTERDAM", " 11 ANCHORAGE", " 12 ANKARA"),
+           Row(" 13 ANN ARBOR", " 14 ASHVILLE", " 15 ATHENS"),
+           Row(" 16 ATLANTA", " 17 AUGUSTA GA", " 18 AUGUSTA ME"),
+           Padded(" 19 AUSTIN", 23)});
+
 const std::string kNewBlock =
     Lines({Padded(" 194 NASHVILLE", 47) + " 195 NASSAU",
            Row(" 196 NATCHEZ", " 197 NEW BEDFORD", " 198 NEW DELHI"),
@@ -134,15 +143,8 @@ const std::string kNewMatches =
 
 const Dialogue kListings[] = {
     {"LetterA", "A\n0\nN\n",
-     kOrigin + "A\r\n" +
-         Lines({Row(" 1 ABILENE", " 2 ACAPULCO", " 3 ADDIS ABABA"),
-                Row(" 4 AKRON", " 5 ALBANY", " 6 ALBUQUERQUE"),
-                Row(" 7 ALLENTOWN", " 8 ALTOONA", " 9 AMARILLO"),
-                Row(" 10 AMSTERDAM", " 11 ANCHORAGE", " 12 ANKARA"),
-                Row(" 13 ANN ARBOR", " 14 ASHVILLE", " 15 ATHENS"),
-                Row(" 16 ATLANTA", " 17 AUGUSTA GA", " 18 AUGUSTA ME"),
-                Padded(" 19 AUSTIN", 23)}) +
-         kChoose + "0\r\n" + kNoCity + kRunAgain + "N\r\n"},
+     kOrigin + "A\r\n" + kABlock + kChoose + "0\r\n" + kNoCity + kRunAgain +
+         "N\r\n"},
     {"LetterQ", "q\n\nN\n",
      kOrigin + "q\r\n" + Lines({" 237 QUEBEC", Padded(" 238 QUITO", 23)}) +
          kChoose + "\r\n" + kNoCity + kRunAgain + "N\r\n"},
@@ -176,15 +178,8 @@ const Dialogue kListings[] = {
                 Row(" 235 PROVO", Padded(" 236 PUEBLO", 24))}) +
          kChoose + "0\r\n" + kNoCity + kRunAgain + "N\r\n"},
     {"ANameShorterThanTheTextNeverMatches", "ABILENE TEXAS\n0\nN\n",
-     kOrigin + "ABILENE TEXAS\r\n" +
-         Lines({Row(" 1 ABILENE", " 2 ACAPULCO", " 3 ADDIS ABABA"),
-                Row(" 4 AKRON", " 5 ALBANY", " 6 ALBUQUERQUE"),
-                Row(" 7 ALLENTOWN", " 8 ALTOONA", " 9 AMARILLO"),
-                Row(" 10 AMSTERDAM", " 11 ANCHORAGE", " 12 ANKARA"),
-                Row(" 13 ANN ARBOR", " 14 ASHVILLE", " 15 ATHENS"),
-                Row(" 16 ATLANTA", " 17 AUGUSTA GA", " 18 AUGUSTA ME"),
-                Padded(" 19 AUSTIN", 23)}) +
-         kChoose + "0\r\n" + kNoCity + kRunAgain + "N\r\n"},
+     kOrigin + "ABILENE TEXAS\r\n" + kABlock + kChoose + "0\r\n" + kNoCity +
+         kRunAgain + "N\r\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Listings, DialogueTest, ::testing::ValuesIn(kListings),
                          [](const auto& info) { return info.param.what; });
