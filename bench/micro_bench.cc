@@ -39,8 +39,8 @@ BENCHMARK(BM_ParseNumber);
 ChosenCity MakeCity(const char* name, float latitude, float longitude,
                     const AngleConstants& angles) {
   return ChosenCity{
-      name, ToRadians(latitude, angles, ErrorPosition::kOriginToRadians),
-      ToRadians(longitude, angles, ErrorPosition::kOriginToRadians)};
+      name, ToRadians(latitude, angles, ErrorPosition::kOriginLatitude),
+      ToRadians(longitude, angles, ErrorPosition::kOriginLongitude)};
 }
 
 void BM_DistanceReport(benchmark::State& state) {
