@@ -51,7 +51,6 @@ class ConsoleOutput {
 
   int CursorColumn() const { return column_; }
   int CursorRow() const { return row_; }
-  ByteSink& sink() { return sink_; }
 
  private:
   void NewLineStep();
