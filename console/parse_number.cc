@@ -4,32 +4,18 @@
 #include <cmath>
 #include <cstdint>
 
+#include "console/power_of_ten.h"
+
 namespace airdist {
 namespace {
 
 static_assert(LDBL_MANT_DIG == 64,
-              "the mantissa of 18 digits and the powers up to 10^18 must be "
-              "exact in long double");
+              "a mantissa of 18 digits must be exact in long double");
 
 constexpr int kMaxMantissaDigits = 18;
 constexpr int kMaxExponentDigitsValue = 324;
 constexpr int kMaxEffectiveExponent = 306;
 constexpr unsigned kMaxBasedValue = 65535;
-
-// 10^0 to 10^18, all exact in a 64-bit significand.
-constexpr long double kExactPowersOfTen[] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L,
-    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
-constexpr int kLargestExactPower = 18;
-
-constexpr long double kLog2Of10 = 3.321928094887362347870319429489390176L;
-
-// 10^k for k >= 0: from the table when exact, else 2^(k log2 10).
-long double PowerOfTen(int k) {
-  if (k <= kLargestExactPower) return kExactPowersOfTen[k];
-  const long double power = static_cast<long double>(k) * kLog2Of10;
-  return std::exp2l(power);
-}
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 

@@ -5,19 +5,12 @@
 #include <cstdint>
 
 #include "console/console_output.h"
+#include "console/power_of_ten.h"
 
 namespace airdist {
 namespace {
 
 constexpr long double kLog10Of2 = 0.301029995663981195213738894724493027L;
-constexpr long double kLog2Of10 = 3.321928094887362347870319429489390176L;
-
-// Every power up to 10^18 fits the 64-bit significand exactly.
-constexpr long double kExactPowersOfTen[] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L,
-    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
-constexpr int kLargestExactPower = 18;
-
 constexpr long double kLowestOf16Digits = 1e15L;
 constexpr long double kPastAll16Digits = 1e16L;
 
@@ -29,15 +22,12 @@ constexpr int kExponentShift = 1024;
 
 // magnitude x 10^k, rounded once to the 64-bit significand.
 long double ScaleByPowerOfTen(long double magnitude, int k) {
-  if (k >= 0 && k <= kLargestExactPower) {
-    return magnitude * kExactPowersOfTen[k];
-  }
   const long double exponent = static_cast<long double>(k) * kLog2Of10;
   if (exponent > kLargestSafeExponent) {
     return scalbnl(magnitude, kExponentShift) *
            exp2l(exponent - kExponentShift);
   }
-  return magnitude * exp2l(exponent);
+  return magnitude * PowerOfTen(k);
 }
 
 bool IsFieldChar(char c) { return c == '#' || c == ',' || c == '.'; }
