@@ -10,7 +10,7 @@
 #include "app/program.h"
 #include "console/byte_sink.h"
 #include "console/console_output.h"
-#include "console/scripted_keys.h"
+#include "testing/scripted_keys.h"
 
 namespace airdist {
 namespace {

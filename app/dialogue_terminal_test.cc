@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/pty_session.h"
+#include "testing/pty_session.h"
 
 namespace airdist {
 namespace {

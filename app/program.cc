@@ -5,7 +5,7 @@
 #include "console/console_output.h"
 #include "distance/distance_report.h"
 #include "lookup/city_lookup.h"
-#include "support/error_report.h"
+#include "app/error_report.h"
 #include "support/run_time_error.h"
 
 namespace airdist {

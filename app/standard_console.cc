@@ -5,7 +5,7 @@
 #include "console/fd_keys.h"
 #include "console/fd_sink.h"
 #include "console/terminal.h"
-#include "support/error_report.h"
+#include "app/error_report.h"
 
 namespace airdist {
 namespace {

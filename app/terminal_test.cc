@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "app/pty_session.h"
+#include "testing/pty_session.h"
 
 namespace airdist {
 namespace {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/piped_run.h"
+#include "testing/piped_run.h"
 
 namespace airdist {
 namespace {

@@ -17,7 +17,7 @@
 #include "console/console_input.h"
 #include "console/console_output.h"
 #include "console/parse_number.h"
-#include "console/scripted_keys.h"
+#include "testing/scripted_keys.h"
 
 namespace airdist {
 namespace {

@@ -1,6 +1,6 @@
 // The one-line report of a run-time error, and the one way the program ends.
-#ifndef AIRDIST_SUPPORT_ERROR_REPORT_H_
-#define AIRDIST_SUPPORT_ERROR_REPORT_H_
+#ifndef AIRDIST_APP_ERROR_REPORT_H_
+#define AIRDIST_APP_ERROR_REPORT_H_
 
 #include "console/console_output.h"
 #include "support/run_time_error.h"
@@ -26,4 +26,4 @@ class ConsoleRelease {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_SUPPORT_ERROR_REPORT_H_
+#endif  // AIRDIST_APP_ERROR_REPORT_H_

@@ -1,4 +1,4 @@
-#include "support/error_report.h"
+#include "app/error_report.h"
 
 #include <cstdlib>
 

@@ -2,8 +2,8 @@
 // closed once the script is written, and its output on a pipe, a file or
 // a pipe already closed. Every run has a deadline, so a hang fails the test
 // instead of stalling it.
-#ifndef AIRDIST_APP_PIPED_RUN_H_
-#define AIRDIST_APP_PIPED_RUN_H_
+#ifndef AIRDIST_TESTING_PIPED_RUN_H_
+#define AIRDIST_TESTING_PIPED_RUN_H_
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -98,4 +98,4 @@ inline Outcome RunWith(const std::string& input, Output output) {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_APP_PIPED_RUN_H_
+#endif  // AIRDIST_TESTING_PIPED_RUN_H_

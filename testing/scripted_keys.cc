@@ -1,4 +1,4 @@
-#include "console/scripted_keys.h"
+#include "testing/scripted_keys.h"
 
 namespace airdist {
 

@@ -3,8 +3,8 @@
 // foreground process group, as under an interactive shell (a stop signal
 // is discarded in an orphaned process group). Every wait has a deadline,
 // and a program still running at the end is killed.
-#ifndef AIRDIST_APP_PTY_SESSION_H_
-#define AIRDIST_APP_PTY_SESSION_H_
+#ifndef AIRDIST_TESTING_PTY_SESSION_H_
+#define AIRDIST_TESTING_PTY_SESSION_H_
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -228,4 +228,4 @@ inline std::string Describe(const termios& t) {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_APP_PTY_SESSION_H_
+#endif  // AIRDIST_TESTING_PTY_SESSION_H_
