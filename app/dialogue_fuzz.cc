@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/program.h"
-#include "console/byte_sink.h"
+#include "testing/recording_sink.h"
 #include "console/console_output.h"
 #include "testing/scripted_keys.h"
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/recording_sink.h"
+
 namespace airdist {
 namespace {
 

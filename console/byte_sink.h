@@ -18,17 +18,6 @@ class ByteSink {
   virtual void Flush() {}
 };
 
-// Keeps every byte in memory: the transcript of the screen.
-class RecordingSink : public ByteSink {
- public:
-  void Write(std::string_view bytes) override { bytes_.append(bytes); }
-  const std::string& bytes() const { return bytes_; }
-  void Clear() { bytes_.clear(); }
-
- private:
-  std::string bytes_;
-};
-
 }  // namespace airdist
 
 #endif  // AIRDIST_CONSOLE_BYTE_SINK_H_

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/byte_sink.h"
+#include "testing/recording_sink.h"
 
 namespace airdist {
 namespace {

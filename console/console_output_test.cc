@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/recording_sink.h"
+
 namespace airdist {
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/byte_sink.h"
+#include "testing/recording_sink.h"
 #include "console/console_input.h"
 #include "console/console_output.h"
 #include "console/parse_number.h"
