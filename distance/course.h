@@ -1,0 +1,42 @@
+// The course to steer on the dialogue's sphere: the initial and the final
+// course of the great circle between two chosen cities, in degrees true,
+// from the same single-precision radians the distance is computed from and
+// in the same extended precision.
+#ifndef AIRDIST_DISTANCE_COURSE_H_
+#define AIRDIST_DISTANCE_COURSE_H_
+
+#include "cities/city_table.h"
+#include "distance/distance_report.h"
+
+namespace airdist {
+
+// A table city as the dialogue holds a chosen one: its name, and its
+// stored degrees through ToRadians.
+ChosenCity ChooseCity(const CityRecord& city, const AngleConstants& angles);
+
+// Degrees true, 0 <= course < 360. The initial course is the direction of
+// departure at the origin; the final course is the direction of travel on
+// arrival (the forward azimuth at the destination, not the way back), as
+// on the ellipsoid, so that the two models compare.
+struct Courses {
+  long double initial_course = 0;
+  long double final_course = 0;
+};
+
+// The great circle's courses from `origin` to `destination`. The same
+// position gives 0 and 0. Wherever the direction is undefined (both terms
+// of its arctangent exactly zero: the same point, or exact antipodes) the
+// course is 0, due north along the meridian. A city at a pole takes the
+// meridian of its stored longitude, as the ellipsoid's solution does.
+// Radians are turned back into degrees with the dialogue's
+// DegreesPerRadian, the inverse of the ToRadians that made them.
+Courses SphereCourses(const ChosenCity& origin, const ChosenCity& destination,
+                      const AngleConstants& angles);
+
+// A course rounded to a tenth of a degree for printing with one decimal:
+// what would print as 360.0 becomes 0.
+long double RoundCourseToTenth(long double course);
+
+}  // namespace airdist
+
+#endif  // AIRDIST_DISTANCE_COURSE_H_

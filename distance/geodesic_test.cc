@@ -1,0 +1,131 @@
+#include "distance/geodesic.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "testing/table_city.h"
+
+namespace airdist {
+namespace {
+
+struct Reference {
+  double initial_azimuth = 0;
+  double final_azimuth = 0;
+  double meters = 0;
+};
+
+// GeodSolve's inverse solution for the same doubles, printed exactly.
+Reference GeodSolve(const GeoPosition& from, const GeoPosition& to) {
+  char command[256];
+  std::snprintf(command, sizeof command,
+                "echo '%.17g %.17g %.17g %.17g' | GeodSolve -i -p 9",
+                from.latitude, from.longitude, to.latitude, to.longitude);
+  Reference reference;
+  FILE* pipe = popen(command, "r");
+  if (pipe == nullptr ||
+      std::fscanf(pipe, "%lf %lf %lf", &reference.initial_azimuth,
+                  &reference.final_azimuth, &reference.meters) != 3) {
+    ADD_FAILURE() << "GeodSolve gave no answer to: " << command;
+  }
+  if (pipe != nullptr) {
+    EXPECT_EQ(pclose(pipe), 0) << command;
+  }
+  return reference;
+}
+
+TEST(GeodesicTest, StandardPositionTurnsWestPositiveLongitudesEast) {
+  const GeoPosition nome = StandardPosition(TableCity("NOME"));
+  EXPECT_DOUBLE_EQ(nome.latitude, 64.5f);
+  EXPECT_DOUBLE_EQ(nome.longitude, -static_cast<double>(165.417f));
+  const GeoPosition tokyo = StandardPosition(TableCity("TOKYO"));
+  EXPECT_DOUBLE_EQ(tokyo.longitude, static_cast<double>(139.75f));
+}
+
+TEST(GeodesicTest, AgreesWithGeodSolve) {
+  const char* const kPairs[][2] = {
+      {"LONDON", "PARIS"},  {"NEW YORK JFK", "LONDON"},  {"NOME", "TOKYO"},
+      {"LONDON", "SYDNEY"}, {"TOKYO", "RIO DE JANEIRO"}, {"SYDNEY", "LONDON"},
+  };
+  for (const auto& pair : kPairs) {
+    SCOPED_TRACE(std::string(pair[0]) + " to " + pair[1]);
+    const CityRecord origin = TableCity(pair[0]);
+    const CityRecord destination = TableCity(pair[1]);
+    const Reference reference =
+        GeodSolve(StandardPosition(origin), StandardPosition(destination));
+    const GeodesicLeg leg = SolveGeodesic(origin, destination);
+    EXPECT_NEAR(leg.meters, reference.meters, 1e-6);
+    EXPECT_NEAR(leg.initial_course,
+                CourseFromAzimuth(reference.initial_azimuth), 1e-9);
+    EXPECT_NEAR(leg.final_course, CourseFromAzimuth(reference.final_azimuth),
+                1e-9);
+    EXPECT_DOUBLE_EQ(leg.kilometers, leg.meters / 1000);
+    EXPECT_DOUBLE_EQ(leg.statute_miles, leg.meters / 1609.344);
+    EXPECT_DOUBLE_EQ(leg.nautical_miles, leg.meters / 1852);
+  }
+}
+
+TEST(GeodesicTest, PinnedFigures) {
+  // GeodSolve 2.1.2 on the stored singles (-f shows the arc); the sphere
+  // has 339.7 and 5,569.4 km for the first two legs.
+  const GeodesicLeg paris =
+      SolveGeodesic(TableCity("LONDON"), TableCity("PARIS"));
+  EXPECT_NEAR(paris.meters, 339968.138, 0.001);
+  EXPECT_NEAR(paris.arc_degrees, 3.058204, 1e-6);
+  EXPECT_NEAR(paris.initial_course, 149.415670, 1e-6);
+  EXPECT_NEAR(paris.final_course, 151.225755, 1e-6);
+  const GeodesicLeg atlantic =
+      SolveGeodesic(TableCity("NEW YORK JFK"), TableCity("LONDON"));
+  EXPECT_NEAR(atlantic.meters, 5583947.638, 0.001);
+  EXPECT_NEAR(atlantic.arc_degrees, 50.230783, 1e-6);
+  EXPECT_NEAR(atlantic.initial_course, 51.228765, 1e-6);
+  EXPECT_NEAR(atlantic.final_course, 108.239424, 1e-6);
+  const GeodesicLeg pacific =
+      SolveGeodesic(TableCity("NOME"), TableCity("TOKYO"));
+  EXPECT_NEAR(pacific.initial_course, 360 - 104.332290, 1e-6);
+  EXPECT_NEAR(pacific.final_course, 360 - 149.017752, 1e-6);
+}
+
+TEST(GeodesicTest, AZeroLegHasCoursesOfZero) {
+  // The library itself reports 180 for coincident points.
+  const GeodesicLeg leg =
+      SolveGeodesic(TableCity("LONDON"), TableCity("LONDON"));
+  EXPECT_EQ(leg.meters, 0);
+  EXPECT_EQ(leg.kilometers, 0);
+  EXPECT_EQ(leg.arc_degrees, 0);
+  EXPECT_EQ(leg.initial_course, 0);
+  EXPECT_EQ(leg.final_course, 0);
+}
+
+TEST(GeodesicTest, CoursesFromAzimuths) {
+  const struct {
+    double azimuth;
+    double course;
+  } kCases[] = {{0, 0},      {-0.0, 0},     {90, 90},
+                {180, 180},  {-180, 180},   {-90, 270},
+                {-1e-20, 0}, {-0.5, 359.5}, {179.999, 179.999}};
+  for (const auto& c : kCases) {
+    const double course = CourseFromAzimuth(c.azimuth);
+    EXPECT_EQ(course, c.course) << c.azimuth;
+    EXPECT_FALSE(std::signbit(course)) << c.azimuth;
+  }
+}
+
+TEST(GeodesicTest, LeavesTheFloatingPointFlagsAsItFoundThem) {
+  const CityRecord nome = TableCity("NOME");
+  const CityRecord tokyo = TableCity("TOKYO");
+  std::feclearexcept(FE_ALL_EXCEPT);
+  SolveGeodesic(nome, tokyo);
+  EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
+  std::feraiseexcept(FE_DIVBYZERO);
+  SolveGeodesic(nome, tokyo);
+  EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW),
+            FE_DIVBYZERO);
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+}  // namespace
+}  // namespace airdist
