@@ -7,8 +7,9 @@
 namespace airdist {
 
 GeoPosition StandardPosition(const CityRecord& city) {
+  // A longitude of 0 stays +0, not -0.
   return {static_cast<double>(city.latitude),
-          -static_cast<double>(city.longitude)};
+          0.0 - static_cast<double>(city.longitude)};
 }
 
 double CourseFromAzimuth(double azimuth) {

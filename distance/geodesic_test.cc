@@ -43,6 +43,9 @@ TEST(GeodesicTest, StandardPositionTurnsWestPositiveLongitudesEast) {
   EXPECT_DOUBLE_EQ(nome.longitude, -static_cast<double>(165.417f));
   const GeoPosition tokyo = StandardPosition(TableCity("TOKYO"));
   EXPECT_DOUBLE_EQ(tokyo.longitude, static_cast<double>(139.75f));
+  const GeoPosition london = StandardPosition(TableCity("LONDON"));
+  EXPECT_EQ(london.longitude, 0);
+  EXPECT_FALSE(std::signbit(london.longitude));
 }
 
 TEST(GeodesicTest, AgreesWithGeodSolve) {
