@@ -11,7 +11,8 @@
 namespace airdist {
 
 // A table city as the dialogue holds a chosen one: its name, and its
-// stored degrees through ToRadians.
+// stored degrees through ToRadians (checked at the origin's error
+// positions; a stored single cannot fail there).
 ChosenCity ChooseCity(const CityRecord& city, const AngleConstants& angles);
 
 // Degrees true, 0 <= course < 360. The initial course is the direction of
