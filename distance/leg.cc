@@ -1,0 +1,41 @@
+#include "distance/leg.h"
+
+#include "distance/course.h"
+#include "distance/geodesic.h"
+
+namespace airdist {
+
+std::string_view ModelName(Model model) {
+  return model == Model::kSphere ? "sphere" : "wgs84";
+}
+
+LegFigures MeasureLeg(Model model, const CityRecord& origin,
+                      const CityRecord& destination,
+                      const AngleConstants& angles) {
+  LegFigures figures;
+  if (model == Model::kWgs84) {
+    const GeodesicLeg leg = SolveGeodesic(origin, destination);
+    figures.arc_degrees = leg.arc_degrees;
+    figures.statute_miles = leg.statute_miles;
+    figures.nautical_miles = leg.nautical_miles;
+    figures.kilometers = leg.kilometers;
+    figures.initial_course = leg.initial_course;
+    figures.final_course = leg.final_course;
+    return figures;
+  }
+  const ChosenCity from = ChooseCity(origin, angles);
+  const ChosenCity to = ChooseCity(destination, angles);
+  const long double arc = ArcDegrees(from, to, angles);
+  figures.arc_degrees = arc;
+  figures.statute_miles =
+      static_cast<long double>(kStatuteMilesPerDegree) * arc;
+  figures.nautical_miles =
+      static_cast<long double>(kNauticalMilesPerDegree) * arc;
+  figures.kilometers = static_cast<long double>(kKilometersPerDegree) * arc;
+  const Courses courses = SphereCourses(from, to, angles);
+  figures.initial_course = courses.initial_course;
+  figures.final_course = courses.final_course;
+  return figures;
+}
+
+}  // namespace airdist

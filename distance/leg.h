@@ -1,0 +1,39 @@
+// One leg measured on either model, as the figures every output format
+// prints: the arc, the three distances and the two courses.
+#ifndef AIRDIST_DISTANCE_LEG_H_
+#define AIRDIST_DISTANCE_LEG_H_
+
+#include <string_view>
+
+#include "cities/city_table.h"
+#include "distance/distance_report.h"
+
+namespace airdist {
+
+// The dialogue's sphere, or the WGS84 ellipsoid.
+enum class Model { kSphere, kWgs84 };
+
+// "sphere" or "wgs84".
+std::string_view ModelName(Model model);
+
+// Unrounded. On the sphere: the dialogue's arc and its distances, to the
+// last bit as the dialogue computes them (a factor per degree times the
+// single-precision arc, in extended precision), and the sphere's courses.
+// On the ellipsoid: the geodesic's arc on the auxiliary sphere, its length
+// and azimuths. Courses are degrees true, 0 <= course < 360.
+struct LegFigures {
+  long double arc_degrees = 0;
+  long double statute_miles = 0;
+  long double nautical_miles = 0;
+  long double kilometers = 0;
+  long double initial_course = 0;
+  long double final_course = 0;
+};
+
+LegFigures MeasureLeg(Model model, const CityRecord& origin,
+                      const CityRecord& destination,
+                      const AngleConstants& angles);
+
+}  // namespace airdist
+
+#endif  // AIRDIST_DISTANCE_LEG_H_
