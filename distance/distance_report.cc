@@ -1,6 +1,7 @@
 #include "distance/distance_report.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "support/run_time_error.h"
 
@@ -44,37 +45,46 @@ float ArcDegrees(const ChosenCity& origin, const ChosenCity& destination,
   return arc_degrees;
 }
 
+Distances MeasureDistance(const ChosenCity& origin,
+                          const ChosenCity& destination,
+                          const AngleConstants& angles) {
+  Distances distances;
+  distances.arc_degrees = ArcDegrees(origin, destination, angles);
+  const long double arc = distances.arc_degrees;
+  for (size_t i = 0; i < kDistanceUnits.size(); ++i) {
+    distances.in_units[i] =
+        static_cast<long double>(kDistanceUnits[i].per_degree) * arc;
+    StatementEndCheck(kDistanceUnits[i].where);
+  }
+  return distances;
+}
+
+Text DistanceHeadline(std::string_view origin, std::string_view destination) {
+  Text line = "THE DISTANCE FROM ";
+  line += origin;
+  line += " TO ";
+  line += destination;
+  line += " IS:";
+  return line;
+}
+
+Text FormatDistance(long double distance) {
+  Picture picture;
+  picture.SetPicture(kDistancePicture);
+  return picture.FormatNumber(distance);
+}
+
 void DistanceReport(const ChosenCity& origin, const ChosenCity& destination,
                     const AngleConstants& angles, ConsoleOutput& out) {
-  const long double arc = ArcDegrees(origin, destination, angles);
-  struct Unit {
-    double per_degree;
-    const char* label;
-    ErrorPosition where;
-  };
-  static constexpr Unit kUnits[] = {
-      {kStatuteMilesPerDegree, " STATUTE MILES  ",
-       ErrorPosition::kStatuteMiles},
-      {kNauticalMilesPerDegree, " NAUTICAL MILES  ",
-       ErrorPosition::kNauticalMiles},
-      {kKilometersPerDegree, " KILOMETERS", ErrorPosition::kKilometers},
-  };
-
+  const Distances distances = MeasureDistance(origin, destination, angles);
+  // The line holds at most 58 characters, so one item lays it out as the
+  // separate texts would.
   out.EndOfLine();
-  out.StringItem("THE DISTANCE FROM ");
-  out.StringItem(origin.name);
-  out.StringItem(" TO ");
-  out.StringItem(destination.name);
-  out.StringItem(" IS:");
+  out.StringItem(DistanceHeadline(origin.name, destination.name));
   out.EndOfLine();
-  Picture picture;
-  for (const Unit& unit : kUnits) {
-    picture.SetPicture(kDistancePicture);
-    // The distance goes to the picture in extended precision, unrounded.
-    out.StringItem(
-        picture.FormatNumber(static_cast<long double>(unit.per_degree) * arc));
-    StatementEndCheck(unit.where);
-    out.StringItem(unit.label);
+  for (size_t i = 0; i < kDistanceUnits.size(); ++i) {
+    out.StringItem(FormatDistance(distances.in_units[i]));
+    out.StringItem(kDistanceUnits[i].label);
   }
   out.EndOfLine();
   out.EndOfLine();

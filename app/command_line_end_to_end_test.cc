@@ -1,0 +1,302 @@
+// The real program on the command line: arguments in, exit status, exact
+// standard output and standard error out; output to a full device and to
+// a closed pipe; and, with no arguments at all, the dialogue byte for byte.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace airdist {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+enum class Stdout { kPipe, kFull, kClosedPipe };
+
+struct Ran {
+  std::string out;
+  std::string err;
+  int status = -1;  // exit status; 128 + signal; -1: did not end in time
+};
+
+// Runs the program with `args` (none: argv holds only its name), `input`
+// written to its standard input, which is then closed. Every run has a
+// deadline, so a hang fails the test instead of stalling it.
+Ran RunProgram(const std::vector<std::string>& args, const std::string& input,
+               Stdout where = Stdout::kPipe) {
+  signal(SIGPIPE, SIG_IGN);
+  const auto deadline = Clock::now() + std::chrono::seconds(20);
+  int in[2], out[2], err[2];
+  if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
+  const int full = open("/dev/full", O_WRONLY);
+  if (where == Stdout::kClosedPipe) close(out[0]);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], 0);
+    dup2(where == Stdout::kFull ? full : out[1], 1);
+    dup2(err[1], 2);
+    for (int fd = 3; fd < 64; ++fd) close(fd);
+    std::vector<char*> argv = {const_cast<char*>("airdist")};
+    for (const std::string& arg : args) {
+      argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    execv(AIRDIST_BINARY, argv.data());
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  close(full);
+  if (where == Stdout::kClosedPipe) out[0] = -1;
+  fcntl(in[1], F_SETFL, O_NONBLOCK);
+  Ran ran;
+  size_t written = 0;
+  if (input.empty()) {
+    close(in[1]);
+    in[1] = -1;
+  }
+  while (Clock::now() < deadline &&
+         (in[1] >= 0 || out[0] >= 0 || err[0] >= 0)) {
+    pollfd polls[3] = {
+        {in[1], POLLOUT, 0}, {out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    if (poll(polls, 3, 100) <= 0) continue;
+    if (in[1] >= 0 && polls[0].revents != 0) {
+      const ssize_t n =
+          write(in[1], input.data() + written, input.size() - written);
+      if (n > 0) written += static_cast<size_t>(n);
+      if (n < 0 || written == input.size()) {
+        close(in[1]);
+        in[1] = -1;
+      }
+    }
+    for (int i : {1, 2}) {
+      int& fd = i == 1 ? out[0] : err[0];
+      if (fd < 0 || polls[i].revents == 0) continue;
+      char block[65536];
+      const ssize_t n = read(fd, block, sizeof block);
+      if (n <= 0) {
+        close(fd);
+        fd = -1;
+      } else {
+        (i == 1 ? ran.out : ran.err).append(block, static_cast<size_t>(n));
+      }
+    }
+  }
+  for (int fd : {in[1], out[0], err[0]}) {
+    if (fd >= 0) close(fd);
+  }
+  int status = 0;
+  while (Clock::now() < deadline) {
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      ran.status =
+          WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      return ran;
+    }
+    poll(nullptr, 0, 5);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return ran;
+}
+
+const std::string kTry = "Try 'airdist --help'.\n";
+
+struct Case {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class EndToEndTest : public testing::TestWithParam<Case> {};
+
+TEST_P(EndToEndTest, StatusAndBothOutputs) {
+  const Case& c = GetParam();
+  const Ran ran = RunProgram(c.args, c.input);
+  EXPECT_EQ(ran.status, c.status);
+  EXPECT_EQ(ran.out, c.out);
+  EXPECT_EQ(ran.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EndToEndTest,
+    testing::Values(
+        Case{"Pair",
+             {"LONDON", "PARIS"},
+             "",
+             0,
+             "THE DISTANCE FROM LONDON TO PARIS IS:\n"
+             "   211.1 STATUTE MILES     183.4 NAUTICAL MILES     339.7 "
+             "KILOMETERS\n",
+             ""},
+        Case{"Csv",
+             {"tokyo", "--format", "csv", "#246"},
+             "",
+             0,
+             "origin_number,origin,destination_number,destination,arc_"
+             "degrees,statute_miles,nautical_miles,kilometers\n"
+             "304,TOKYO,246,RIO DE JANEIRO,166.8887,11534.2,10022.9,18558.5\n",
+             ""},
+        Case{"NotFound",
+             {"LONDON", "MONTEVIDEO"},
+             "",
+             1,
+             "",
+             "airdist: no city 'MONTEVIDEO'; did you mean 190 MONTIVIDEO?\n"},
+        Case{"Ambiguous",
+             {"NEW YORK", "LONDON"},
+             "",
+             1,
+             "",
+             "airdist: 'NEW YORK' matches 2 cities: 202 NEW YORK JFK, 203 NEW "
+             "YORK LGA; give a number\n"},
+        Case{"UnknownOption",
+             {"--metric", "LONDON", "PARIS"},
+             "",
+             2,
+             "",
+             "airdist: unknown option '--metric'\n" + kTry},
+        Case{"MissingValue",
+             {"LONDON", "PARIS", "--format"},
+             "",
+             2,
+             "",
+             "airdist: option '--format' needs a value\n" + kTry},
+        Case{"OneCity",
+             {"LONDON"},
+             "",
+             2,
+             "",
+             "airdist: one city alone; give two or more\n" + kTry},
+        Case{"Version",
+             {"--version"},
+             "",
+             0,
+             "airdist " AIRDIST_VERSION "\n",
+             ""},
+        Case{
+            "ListJson",
+            {"--list=zur", "--format=json"},
+            "",
+            0,
+            R"({"number":337,"name":"ZURICH","latitude":47.3833,"longitude":8.55})"
+            "\n",
+            ""},
+        Case{"BatchFromStandardInput",
+             {"--format=csv", "--batch", "-"},
+             "# pairs\r\nLONDON , PARIS\r\nATLANTIS,ROME\r\n",
+             1,
+             "origin_number,origin,destination_number,destination,arc_"
+             "degrees,statute_miles,nautical_miles,kilometers\n"
+             "167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7\n",
+             "airdist: line 3: no city 'ATLANTIS'; did you mean 16 ATLANTA?\n"},
+        Case{"BatchFileMissing",
+             {"--batch", "/nonexistent/pairs"},
+             "",
+             1,
+             "",
+             "airdist: cannot open '/nonexistent/pairs': No such file or "
+             "directory\n"},
+        Case{"BatchFileIsADirectory",
+             {"--batch", "/"},
+             "",
+             1,
+             "",
+             "airdist: cannot read '/': Is a directory\n"}),
+    [](const testing::TestParamInfo<Case>& param) { return param.param.name; });
+
+TEST(EndToEndTest, HelpGoesToStandardOutput) {
+  const Ran ran = RunProgram({"--help"}, "");
+  EXPECT_EQ(ran.status, 0);
+  EXPECT_EQ(ran.out.rfind("Usage: airdist", 0), 0u);
+  EXPECT_EQ(ran.err, "");
+}
+
+TEST(EndToEndTest, AFullDeviceIsReported) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"LONDON", "PARIS"},
+        std::vector<std::string>{"--list"},
+        std::vector<std::string>{"--help"}}) {
+    const Ran ran = RunProgram(args, "", Stdout::kFull);
+    EXPECT_EQ(ran.status, 1) << args[0];
+    EXPECT_EQ(ran.err,
+              "airdist: cannot write standard output: No space left on "
+              "device\n");
+  }
+}
+
+TEST(EndToEndTest, AClosedPipeIsReportedNotASignal) {
+  const Ran ran =
+      RunProgram({"--list", "--format=json"}, "", Stdout::kClosedPipe);
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_EQ(ran.err, "airdist: cannot write standard output: Broken pipe\n");
+}
+
+TEST(EndToEndTest, ABatchStopsWhenItsOutputIsLost) {
+  // More input than the pipes hold: the program must stop reading and end,
+  // not block on a write or read on to the end.
+  std::string input;
+  while (input.size() < 4000000) input += "LONDON,PARIS\n";
+  for (const Stdout where : {Stdout::kFull, Stdout::kClosedPipe}) {
+    const Ran ran = RunProgram({"--batch"}, input, where);
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_NE(ran.err.find("airdist: cannot write standard output: "),
+              std::string::npos);
+  }
+}
+
+TEST(EndToEndTest, ALargeBatchStreamsThrough) {
+  std::string input;
+  for (int i = 0; i < 50000; ++i)
+    input += std::to_string(1 + i % 337) + ",LONDON\n";
+  const Ran ran = RunProgram({"--batch", "--format=csv"}, input);
+  EXPECT_EQ(ran.status, 0);
+  EXPECT_EQ(std::count(ran.out.begin(), ran.out.end(), '\n'), 50001);
+  EXPECT_EQ(ran.err, "");
+}
+
+// With no arguments, whatever is on the command line's mind, the program
+// is the dialogue: the whole transcript of a short session, exact.
+TEST(EndToEndTest, NoArgumentsIsTheDialogueByteForByte) {
+  const Ran ran = RunProgram({}, "london\nparis\nN\n");
+  EXPECT_EQ(ran.status, 0);
+  EXPECT_EQ(ran.err, "");
+  EXPECT_EQ(ran.out,
+            "\r\n\r\n\r\n"
+            "AIRLINE DISTANCES BETWEEN CITIES\r\n"
+            "PLEASE WAIT FOR ARRAYS TO BE SET UP.\r\n"
+            "\r\n\r\n"
+            "If you are not sure of the spelling of a city,\r\n"
+            "type in only the first letters of which you are confident.\r\n"
+            "\r\n"
+            "TYPE IN CITY OF ORIGIN ? london\r\n"
+            " 167          LONDON\r\n"
+            "\r\n"
+            "TYPE IN DESTINATION CITY NAME ? paris\r\n"
+            " 218          PARIS\r\n"
+            "\r\n"
+            "THE DISTANCE FROM LONDON TO PARIS IS:\r\n"
+            "   211.1 STATUTE MILES     183.4 NAUTICAL MILES     339.7 "
+            "KILOMETERS\r\n"
+            "\r\n"
+            "RUN AGAIN? N\r\n");
+}
+
+// An empty argument is an argument: the command line, not the dialogue.
+TEST(EndToEndTest, AnEmptyArgumentIsTheCommandLine) {
+  const Ran ran = RunProgram({""}, "LONDON\nPARIS\nN\n");
+  EXPECT_EQ(ran.status, 2);
+  EXPECT_EQ(ran.out, "");
+}
+
+}  // namespace
+}  // namespace airdist

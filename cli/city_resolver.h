@@ -1,0 +1,75 @@
+// How a CITY written on the command line becomes a row of the table. Blanks
+// around it are ignored and case does not matter. In this order:
+//  - a whole number 1 to kCityCount, or "#" and one, is that row;
+//  - the exact name: rows that share the name and have identical
+//    coordinates (the two ROMEs) count as one, the first of them; rows that
+//    share it with other coordinates are ambiguous;
+//  - else the rows whose name begins with it, if they count as one.
+// The whole table is searched, whatever block a name is filed under.
+#ifndef AIRDIST_CLI_CITY_RESOLVER_H_
+#define AIRDIST_CLI_CITY_RESOLVER_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cities/city_table.h"
+
+namespace airdist {
+
+struct Resolution {
+  int16_t number = 0;  // 1 to kCityCount when the city was found
+  // Otherwise why not, as a message follows "airdist: ": "no city 'X'; did
+  // you mean 190 MONTIVIDEO?" or "'NEW' matches 8 cities: 197 NEW
+  // BEDFORD, ...; give a number".
+  std::string error;
+};
+
+// The most candidates a message lists before it gives the count of the
+// rest; and the most suggestions it makes for a name that matches nothing.
+inline constexpr size_t kListedCandidates = 20;
+inline constexpr size_t kListedSuggestions = 5;
+
+class CityResolver {
+ public:
+  // `table` must be filled and outlive the resolver.
+  explicit CityResolver(const CityTable& table);
+
+  Resolution Resolve(std::string_view text) const;
+
+  // The rows whose name begins with `prefix` (blanks around it ignored, any
+  // case), in table order; all rows for an empty prefix.
+  std::vector<int16_t> WithPrefix(std::string_view prefix) const;
+
+ private:
+  // Rows named exactly `name` (upper case), in table order.
+  std::vector<int16_t> Named(std::string_view name) const;
+  // Rows whose name begins with `prefix` (upper case), in table order.
+  std::vector<int16_t> Prefixed(std::string_view prefix) const;
+  // True when every row of `rows` has the name and the coordinates of the
+  // first.
+  bool AllIdentical(const std::vector<int16_t>& rows) const;
+  Resolution FromMatches(std::string_view text,
+                         const std::vector<int16_t>& rows) const;
+
+  const CityTable& table_;
+  std::vector<int16_t> by_name_;  // every CityNumber, sorted by name
+};
+
+// Blanks and tabs at both ends removed.
+std::string_view TrimBlanks(std::string_view text);
+
+// `text` as a message quotes it: in single quotes, each byte outside 32 to
+// 126 as \xNN, cut after 60 characters with "...".
+std::string QuotedForMessage(std::string_view text);
+
+// "197 NEW BEDFORD, 198 NEW DELHI" for the first `limit` rows, then " and N
+// more" for the rest.
+std::string ListOfCities(const CityTable& table,
+                         const std::vector<int16_t>& rows, size_t limit);
+
+}  // namespace airdist
+
+#endif  // AIRDIST_CLI_CITY_RESOLVER_H_

@@ -1,0 +1,37 @@
+// The program run with arguments: a route of cities, a batch of pairs or
+// the table, written in one of the formats, for scripts. Everything it
+// touches comes in through CommandLineIo, so it runs the same on the real
+// devices and on strings.
+#ifndef AIRDIST_CLI_COMMAND_LINE_H_
+#define AIRDIST_CLI_COMMAND_LINE_H_
+
+#include <string>
+#include <vector>
+
+#include "cli/streams.h"
+
+namespace airdist {
+
+struct CommandLineIo {
+  InputStream& in;    // standard input, for --batch without a file or "-"
+  OutputStream& out;  // standard output
+  OutputStream& err;  // standard error: "airdist: ..." messages
+  FileOpener& files;  // for --batch FILE
+};
+
+// Exit statuses.
+inline constexpr int kStatusDone = 0;
+// A city not found or ambiguous, a bad batch line, an unreadable file, or
+// standard output that could not be written.
+inline constexpr int kStatusFailed = 1;
+// A usage error: an unknown option, a missing value, one city alone.
+inline constexpr int kStatusUsage = 2;
+
+// Runs the command line for `args`, the arguments after the program's
+// name, and returns the exit status. Flushes both outputs before it
+// returns. When standard output fails it stops as soon as it notices.
+int RunCommandLine(const std::vector<std::string>& args, CommandLineIo& io);
+
+}  // namespace airdist
+
+#endif  // AIRDIST_CLI_COMMAND_LINE_H_

@@ -1,0 +1,293 @@
+// The command line in-process on string-backed streams: each mode in each
+// format, the batch with good and bad lines, and every failure's status.
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/string_streams.h"
+
+namespace airdist {
+namespace {
+
+struct Result {
+  std::string out;
+  std::string err;
+  int status = -1;
+};
+
+Result RunWith(const std::vector<std::string>& args,
+               const std::string& input = "", const StringFiles& files = {}) {
+  StringInput in(input);
+  StringOutput out;
+  StringOutput err;
+  StringFiles opener = files;
+  CommandLineIo io{in, out, err, opener};
+  Result run;
+  run.status = RunCommandLine(args, io);
+  run.out = out.bytes();
+  run.err = err.bytes();
+  return run;
+}
+
+const std::string kLondonParisText =
+    "THE DISTANCE FROM LONDON TO PARIS IS:\n"
+    "   211.1 STATUTE MILES     183.4 NAUTICAL MILES     339.7 KILOMETERS\n";
+const std::string kCsvHeader =
+    "origin_number,origin,destination_number,destination,arc_degrees,"
+    "statute_miles,nautical_miles,kilometers\n";
+const std::string kLondonJson =
+    R"({"number":167,"name":"LONDON","latitude":51.5,"longitude":0})";
+const std::string kParisJson =
+    R"({"number":218,"name":"PARIS","latitude":48.8441,"longitude":2.3562})";
+const std::string kRomeJson =
+    R"({"number":251,"name":"ROME","latitude":41.8833,"longitude":12.5})";
+
+struct Case {
+  const char* name;
+  std::vector<std::string> args;
+  std::string out;
+  int status = 0;
+  std::string err = "";
+};
+
+class OutputTest : public testing::TestWithParam<Case> {};
+
+TEST_P(OutputTest, WritesExactly) {
+  const Result run = RunWith(GetParam().args);
+  EXPECT_EQ(run.out, GetParam().out);
+  EXPECT_EQ(run.err, GetParam().err);
+  EXPECT_EQ(run.status, GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, OutputTest,
+    testing::Values(
+        Case{"PairText", {"LONDON", "PARIS"}, kLondonParisText},
+        Case{"PairCsv",
+             {"--format=csv", "202", "london"},
+             kCsvHeader +
+                 "202,NEW YORK JFK,167,LONDON,50.0829,3461.4,3007.9,5569.4\n"},
+        Case{"PairJson",
+             {"--format=json", "LONDON", "PARIS"},
+             R"({"origin":)" + kLondonJson + R"(,"destination":)" + kParisJson +
+                 R"(,"arc_degrees":3.0543,"statute_miles":211.1,)"
+                 R"("nautical_miles":183.4,"kilometers":339.7})"
+                 "\n"},
+        Case{"SameCityIsZero",
+             {"--format=json", "ROME", "#252"},
+             R"({"origin":)" + kRomeJson +
+                 R"(,"destination":{"number":252,)"
+                 R"("name":"ROME","latitude":41.8833,"longitude":12.5},)"
+                 R"("arc_degrees":0.0,"statute_miles":0.0,)"
+                 R"("nautical_miles":0.0,"kilometers":0.0})"
+                 "\n"},
+        Case{"RouteText",
+             {"LONDON", "PARIS", "ROME"},
+             kLondonParisText +
+                 "THE DISTANCE FROM PARIS TO ROME IS:\n"
+                 "   687.4 STATUTE MILES     597.3 NAUTICAL MILES   1,106.0 "
+                 "KILOMETERS\n"
+                 "TOTAL:\n"
+                 "   898.5 STATUTE MILES     780.8 NAUTICAL MILES   1,445.7 "
+                 "KILOMETERS\n"},
+        Case{"RouteCsv",
+             {"LONDON", "PARIS", "ROME", "--format", "csv"},
+             kCsvHeader + "167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7\n" +
+                 "218,PARIS,251,ROME,9.9461,687.4,597.3,1106.0\n" +
+                 ",TOTAL,,TOTAL,13.0005,898.5,780.8,1445.7\n"},
+        Case{"RouteJson",
+             {"--format=json", "LONDON", "PARIS", "ROME"},
+             R"({"origin":)" + kLondonJson + R"(,"destination":)" + kParisJson +
+                 R"(,"arc_degrees":3.0543,"statute_miles":211.1,)"
+                 R"("nautical_miles":183.4,"kilometers":339.7})"
+                 "\n" +
+                 R"({"origin":)" + kParisJson + R"(,"destination":)" +
+                 kRomeJson +
+                 R"(,"arc_degrees":9.9461,"statute_miles":687.4,)"
+                 R"("nautical_miles":597.3,"kilometers":1106.0})"
+                 "\n"
+                 R"({"total":{"arc_degrees":13.0005,"statute_miles":898.5,)"
+                 R"("nautical_miles":780.8,"kilometers":1445.7}})"
+                 "\n"},
+        Case{"ListText",
+             {"--list", "z"},
+             "  336  ZANESVILLE        39.9404 N   82.0132 W\n"
+             "  337  ZURICH            47.3833 N    8.5500 E\n"},
+        Case{"ListTextSouthAndGreenwich",
+             {"--list", "L"},
+             "  153  LAFAYETTE         30.2241 N   92.0198 W\n"
+             "  155  LANSING           42.7325 N   84.5555 W\n"
+             "  156  LAREDO            27.5064 N   99.5075 W\n"
+             "  157  LAS VEGAS         36.0800 N  115.1520 W\n"
+             "  158  LAS VEGAS         36.1722 N  115.1440 W\n"
+             "  159  LENINGRAD         59.9386 N   30.3141 E\n"
+             "  160  LEXINGTON         37.9887 N   84.4777 W\n"
+             "  161  LIMA OH           40.7426 N   84.1052 W\n"
+             "  162  LIMA PERU         12.1000 S   77.0500 W\n"
+             "  163  LINCOLN           40.8000 N   96.6670 W\n"
+             "  164  LISBON            38.7251 N    9.1498 W\n"
+             "  165  LITTLE ROCK       34.7465 N   92.2896 W\n"
+             "  166  LIVERPOOL         53.4106 N    2.9779 W\n"
+             "  167  LONDON            51.5000 N    0.0000 E\n"
+             "  168  LONG BEACH        33.7670 N  118.1892 W\n"
+             "  169  LOS ANGELES       34.0522 N  118.2437 W\n"
+             "  170  LOUISVILLE        38.2542 N   85.7594 W\n"
+             "  171  LOWELL            42.6334 N   71.3162 W\n"
+             "  172  LUBBOCK           33.5779 N  101.8552 W\n"
+             "  173  LUXEMBOURG        49.6098 N    6.1327 E\n"},
+        Case{"ListCsv",
+             {"--format=csv", "--list=QU"},
+             "number,name,latitude,longitude\n"
+             "237,QUEBEC,46.8123,-71.2145\n"
+             "238,QUITO,-0.14,-78.3\n"},
+        Case{
+            "ListJson",
+            {"--list", "BRISB", "--format=json"},
+            R"({"number":46,"name":"BRISBANE","latitude":-27.5,"longitude":153})"
+            "\n"},
+        Case{"ListNothing",
+             {"--format=csv", "--list", "XQ"},
+             "number,name,latitude,longitude\n",
+             1,
+             "airdist: no city begins with 'XQ'\n"},
+        // A failed city prints nothing on standard output.
+        Case{"FailedCityPrintsNothing",
+             {"--format=csv", "LONDON", "MONTEVIDEO", "NEW"},
+             "",
+             1,
+             "airdist: no city 'MONTEVIDEO'; did you mean 190 MONTIVIDEO?\n"
+             "airdist: 'NEW' matches 8 cities: 197 NEW BEDFORD, 198 NEW DELHI, "
+             "199 NEW DELHI, 200 NEW HAVEN, 201 NEW ORLEANS, 202 NEW YORK "
+             "JFK, 203 NEW YORK LGA, 204 NEWARK; give a number\n"},
+        Case{"Version", {"--version"}, "airdist " AIRDIST_VERSION "\n"},
+        Case{"UsageError",
+             {"--format=xml", "A", "B"},
+             "",
+             2,
+             "airdist: unknown format 'xml'; use text, csv or json\n"
+             "Try 'airdist --help'.\n"},
+        Case{"OneCityAlone",
+             {"PARIS"},
+             "",
+             2,
+             "airdist: one city alone; give two or more\n"
+             "Try 'airdist --help'.\n"}),
+    [](const testing::TestParamInfo<Case>& param) { return param.param.name; });
+
+TEST(CommandLineTest, HelpGoesToStandardOutput) {
+  const Result run = RunWith({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out.rfind("Usage: airdist ", 0), 0u);
+  for (const char* form : {"--batch [FILE]", "--list [PREFIX]", "--format",
+                           "--version", "CITY CITY [CITY...]"}) {
+    EXPECT_NE(run.out.find(form), std::string::npos) << form;
+  }
+}
+
+TEST(BatchTest, GoodAndBadLinesInInputOrder) {
+  const std::string input =
+      "LONDON,PARIS\r\n"            // CR LF
+      "\n"                          // empty: skipped
+      "   \t\r\n"                   // blanks: skipped
+      "# a comment,with a comma\n"  // skipped
+      "  # indented comment\n"
+      " new york jfk , 167 \n"
+      "NEW,X\n"  // two bad cities: two messages
+      "LONDON\n"
+      "LONDON,PARIS,ROME\n"
+      ",PARIS\n"
+      "251,252";  // no LF at the end
+  const Result run = RunWith({"--batch", "--format=csv"}, input);
+  EXPECT_EQ(run.out,
+            kCsvHeader + "167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7\n" +
+                "202,NEW YORK JFK,167,LONDON,50.0829,3461.4,3007.9,5569.4\n" +
+                "251,ROME,252,ROME,0.0000,0.0,0.0,0.0\n");
+  EXPECT_EQ(run.err,
+            "airdist: line 7: 'NEW' matches 8 cities: 197 NEW BEDFORD, 198 NEW "
+            "DELHI, 199 NEW DELHI, 200 NEW HAVEN, 201 NEW ORLEANS, 202 NEW "
+            "YORK JFK, 203 NEW YORK LGA, 204 NEWARK; give a number\n"
+            "airdist: line 7: no city 'X'\n"
+            "airdist: line 8: expected ORIGIN,DESTINATION\n"
+            "airdist: line 9: expected ORIGIN,DESTINATION\n"
+            "airdist: line 10: no origin\n");
+  EXPECT_EQ(run.status, 1);
+}
+
+TEST(BatchTest, AllGoodIsStatusZeroInEachFormat) {
+  const std::string input = "LONDON,PARIS\n";
+  EXPECT_EQ(RunWith({"--batch"}, input).out, kLondonParisText);
+  const Result json = RunWith({"--batch", "-", "--format=json"}, input);
+  EXPECT_EQ(json.out.rfind(R"({"origin":)" + kLondonJson, 0), 0u);
+  EXPECT_EQ(json.status, 0);
+  EXPECT_EQ(RunWith({"--batch", "--format=csv"}, "").out, kCsvHeader);
+}
+
+TEST(BatchTest, ReadsTheFileNamed) {
+  StringFiles files;
+  files.files["pairs.txt"] = "ZURICH,ZANESVILLE\n";
+  const Result run = RunWith({"--batch", "pairs.txt", "--format=csv"},
+                             "LONDON,PARIS\n", files);
+  EXPECT_EQ(run.out.substr(kCsvHeader.size(), 16), "337,ZURICH,336,Z");
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(BatchTest, AMissingFileIsStatusOne) {
+  const Result run = RunWith({"--batch=nowhere.txt"});
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "airdist: cannot open 'nowhere.txt': No such file or directory\n");
+  EXPECT_EQ(run.status, 1);
+}
+
+TEST(BatchTest, AReadFailureKeepsWhatCameBefore) {
+  StringInput in("LONDON,PARIS\nLONDON,PA", 4096, "Input/output error");
+  StringOutput out;
+  StringOutput err;
+  StringFiles files;
+  CommandLineIo io{in, out, err, files};
+  EXPECT_EQ(RunCommandLine({"--batch"}, io), 1);
+  EXPECT_EQ(out.bytes(), kLondonParisText);
+  EXPECT_EQ(err.bytes(),
+            "airdist: cannot read standard input: Input/output error\n");
+}
+
+TEST(BatchTest, ALineTooLongIsSkippedAndTheRunGoesOn) {
+  const std::string input = std::string(5000, 'A') + ",PARIS\nLONDON,PARIS\n";
+  const Result run = RunWith({"--batch"}, input);
+  EXPECT_EQ(run.out, kLondonParisText);
+  EXPECT_EQ(run.err, "airdist: line 1: longer than 4096 bytes\n");
+  EXPECT_EQ(run.status, 1);
+}
+
+TEST(OutputFailureTest, AFullOutputIsReportedAndStopsTheBatch) {
+  // Endless good lines: the run must stop once the output is lost.
+  std::string input;
+  for (int i = 0; i < 20000; ++i) input += "LONDON,PARIS\n";
+  StringInput in(input);
+  StringOutput out(1000, "No space left on device");
+  StringOutput err;
+  StringFiles files;
+  CommandLineIo io{in, out, err, files};
+  EXPECT_EQ(RunCommandLine({"--batch", "--format=csv"}, io), 1);
+  EXPECT_EQ(err.bytes(),
+            "airdist: cannot write standard output: No space left on device\n");
+  EXPECT_LT(in.reads(), 10u);  // it did not read on to the end
+}
+
+TEST(OutputFailureTest, TurnsSuccessIntoStatusOne) {
+  StringInput in("");
+  StringOutput out(10, "Broken pipe");
+  StringOutput err;
+  StringFiles files;
+  CommandLineIo io{in, out, err, files};
+  EXPECT_EQ(RunCommandLine({"LONDON", "PARIS"}, io), 1);
+  EXPECT_EQ(err.bytes(),
+            "airdist: cannot write standard output: Broken pipe\n");
+}
+
+}  // namespace
+}  // namespace airdist

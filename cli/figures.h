@@ -1,0 +1,23 @@
+// Numbers as the machine-readable formats write them: distances from the
+// same picture formatting as the dialogue's (so the same rounding), with
+// no grouping and no padding; coordinates as the shortest text that reads
+// back as the stored single.
+#ifndef AIRDIST_CLI_FIGURES_H_
+#define AIRDIST_CLI_FIGURES_H_
+
+#include "support/text.h"
+
+namespace airdist {
+
+// `value` rounded half up on its 16 significant digits to `places` (1 to
+// 8) decimals, as the dialogue's picture rounds: "3461.4", "0.0". Beyond
+// 15 integer digits the picture's overflow form, "%" and the number.
+Text FixedDecimals(long double value, int places);
+
+// The shortest plain decimal that reads back as `degrees`: "51.5",
+// "-0.14", "0" (also for -0), "153".
+Text ShortestDegrees(float degrees);
+
+}  // namespace airdist
+
+#endif  // AIRDIST_CLI_FIGURES_H_

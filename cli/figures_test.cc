@@ -1,0 +1,41 @@
+#include "cli/figures.h"
+
+#include <gtest/gtest.h>
+
+#include "cli/csv_format.h"
+
+namespace airdist {
+namespace {
+
+TEST(FixedDecimalsTest, RoundsAsTheDialoguesPicture) {
+  // Half up on the decimal digits: 0.15 gives 0.2 as in the dialogue.
+  EXPECT_EQ(FixedDecimals(0.15L, 1), "0.2");
+  EXPECT_EQ(FixedDecimals(0.15, 1), "0.2");
+  EXPECT_EQ(FixedDecimals(0.0L, 1), "0.0");
+  EXPECT_EQ(FixedDecimals(3461.44999L, 1), "3461.4");
+  EXPECT_EQ(FixedDecimals(99999.95L, 1), "100000.0");  // no grouping
+  EXPECT_EQ(FixedDecimals(1234567.89L, 1), "1234567.9");
+  EXPECT_EQ(FixedDecimals(50.08294L, 4), "50.0829");
+  EXPECT_EQ(FixedDecimals(179.99998L, 4), "180.0000");
+}
+
+TEST(ShortestDegreesTest, ReadsBackAsTheStoredSingle) {
+  EXPECT_EQ(ShortestDegrees(47.3833f), "47.3833");
+  EXPECT_EQ(ShortestDegrees(-0.14f), "-0.14");
+  EXPECT_EQ(ShortestDegrees(165.417f), "165.417");
+  EXPECT_EQ(ShortestDegrees(-153.0f), "-153");
+  EXPECT_EQ(ShortestDegrees(0.0f), "0");
+  EXPECT_EQ(ShortestDegrees(-0.0f), "0");
+}
+
+TEST(CsvFieldTest, QuotesOnlyWhereCsvNeedsIt) {
+  EXPECT_EQ(CsvField("NEW YORK JFK"), "NEW YORK JFK");
+  EXPECT_EQ(CsvField("WINSTON-SALEM"), "WINSTON-SALEM");
+  EXPECT_EQ(CsvField("A,B"), "\"A,B\"");
+  EXPECT_EQ(CsvField("SAY \"HI\""), "\"SAY \"\"HI\"\"\"");
+  EXPECT_EQ(CsvField("TWO\nLINES"), "\"TWO\nLINES\"");
+  EXPECT_EQ(CsvField(""), "");
+}
+
+}  // namespace
+}  // namespace airdist

@@ -1,0 +1,71 @@
+#include "cli/json_format.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "cli/figures.h"
+
+namespace airdist {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A number that dumps as `text`, the figure's decimal text; whole degrees
+// dump without a fraction ("longitude":0).
+Json Number(const Text& text) {
+  const double value = std::strtod(text.c_str(), nullptr);
+  if (text.find('.') == Text::npos && std::fabs(value) < 1e15) {
+    return Json(static_cast<int64_t>(value));
+  }
+  return Json(value);
+}
+
+template <typename Values>
+void AddFigures(long double arc_degrees, const Values& in_units, Json& object) {
+  static constexpr const char* kUnitKeys[] = {"statute_miles", "nautical_miles",
+                                              "kilometers"};
+  object["arc_degrees"] = Number(FixedDecimals(arc_degrees, 4));
+  for (size_t i = 0; i < in_units.size(); ++i) {
+    object[kUnitKeys[i]] = Number(FixedDecimals(in_units[i], 1));
+  }
+}
+
+void WriteLine(ByteSink& sink, const Json& object) {
+  sink.Write(object.dump() + "\n");
+}
+
+Json CityObject(const NumberedCity& city) {
+  Json object;
+  object["number"] = city.number;
+  object["name"] = city.name;
+  object["latitude"] = Number(ShortestDegrees(city.latitude));
+  object["longitude"] = Number(ShortestDegrees(-city.longitude));
+  return object;
+}
+
+}  // namespace
+
+void JsonLegWriter::WriteLeg(const Leg& leg) {
+  Json object;
+  object["origin"] = CityObject(leg.origin);
+  object["destination"] = CityObject(leg.destination);
+  AddFigures(leg.distances.arc_degrees, leg.distances.in_units, object);
+  WriteLine(sink_, object);
+}
+
+void JsonLegWriter::WriteTotal(const RouteTotal& total) {
+  Json figures;
+  AddFigures(total.arc_degrees, total.in_units, figures);
+  Json object;
+  object["total"] = figures;
+  WriteLine(sink_, object);
+}
+
+void JsonListWriter::WriteCity(const NumberedCity& city) {
+  WriteLine(sink_, CityObject(city));
+}
+
+}  // namespace airdist

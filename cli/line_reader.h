@@ -1,0 +1,54 @@
+// The lines of an input stream, read in large blocks and handed out one at
+// a time, in memory that does not grow with the input: a line longer than
+// kLongestLine is reported as too long and skipped, not kept.
+#ifndef AIRDIST_CLI_LINE_READER_H_
+#define AIRDIST_CLI_LINE_READER_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/streams.h"
+
+namespace airdist {
+
+class LineReader {
+ public:
+  static constexpr size_t kBlockSize = 64 * 1024;
+  static constexpr size_t kLongestLine = 4096;
+
+  struct Line {
+    std::string_view text;  // without its LF, and without a CR before it
+    long number = 0;        // counted from 1
+    bool too_long = false;  // longer than kLongestLine: `text` is empty
+  };
+
+  explicit LineReader(InputStream& in);
+
+  // The next line, or false at the end of the input or on a failure of
+  // the stream (see failure()). A last line without LF counts. `line`
+  // stays valid until the next call.
+  bool Next(Line* line);
+
+  // Empty unless the stream failed.
+  std::string failure() const { return in_.failure(); }
+
+ private:
+  // Reads the next block; false when none came.
+  bool Refill();
+  // Fills `line` with `text`, less a CR at its end; true.
+  bool Hand(std::string_view text, bool overflowed, Line* line);
+
+  InputStream& in_;
+  std::vector<char> block_;
+  size_t position_ = 0;
+  size_t end_ = 0;
+  bool ended_ = false;
+  std::string carried_;  // the start of a line that a block boundary cut
+  long number_ = 0;
+};
+
+}  // namespace airdist
+
+#endif  // AIRDIST_CLI_LINE_READER_H_

@@ -1,0 +1,185 @@
+#include "cli/options.h"
+
+#include <getopt.h>
+
+#include <string_view>
+
+namespace airdist {
+namespace {
+
+enum OptionCode : int {
+  kFormatOption = 256,
+  kBatchOption,
+  kListOption,
+  kHelpOption,
+  kVersionOption,
+};
+
+constexpr option kLongOptions[] = {
+    {"format", required_argument, nullptr, kFormatOption},
+    {"batch", optional_argument, nullptr, kBatchOption},
+    {"list", optional_argument, nullptr, kListOption},
+    {"help", no_argument, nullptr, kHelpOption},
+    {"version", no_argument, nullptr, kVersionOption},
+    {nullptr, 0, nullptr, 0},
+};
+
+// Only long options; the leading ':' has a missing value reported apart.
+constexpr char kShortOptions[] = ":";
+
+bool ParseFormat(std::string_view name, Format* format) {
+  if (name == "text") {
+    *format = Format::kText;
+  } else if (name == "csv") {
+    *format = Format::kCsv;
+  } else if (name == "json") {
+    *format = Format::kJson;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The option as written, without "=value".
+std::string OptionName(const char* written) {
+  std::string name = written;
+  return name.substr(0, name.find('='));
+}
+
+// What is wrong with the option getopt_long turned down: `code` is the
+// option's own code when it was given a value it does not take, the
+// letter of an unknown short option, or 0 for an unknown long one.
+std::string UnknownOption(int code, const char* written) {
+  if (code >= kFormatOption) {
+    return "option '" + OptionName(written) + "' takes no value";
+  }
+  if (code != 0) {
+    return "unknown option '-" + std::string(1, static_cast<char>(code)) + "'";
+  }
+  return "unknown option '" + OptionName(written) + "'";
+}
+
+// Checks the operands against the mode and moves them into `options`.
+std::string TakeOperands(std::vector<std::string> operands, bool file_given,
+                         Options& options) {
+  switch (options.mode) {
+    case Mode::kRoute:
+      if (operands.empty()) return "no cities given";
+      if (operands.size() == 1) return "one city alone; give two or more";
+      options.cities = std::move(operands);
+      return "";
+    case Mode::kBatch:
+      if (operands.size() + (file_given ? 1 : 0) > 1) {
+        return "--batch reads one file";
+      }
+      if (!operands.empty()) options.file = operands.front();
+      return "";
+    case Mode::kList:
+      if (operands.size() + (file_given ? 1 : 0) > 1) {
+        return "--list takes one prefix";
+      }
+      if (!operands.empty()) options.prefix = operands.front();
+      return "";
+    case Mode::kHelp:
+    case Mode::kVersion:
+      break;
+  }
+  return "";
+}
+
+}  // namespace
+
+const char kUsageText[] =
+    "Usage: airdist                                the dialogue\n"
+    "       airdist [OPTIONS] CITY CITY [CITY...]  the distance from each "
+    "city to the\n"
+    "                                              next, and a total for "
+    "three or more\n"
+    "       airdist [OPTIONS] --batch [FILE]       one ORIGIN,DESTINATION "
+    "pair a line\n"
+    "       airdist [OPTIONS] --list [PREFIX]      the table of cities\n"
+    "       airdist --help | --version\n"
+    "\n"
+    "A CITY is its number 1 to 337 (or #167), its name, or the beginning of "
+    "one\n"
+    "name, in either case.\n"
+    "\n"
+    "Options:\n"
+    "  --format=FORMAT  text (the dialogue's lines, the default), csv or "
+    "json\n"
+    "                   (JSON Lines)\n"
+    "  --batch [FILE]   read the pairs from FILE; standard input when it is "
+    "absent or -\n"
+    "  --list [PREFIX]  the cities whose names begin with PREFIX, or all\n"
+    "  --help           this summary\n"
+    "  --version        the version\n"
+    "\n"
+    "Exit status: 0 done; 1 a city not found or ambiguous, a bad batch "
+    "line, an\n"
+    "unreadable file or output that could not be written; 2 a usage error.\n";
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+  // getopt_long may permute the vector it is given: it gets copies.
+  std::vector<std::string> copies = args;
+  std::vector<char*> argv;
+  std::string program = "airdist";
+  argv.push_back(program.data());
+  for (std::string& arg : copies) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(argv.size() - 1);
+
+  ParsedOptions parsed;
+  Options& options = parsed.options;
+  bool batch = false;
+  bool list = false;
+  bool value_given = false;
+  optind = 0;  // a fresh scan, whatever ran before
+  opterr = 0;  // the messages are ours
+  for (;;) {
+    const int code =
+        getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr);
+    if (code == -1) break;
+    switch (code) {
+      case kFormatOption:
+        if (!ParseFormat(optarg, &options.format)) {
+          parsed.usage_error = "unknown format '" + std::string(optarg) +
+                               "'; use text, csv or json";
+          return parsed;
+        }
+        break;
+      case kBatchOption:
+      case kListOption:
+        (code == kBatchOption ? batch : list) = true;
+        if (optarg != nullptr) {
+          value_given = true;
+          (code == kBatchOption ? options.file : options.prefix) = optarg;
+        }
+        break;
+      case kHelpOption:
+        options.mode = Mode::kHelp;
+        return parsed;
+      case kVersionOption:
+        options.mode = Mode::kVersion;
+        return parsed;
+      case ':':
+        parsed.usage_error =
+            "option '" + OptionName(argv[optind - 1]) + "' needs a value";
+        return parsed;
+      default:  // '?'
+        parsed.usage_error = UnknownOption(optopt, argv[optind - 1]);
+        return parsed;
+    }
+  }
+  if (batch && list) {
+    parsed.usage_error = "--batch and --list go apart";
+    return parsed;
+  }
+  if (batch) options.mode = Mode::kBatch;
+  if (list) options.mode = Mode::kList;
+  parsed.usage_error = TakeOperands(
+      std::vector<std::string>(argv.begin() + optind, argv.end() - 1),
+      value_given, options);
+  return parsed;
+}
+
+}  // namespace airdist

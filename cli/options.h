@@ -1,0 +1,49 @@
+// The command line's options and operands, by getopt_long: GNU
+// conventions (--opt=value and --opt value, unique abbreviations, "--"
+// ends the options, options before or after the operands).
+#ifndef AIRDIST_CLI_OPTIONS_H_
+#define AIRDIST_CLI_OPTIONS_H_
+
+#include <string>
+#include <vector>
+
+#include "cli/writers.h"
+
+namespace airdist {
+
+enum class Mode {
+  kRoute,    // CITY CITY [CITY...]
+  kBatch,    // --batch [FILE]
+  kList,     // --list [PREFIX]
+  kHelp,     // --help
+  kVersion,  // --version
+};
+
+struct Options {
+  Mode mode = Mode::kRoute;
+  Format format = Format::kText;
+  // kRoute: the cities, two or more. kBatch: the file, "-" for standard
+  // input. kList: the prefix, empty for all rows.
+  std::vector<std::string> cities;
+  std::string file = "-";
+  std::string prefix;
+};
+
+struct ParsedOptions {
+  Options options;
+  // Set for a usage error: what follows "airdist: ", before "Try 'airdist
+  // --help'.".
+  std::string usage_error;
+};
+
+// Parses `args`, the arguments after the program's name. The first --help
+// or --version met wins over everything after it. Prints nothing. Uses
+// getopt_long's global state, reset on each call; not for two threads.
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+
+// The usage summary that --help prints.
+extern const char kUsageText[];
+
+}  // namespace airdist
+
+#endif  // AIRDIST_CLI_OPTIONS_H_

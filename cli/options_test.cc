@@ -1,0 +1,204 @@
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace airdist {
+namespace {
+
+using Args = std::vector<std::string>;
+
+struct Case {
+  const char* name;
+  Args args;
+  Mode mode;
+  Format format;
+  Args cities;  // kRoute
+  std::string file_or_prefix;
+};
+
+class ParseTest : public testing::TestWithParam<Case> {};
+
+TEST_P(ParseTest, GivesTheModeAndOperands) {
+  const Case& c = GetParam();
+  const ParsedOptions parsed = ParseOptions(c.args);
+  ASSERT_EQ(parsed.usage_error, "");
+  EXPECT_EQ(parsed.options.mode, c.mode);
+  EXPECT_EQ(parsed.options.format, c.format);
+  EXPECT_EQ(parsed.options.cities, c.cities);
+  if (c.mode == Mode::kBatch) {
+    EXPECT_EQ(parsed.options.file, c.file_or_prefix);
+  }
+  if (c.mode == Mode::kList) {
+    EXPECT_EQ(parsed.options.prefix, c.file_or_prefix);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseTest,
+    testing::Values(
+        Case{"Pair",
+             {"LONDON", "PARIS"},
+             Mode::kRoute,
+             Format::kText,
+             {"LONDON", "PARIS"},
+             ""},
+        Case{"Route",
+             {"1", "2", "3", "4"},
+             Mode::kRoute,
+             Format::kText,
+             {"1", "2", "3", "4"},
+             ""},
+        Case{"FormatWithEquals",
+             {"--format=csv", "A", "B"},
+             Mode::kRoute,
+             Format::kCsv,
+             {"A", "B"},
+             ""},
+        Case{"FormatAsNextWord",
+             {"--format", "json", "A", "B"},
+             Mode::kRoute,
+             Format::kJson,
+             {"A", "B"},
+             ""},
+        Case{"OptionAfterCities",
+             {"A", "B", "--format=csv"},
+             Mode::kRoute,
+             Format::kCsv,
+             {"A", "B"},
+             ""},
+        Case{"OptionBetweenCities",
+             {"A", "--format=csv", "B"},
+             Mode::kRoute,
+             Format::kCsv,
+             {"A", "B"},
+             ""},
+        Case{"LastFormatWins",
+             {"--format=csv", "--format=text", "A", "B"},
+             Mode::kRoute,
+             Format::kText,
+             {"A", "B"},
+             ""},
+        Case{"Abbreviated",
+             {"--form=json", "A", "B"},
+             Mode::kRoute,
+             Format::kJson,
+             {"A", "B"},
+             ""},
+        Case{"DashesEndOptions",
+             {"--", "--format=csv", "B"},
+             Mode::kRoute,
+             Format::kText,
+             {"--format=csv", "B"},
+             ""},
+        Case{"BatchStdin", {"--batch"}, Mode::kBatch, Format::kText, {}, "-"},
+        Case{"BatchDash",
+             {"--batch", "-"},
+             Mode::kBatch,
+             Format::kText,
+             {},
+             "-"},
+        Case{"BatchFile",
+             {"--format=csv", "--batch", "pairs.txt"},
+             Mode::kBatch,
+             Format::kCsv,
+             {},
+             "pairs.txt"},
+        Case{"BatchFileWithEquals",
+             {"--batch=pairs.txt"},
+             Mode::kBatch,
+             Format::kText,
+             {},
+             "pairs.txt"},
+        Case{"BatchFileFirst",
+             {"pairs.txt", "--batch"},
+             Mode::kBatch,
+             Format::kText,
+             {},
+             "pairs.txt"},
+        Case{"ListAll", {"--list"}, Mode::kList, Format::kText, {}, ""},
+        Case{"ListPrefix",
+             {"--list", "NEW"},
+             Mode::kList,
+             Format::kText,
+             {},
+             "NEW"},
+        Case{"ListPrefixWithEquals",
+             {"--list=NEW", "--format=json"},
+             Mode::kList,
+             Format::kJson,
+             {},
+             "NEW"},
+        Case{"Help", {"--help"}, Mode::kHelp, Format::kText, {}, ""},
+        Case{"HelpWinsOverWhatFollows",
+             {"--help", "--bogus", "X"},
+             Mode::kHelp,
+             Format::kText,
+             {},
+             ""},
+        Case{"Version", {"--version"}, Mode::kVersion, Format::kText, {}, ""},
+        Case{"FirstOfHelpAndVersion",
+             {"--version", "--help"},
+             Mode::kVersion,
+             Format::kText,
+             {},
+             ""}),
+    [](const testing::TestParamInfo<Case>& param) { return param.param.name; });
+
+struct ErrorCase {
+  const char* name;
+  Args args;
+  std::string error;
+};
+
+class UsageErrorTest : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(UsageErrorTest, SaysWhat) {
+  EXPECT_EQ(ParseOptions(GetParam().args).usage_error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UsageErrorTest,
+    testing::Values(
+        ErrorCase{
+            "UnknownOption", {"--bogus", "A", "B"}, "unknown option '--bogus'"},
+        ErrorCase{"UnknownOptionWithValue",
+                  {"A", "B", "--bogus=1"},
+                  "unknown option '--bogus'"},
+        ErrorCase{"ShortOption", {"-x", "A", "B"}, "unknown option '-x'"},
+        ErrorCase{"MissingFormat",
+                  {"A", "B", "--format"},
+                  "option '--format' needs a value"},
+        ErrorCase{"UnknownFormat",
+                  {"--format=xml", "A", "B"},
+                  "unknown format 'xml'; use text, csv or json"},
+        ErrorCase{
+            "ValueForAFlag", {"--help=me"}, "option '--help' takes no value"},
+        ErrorCase{"OneCity", {"LONDON"}, "one city alone; give two or more"},
+        ErrorCase{"NoCities", {"--format=csv"}, "no cities given"},
+        ErrorCase{
+            "TwoBatchFiles", {"--batch", "a", "b"}, "--batch reads one file"},
+        ErrorCase{
+            "BatchFileTwice", {"--batch=a", "b"}, "--batch reads one file"},
+        ErrorCase{
+            "TwoPrefixes", {"--list", "A", "B"}, "--list takes one prefix"},
+        ErrorCase{"BatchAndList",
+                  {"--batch", "--list"},
+                  "--batch and --list go apart"}),
+    [](const testing::TestParamInfo<ErrorCase>& param) {
+      return param.param.name;
+    });
+
+TEST(ParseOptionsTest, ParsesTheSameTwiceInARow) {
+  // getopt_long keeps its place between calls unless told to start over.
+  for (int i = 0; i < 3; ++i) {
+    const ParsedOptions parsed = ParseOptions({"--format=csv", "A", "B"});
+    EXPECT_EQ(parsed.usage_error, "");
+    EXPECT_EQ(parsed.options.cities, (Args{"A", "B"}));
+  }
+}
+
+}  // namespace
+}  // namespace airdist

@@ -1,0 +1,33 @@
+#include "cli/writers.h"
+
+#include "cli/csv_format.h"
+#include "cli/json_format.h"
+#include "cli/text_format.h"
+
+namespace airdist {
+
+std::unique_ptr<LegWriter> MakeLegWriter(Format format, ByteSink& sink) {
+  switch (format) {
+    case Format::kCsv:
+      return std::make_unique<CsvLegWriter>(sink);
+    case Format::kJson:
+      return std::make_unique<JsonLegWriter>(sink);
+    case Format::kText:
+      break;
+  }
+  return std::make_unique<TextLegWriter>(sink);
+}
+
+std::unique_ptr<ListWriter> MakeListWriter(Format format, ByteSink& sink) {
+  switch (format) {
+    case Format::kCsv:
+      return std::make_unique<CsvListWriter>(sink);
+    case Format::kJson:
+      return std::make_unique<JsonListWriter>(sink);
+    case Format::kText:
+      break;
+  }
+  return std::make_unique<TextListWriter>(sink);
+}
+
+}  // namespace airdist
