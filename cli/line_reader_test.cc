@@ -27,7 +27,7 @@ TEST(LineReaderTest, SplitsAtLfWhereverTheReadsEnd) {
   const std::string input = "a,b\r\n\nlast line\r\nno end";
   const std::vector<std::string> expected = {"1:a,b", "2:", "3:last line",
                                              "4:no end"};
-  for (size_t chunk : {1, 2, 3, 7, 4096}) {
+  for (size_t chunk : {1u, 2u, 3u, 7u, 4096u}) {
     EXPECT_EQ(ReadAll(input, chunk), expected) << "chunk " << chunk;
   }
 }
@@ -40,7 +40,7 @@ TEST(LineReaderTest, OnlyTheCrBeforeLfIsDropped) {
 
 TEST(LineReaderTest, TheLongestLineIsKeptAndOneMoreIsTooLong) {
   const std::string longest(LineReader::kLongestLine, 'x');
-  for (size_t chunk : {1000, 70000}) {
+  for (size_t chunk : {1000u, 70000u}) {
     const std::vector<std::string> lines = ReadAll(
         longest + "\r\n" + longest + "y\nafter\n" + longest + "yy", chunk);
     ASSERT_EQ(lines.size(), 4u);

@@ -135,6 +135,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   bool value_given = false;
   optind = 0;  // a fresh scan, whatever ran before
   opterr = 0;  // the messages are ours
+  // The element getopt_long has just read.
+  const auto last_read = [&argv] {
+    return argv[static_cast<size_t>(optind - 1)];
+  };
   for (;;) {
     const int code =
         getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr);
@@ -163,10 +167,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         return parsed;
       case ':':
         parsed.usage_error =
-            "option '" + OptionName(argv[optind - 1]) + "' needs a value";
+            "option '" + OptionName(last_read()) + "' needs a value";
         return parsed;
       default:  // '?'
-        parsed.usage_error = UnknownOption(optopt, argv[optind - 1]);
+        parsed.usage_error = UnknownOption(optopt, last_read());
         return parsed;
     }
   }
