@@ -7,6 +7,12 @@
 //     Then it closes the input pipe (the end of input lets the program stop)
 //     and reads the output to its end.
 //
+//   bench_clock run RUNS PROGRAM [ARGS...]
+//     Starts PROGRAM RUNS times with standard input from /dev/null and
+//     standard output on a pipe that is read to its end, and prints the
+//     median, the lowest and the highest number of microseconds from the
+//     start until the program has ended.
+//
 //   bench_clock session INPUT OUTPUT PROGRAM [ARGS...]
 //     Runs PROGRAM once with standard input read from the file INPUT and
 //     standard output written to the file OUTPUT, and prints the wall time
@@ -98,13 +104,18 @@ double TimeToPrompt(char** argv, std::string_view prompt) {
   return micros;
 }
 
-int Start(int runs, std::string_view prompt, char** argv) {
+// Takes `measure` once to warm the page cache and the loader, then `runs`
+// times, and prints the median, the lowest and the highest figure; a
+// negative figure fails the run with `failure`.
+template <typename Measure>
+int Repeat(int runs, const Measure& measure, const char* program,
+           const char* failure) {
   std::vector<double> times;
-  TimeToPrompt(argv, prompt);  // warms the page cache and the loader
+  measure();
   for (int i = 0; i < runs; ++i) {
-    double micros = TimeToPrompt(argv, prompt);
+    double micros = measure();
     if (micros < 0) {
-      std::fprintf(stderr, "%s: the prompt never arrived\n", argv[0]);
+      std::fprintf(stderr, "%s: %s\n", program, failure);
       return 1;
     }
     times.push_back(micros);
@@ -113,6 +124,41 @@ int Start(int runs, std::string_view prompt, char** argv) {
   std::printf("%.1f %.1f %.1f\n", times[times.size() / 2], times.front(),
               times.back());
   return 0;
+}
+
+int Start(int runs, std::string_view prompt, char** argv) {
+  return Repeat(
+      runs, [&] { return TimeToPrompt(argv, prompt); }, argv[0],
+      "the prompt never arrived");
+}
+
+// Microseconds from the spawn until the program has ended, its output read.
+double TimeToExit(char** argv) {
+  int in_fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  int out_pipe[2];
+  if (in_fd < 0 || pipe2(out_pipe, O_CLOEXEC) != 0) Fail("open");
+  Clock::time_point start = Clock::now();
+  pid_t pid = Spawn(argv, in_fd, out_pipe[1]);
+  close(in_fd);
+  close(out_pipe[1]);
+  char buffer[4096];
+  while (true) {
+    ssize_t n = read(out_pipe[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+  }
+  close(out_pipe[0]);
+  rusage usage;
+  int status = WaitFor(pid, &usage);
+  double micros =
+      std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? micros : -1;
+}
+
+int Runs(int runs, char** argv) {
+  return Repeat(
+      runs, [&] { return TimeToExit(argv); }, argv[0],
+      "did not exit with status 0");
 }
 
 double Seconds(const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; }
@@ -144,12 +190,16 @@ int main(int argc, char** argv) {
   if (argc >= 5 && std::strcmp(argv[1], "start") == 0) {
     return Start(std::atoi(argv[2]), argv[3], argv + 4);
   }
+  if (argc >= 4 && std::strcmp(argv[1], "run") == 0) {
+    return Runs(std::atoi(argv[2]), argv + 3);
+  }
   if (argc >= 5 && std::strcmp(argv[1], "session") == 0) {
     return Session(argv[2], argv[3], argv + 4);
   }
   std::fprintf(stderr,
                "usage: %s start RUNS PROMPT PROGRAM [ARGS...]\n"
+               "       %s run RUNS PROGRAM [ARGS...]\n"
                "       %s session INPUT OUTPUT PROGRAM [ARGS...]\n",
-               argv[0], argv[0]);
+               argv[0], argv[0], argv[0]);
   return 2;
 }

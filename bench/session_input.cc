@@ -1,6 +1,6 @@
 // Writes the input of the scripted session benchmark, for bench/run:
 //
-//   session_input CYCLES DIALOGUE PAIRS
+//   session_input CYCLES DIALOGUE PAIRS [BATCH]
 //
 // DIALOGUE gets the typed lines of CYCLES cycles of airdist: an origin, a
 // destination and "Y", the last run-again answer being "N". Each city is
@@ -8,7 +8,9 @@
 // within their letter's block are used, so that no choice prompt comes up.
 // PAIRS gets the same city pairs for GeodSolve -i, one line per cycle:
 // "lat1 lon1 lat2 lon2" in degrees, east positive (the table counts west
-// positive). Prints the number of cities that the pairs are drawn from.
+// positive). BATCH, when named, gets the same pairs for airdist --batch:
+// "ORIGIN,DESTINATION" by name, one a line. Prints the number of cities
+// that the pairs are drawn from.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -45,8 +47,9 @@ bool IsSingleMatch(const CityTable& table, const LetterIndex& index,
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s CYCLES DIALOGUE PAIRS\n", argv[0]);
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr, "usage: %s CYCLES DIALOGUE PAIRS [BATCH]\n",
+                 argv[0]);
     return 2;
   }
   long cycles = std::atol(argv[1]);
@@ -66,7 +69,9 @@ int main(int argc, char** argv) {
 
   std::FILE* dialogue = std::fopen(argv[2], "w");
   std::FILE* pairs = std::fopen(argv[3], "w");
-  if (dialogue == nullptr || pairs == nullptr) {
+  std::FILE* batch = argc == 5 ? std::fopen(argv[4], "w") : nullptr;
+  if (dialogue == nullptr || pairs == nullptr ||
+      (argc == 5 && batch == nullptr)) {
     std::perror("fopen");
     return 1;
   }
@@ -84,8 +89,13 @@ int main(int argc, char** argv) {
     std::fprintf(pairs, "%.9g %.9g %.9g %.9g\n", table.latitudes[origin],
                  -table.longitudes[origin], table.latitudes[destination],
                  -table.longitudes[destination]);
+    if (batch != nullptr) {
+      std::fprintf(batch, "%s,%s\n", table.names[origin].c_str(),
+                   table.names[destination].c_str());
+    }
   }
-  if (std::fclose(dialogue) != 0 || std::fclose(pairs) != 0) {
+  if (std::fclose(dialogue) != 0 || std::fclose(pairs) != 0 ||
+      (batch != nullptr && std::fclose(batch) != 0)) {
     std::perror("fclose");
     return 1;
   }

@@ -1,5 +1,6 @@
 #include "cli/figures.h"
 
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <string>
@@ -9,14 +10,28 @@
 namespace airdist {
 namespace {
 
-constexpr int kIntegerPositions = 15;
+constexpr size_t kIntegerPositions = 15;
+constexpr int kMostPlaces = 8;
+
+// The picture of 15 integer positions, no grouping, and `places`
+// decimals; made once for each count of places.
+const std::string& PictureFor(int places) {
+  static const auto* const kPictures = [] {
+    auto* pictures = new std::array<std::string, kMostPlaces + 1>;
+    for (size_t i = 0; i < pictures->size(); ++i) {
+      (*pictures)[i] =
+          std::string(kIntegerPositions, '#') + "." + std::string(i, '#');
+    }
+    return pictures;
+  }();
+  return (*kPictures)[static_cast<size_t>(places)];
+}
 
 }  // namespace
 
 Text FixedDecimals(long double value, int places) {
   Picture picture;
-  picture.SetPicture(std::string(kIntegerPositions, '#') + "." +
-                     std::string(static_cast<size_t>(places), '#'));
+  picture.SetPicture(PictureFor(places));
   Text text = picture.FormatNumber(value);
   text.erase(0, text.find_first_not_of(' '));
   return text;
