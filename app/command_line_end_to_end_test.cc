@@ -25,6 +25,24 @@ struct Ran {
   int status = -1;  // exit status; 128 + signal; -1: did not end in time
 };
 
+// Starts the program with `args` (none: argv holds only its name) on the
+// given descriptors; the child keeps no other.
+pid_t Start(const std::vector<std::string>& args, int in, int out, int err) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  dup2(in, 0);
+  dup2(out, 1);
+  dup2(err, 2);
+  for (int fd = 3; fd < 64; ++fd) close(fd);
+  std::vector<char*> argv = {const_cast<char*>("airdist")};
+  for (const std::string& arg : args) {
+    argv.push_back(const_cast<char*>(arg.c_str()));
+  }
+  argv.push_back(nullptr);
+  execv(AIRDIST_BINARY, argv.data());
+  _exit(127);
+}
+
 // Runs the program with `args` (none: argv holds only its name), `input`
 // written to its standard input, which is then closed. Every run has a
 // deadline, so a hang fails the test instead of stalling it.
@@ -36,20 +54,8 @@ Ran RunProgram(const std::vector<std::string>& args, const std::string& input,
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
   const int full = open("/dev/full", O_WRONLY);
   if (where == Stdout::kClosedPipe) close(out[0]);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in[0], 0);
-    dup2(where == Stdout::kFull ? full : out[1], 1);
-    dup2(err[1], 2);
-    for (int fd = 3; fd < 64; ++fd) close(fd);
-    std::vector<char*> argv = {const_cast<char*>("airdist")};
-    for (const std::string& arg : args) {
-      argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-    execv(AIRDIST_BINARY, argv.data());
-    _exit(127);
-  }
+  const pid_t pid =
+      Start(args, in[0], where == Stdout::kFull ? full : out[1], err[1]);
   close(in[0]);
   close(out[1]);
   close(err[1]);
@@ -262,6 +268,44 @@ TEST(EndToEndTest, ALargeBatchStreamsThrough) {
   EXPECT_EQ(ran.status, 0);
   EXPECT_EQ(std::count(ran.out.begin(), ran.out.end(), '\n'), 50001);
   EXPECT_EQ(ran.err, "");
+}
+
+// Reads from `fd` until `text` has arrived or the deadline passed.
+std::string ReadUntil(int fd, const std::string& text,
+                      Clock::time_point deadline) {
+  std::string got;
+  while (got.find(text) == std::string::npos && Clock::now() < deadline) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 50) <= 0) continue;
+    char block[4096];
+    const ssize_t n = read(fd, block, sizeof block);
+    if (n <= 0) break;
+    got.append(block, static_cast<size_t>(n));
+  }
+  return got;
+}
+
+TEST(EndToEndTest, ABatchAnswersEachLineBeforeTheNextArrives) {
+  // A coprocess: one pair written, its answer awaited, then the next.
+  signal(SIGPIPE, SIG_IGN);
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  int in[2], out[2];
+  ASSERT_EQ(pipe(in), 0);
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t pid = Start({"--batch", "--format=csv"}, in[0], out[1], 2);
+  close(in[0]);
+  close(out[1]);
+  ASSERT_EQ(write(in[1], "LONDON,PARIS\n", 13), 13);
+  EXPECT_NE(ReadUntil(out[0], "339.7\n", deadline).find("167,LONDON,218"),
+            std::string::npos);
+  ASSERT_EQ(write(in[1], "PARIS,LONDON\n", 13), 13);
+  EXPECT_NE(ReadUntil(out[0], "339.7\n", deadline).find("218,PARIS,167"),
+            std::string::npos);
+  close(in[1]);
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 // With no arguments, whatever is on the command line's mind, the program

@@ -114,7 +114,7 @@ class CommandLine {
     const std::unique_ptr<LegWriter> writer =
         MakeLegWriter(options_.format, io_.out);
     writer->Begin();
-    LineReader reader(*in);
+    LineReader reader(*in, [this] { io_.out.Flush(); });
     LineReader::Line line;
     while (!io_.out.failed() && reader.Next(&line)) {
       const std::string_view text = TrimBlanks(line.text);

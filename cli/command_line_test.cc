@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "testing/string_streams.h"
@@ -261,6 +264,59 @@ TEST(BatchTest, ALineTooLongIsSkippedAndTheRunGoesOn) {
   EXPECT_EQ(run.out, kLondonParisText);
   EXPECT_EQ(run.err, "airdist: line 1: longer than 4096 bytes\n");
   EXPECT_EQ(run.status, 1);
+}
+
+// Holds what is written until Flush, as the real output does.
+class HeldOutput : public OutputStream {
+ public:
+  void Write(std::string_view bytes) override { held_.append(bytes); }
+  void Flush() override {
+    sent_ += held_;
+    held_.clear();
+  }
+  std::string failure() const override { return ""; }
+  const std::string& sent() const { return sent_; }
+
+ private:
+  std::string held_;
+  std::string sent_;
+};
+
+// Gives one line a read, and notes what had been sent by then.
+class LineAtATime : public InputStream {
+ public:
+  LineAtATime(std::vector<std::string> lines, const HeldOutput& out)
+      : lines_(std::move(lines)), out_(out) {}
+  size_t Read(char* buffer, size_t size) override {
+    sent_at_read_.push_back(out_.sent());
+    if (next_ == lines_.size()) return 0;
+    const std::string& line = lines_[next_++];
+    const size_t count = std::min(size, line.size());
+    line.copy(buffer, count);
+    return count;
+  }
+  std::string failure() const override { return ""; }
+  const std::vector<std::string>& sent_at_read() const { return sent_at_read_; }
+
+ private:
+  std::vector<std::string> lines_;
+  const HeldOutput& out_;
+  size_t next_ = 0;
+  std::vector<std::string> sent_at_read_;
+};
+
+TEST(BatchTest, EachAnswerIsSentBeforeTheNextRead) {
+  // A program that writes a pair and waits for its answer gets it.
+  HeldOutput out;
+  LineAtATime in({"LONDON,PARIS\n", "PARIS,LONDON\n"}, out);
+  StringOutput err;
+  StringFiles files;
+  CommandLineIo io{in, out, err, files};
+  EXPECT_EQ(RunCommandLine({"--batch", "--format=csv"}, io), 0);
+  ASSERT_EQ(in.sent_at_read().size(), 3u);
+  EXPECT_EQ(in.sent_at_read()[1],
+            kCsvHeader + "167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7\n");
+  EXPECT_EQ(in.sent_at_read()[2].size(), in.sent_at_read()[1].size() + 46);
 }
 
 TEST(OutputFailureTest, AFullOutputIsReportedAndStopsTheBatch) {

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "cli/streams.h"
-#include "console/fd_sink.h"
 
 namespace airdist {
 
@@ -31,17 +30,25 @@ class FdInput : public InputStream {
   std::string failure_;
 };
 
-// Bytes for `fd`, held and written in blocks of 64 KiB, and at Flush.
+// Bytes for `fd`, held and written in blocks of 64 KiB, and at Flush. Not
+// the dialogue's FdSink, whose lost output ends the dialogue: here a lost
+// output is only noted, for the command line to report and to end with
+// its own exit status. Writing to a closed pipe must give EPIPE, not
+// SIGPIPE: see IgnoreBrokenPipe.
 class FdOutput : public OutputStream {
  public:
-  explicit FdOutput(int fd) : sink_(fd, nullptr) {}
+  static constexpr size_t kBlockSize = 64 * 1024;
 
-  void Write(std::string_view bytes) override { sink_.Write(bytes); }
-  void Flush() override { sink_.Flush(); }
+  explicit FdOutput(int fd);
+
+  void Write(std::string_view bytes) override;
+  void Flush() override;
   std::string failure() const override;
 
  private:
-  FdSink sink_;
+  int fd_;
+  std::string buffer_;
+  int error_ = 0;  // the errno of the write that failed
 };
 
 class FdFiles : public FileOpener {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace airdist {
 namespace {
@@ -13,12 +14,14 @@ std::string_view WithoutCr(std::string_view text) {
 
 }  // namespace
 
-LineReader::LineReader(InputStream& in) : in_(in), block_(kBlockSize) {
+LineReader::LineReader(InputStream& in, std::function<void()> before_read)
+    : in_(in), before_read_(std::move(before_read)), block_(kBlockSize) {
   carried_.reserve(kLongestLine + 1);
 }
 
 bool LineReader::Refill() {
   if (ended_) return false;
+  if (before_read_) before_read_();
   position_ = 0;
   end_ = in_.Read(block_.data(), block_.size());
   if (end_ == 0) ended_ = true;

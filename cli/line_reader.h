@@ -5,6 +5,7 @@
 #define AIRDIST_CLI_LINE_READER_H_
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,11 @@ class LineReader {
     bool too_long = false;  // longer than kLongestLine: `text` is empty
   };
 
-  explicit LineReader(InputStream& in);
+  // `before_read`, when set, is called before each read of `in`, which
+  // may wait: a program that feeds the lines one at a time and waits for
+  // each answer must have them by then.
+  explicit LineReader(InputStream& in,
+                      std::function<void()> before_read = nullptr);
 
   // The next line, or false at the end of the input or on a failure of
   // the stream (see failure()). A last line without LF counts. `line`
@@ -41,6 +46,7 @@ class LineReader {
   bool Hand(std::string_view text, bool overflowed, Line* line);
 
   InputStream& in_;
+  std::function<void()> before_read_;
   std::vector<char> block_;
   size_t position_ = 0;
   size_t end_ = 0;
