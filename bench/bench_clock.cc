@@ -7,11 +7,12 @@
 //     Then it closes the input pipe (the end of input lets the program stop)
 //     and reads the output to its end.
 //
-//   bench_clock run RUNS PROGRAM [ARGS...]
-//     Starts PROGRAM RUNS times with standard input from /dev/null and
-//     standard output on a pipe that is read to its end, and prints the
-//     median, the lowest and the highest number of microseconds from the
-//     start until the program has ended.
+//   bench_clock runs RUNS PROGRAM [ARGS...] -- OTHER [ARGS...]
+//     Starts PROGRAM and OTHER by turns, RUNS times each, so that both meet
+//     the same load of the machine, with standard input from /dev/null and
+//     standard output on a pipe that is read to its end; prints for each,
+//     PROGRAM's line first, the median, the lowest and the highest number
+//     of microseconds from the start until the program has ended.
 //
 //   bench_clock session INPUT OUTPUT PROGRAM [ARGS...]
 //     Runs PROGRAM once with standard input read from the file INPUT and
@@ -104,6 +105,13 @@ double TimeToPrompt(char** argv, std::string_view prompt) {
   return micros;
 }
 
+// Median, lowest and highest of `times`, which it sorts.
+void PrintSpread(std::vector<double>& times) {
+  std::sort(times.begin(), times.end());
+  std::printf("%.1f %.1f %.1f\n", times[times.size() / 2], times.front(),
+              times.back());
+}
+
 // Takes `measure` once to warm the page cache and the loader, then `runs`
 // times, and prints the median, the lowest and the highest figure; a
 // negative figure fails the run with `failure`.
@@ -120,9 +128,7 @@ int Repeat(int runs, const Measure& measure, const char* program,
     }
     times.push_back(micros);
   }
-  std::sort(times.begin(), times.end());
-  std::printf("%.1f %.1f %.1f\n", times[times.size() / 2], times.front(),
-              times.back());
+  PrintSpread(times);
   return 0;
 }
 
@@ -155,10 +161,29 @@ double TimeToExit(char** argv) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? micros : -1;
 }
 
-int Runs(int runs, char** argv) {
-  return Repeat(
-      runs, [&] { return TimeToExit(argv); }, argv[0],
-      "did not exit with status 0");
+int RunsByTurns(int runs, char** argv) {
+  char** other = argv;
+  while (*other != nullptr && std::strcmp(*other, "--") != 0) ++other;
+  if (*other == nullptr || other[1] == nullptr) {
+    std::fprintf(stderr, "runs: no -- OTHER\n");
+    return 2;
+  }
+  *other++ = nullptr;  // ends the first program's arguments
+  std::vector<double> first;
+  std::vector<double> second;
+  TimeToExit(argv);
+  TimeToExit(other);
+  for (int i = 0; i < runs; ++i) {
+    first.push_back(TimeToExit(argv));
+    second.push_back(TimeToExit(other));
+    if (first.back() < 0 || second.back() < 0) {
+      std::fprintf(stderr, "runs: did not exit with status 0\n");
+      return 1;
+    }
+  }
+  PrintSpread(first);
+  PrintSpread(second);
+  return 0;
 }
 
 double Seconds(const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; }
@@ -190,15 +215,15 @@ int main(int argc, char** argv) {
   if (argc >= 5 && std::strcmp(argv[1], "start") == 0) {
     return Start(std::atoi(argv[2]), argv[3], argv + 4);
   }
-  if (argc >= 4 && std::strcmp(argv[1], "run") == 0) {
-    return Runs(std::atoi(argv[2]), argv + 3);
+  if (argc >= 6 && std::strcmp(argv[1], "runs") == 0) {
+    return RunsByTurns(std::atoi(argv[2]), argv + 3);
   }
   if (argc >= 5 && std::strcmp(argv[1], "session") == 0) {
     return Session(argv[2], argv[3], argv + 4);
   }
   std::fprintf(stderr,
                "usage: %s start RUNS PROMPT PROGRAM [ARGS...]\n"
-               "       %s run RUNS PROGRAM [ARGS...]\n"
+               "       %s runs RUNS PROGRAM [ARGS...] -- OTHER [ARGS...]\n"
                "       %s session INPUT OUTPUT PROGRAM [ARGS...]\n",
                argv[0], argv[0], argv[0]);
   return 2;

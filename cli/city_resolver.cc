@@ -71,11 +71,20 @@ std::string ListOfCities(const CityTable& table,
 CityResolver::CityResolver(const CityTable& table) : table_(table) {
   by_name_.reserve(static_cast<size_t>(kCityCount));
   for (int16_t n = 1; n <= kCityCount; ++n) by_name_.push_back(n);
-  std::stable_sort(by_name_.begin(), by_name_.end(),
-                   [&table](int16_t a, int16_t b) {
-                     return table.names[static_cast<size_t>(a)] <
-                            table.names[static_cast<size_t>(b)];
-                   });
+  // The table is in name order but for a few rows: an insertion sort moves
+  // just those, at start-up cost of a few comparisons a row.
+  for (size_t i = 1; i < by_name_.size(); ++i) {
+    const int16_t row = by_name_[i];
+    const std::string_view name = table.names[static_cast<size_t>(row)];
+    size_t j = i;
+    for (;
+         j > 0 && name < std::string_view(
+                             table.names[static_cast<size_t>(by_name_[j - 1])]);
+         --j) {
+      by_name_[j] = by_name_[j - 1];
+    }
+    by_name_[j] = row;
+  }
 }
 
 std::vector<int16_t> CityResolver::Prefixed(std::string_view prefix) const {

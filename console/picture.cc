@@ -158,9 +158,13 @@ DecimalDigitsResult DecimalDigits(long double value) {
   if (magnitude < LDBL_MIN) return result;  // zero or subnormal
   result.negative = std::signbit(value);
 
+  // rintl rounds as nearbyintl does, in the same rounding mode; it may
+  // raise the inexact flag, which nothing watches, and it does not save
+  // and restore the whole floating-point environment, which made
+  // nearbyintl a fifth of the cost of a number.
   const int e2 = ilogbl(magnitude);
   const int e10 =
-      static_cast<int>(nearbyintl(static_cast<long double>(e2) * kLog10Of2));
+      static_cast<int>(rintl(static_cast<long double>(e2) * kLog10Of2));
   if (e10 >= 0 && e10 <= 15 && truncl(magnitude) == magnitude) {
     result.digits = std::to_string(static_cast<uint64_t>(magnitude));
     return result;
@@ -176,7 +180,7 @@ DecimalDigitsResult DecimalDigits(long double value) {
   } else {
     result.exponent = e10 - 15;
   }
-  result.digits = std::to_string(static_cast<uint64_t>(nearbyintl(scaled)));
+  result.digits = std::to_string(static_cast<uint64_t>(rintl(scaled)));
   return result;
 }
 
