@@ -89,7 +89,7 @@ const Entry kEntries[] = {
     {"left_arrow", "LONDOX\x1b[DN"},
     {"left_arrow_application_mode", "LONDOX\x1bODN"},
     {"ignored_keys_leave_no_trace",
-     "LON\x03\x1a\x13\x1c\x04\t\n\x1bOP\x1b[3~\x1b[A\x1b[1;5D\xc3\xa9"
+     "LON\x03\x1a\x13\x1c\x04\t\x1bOP\x1b[3~\x1b[A\x1b[1;5D\xc3\xa9"
      "DON"},
 };
 
@@ -172,6 +172,27 @@ TEST(FullDialogueTerminal, KeysTypedAheadAreKeptForLaterPrompts) {
   EXPECT_EQ(session.Finish(), 0);
   EXPECT_NE(session.output().find("NO CITY SELECTED"), std::string::npos);
   EXPECT_SAME_SETTINGS(session.Settings(), session.before());
+}
+
+// Keys typed before raw mode, in the terminal's cooked mode, where each
+// Enter reaches the program as LF.
+TEST(FullDialogueTerminal, KeysTypedBeforeTheStartAreKept) {
+  PtySession session(nullptr, {.typed_ahead = "LONDON\rPARIS\rN\r"});
+  ASSERT_TRUE(session.started());
+  EXPECT_EQ(session.Finish(), 0);
+  EXPECT_EQ(EntryShown(session.output(), kFirstPrompt), "LONDON");
+  EXPECT_NE(session.output().find("FROM LONDON TO PARIS"), std::string::npos);
+  EXPECT_SAME_SETTINGS(session.Settings(), session.before());
+}
+
+// As a script driving the terminal sends its lines, and as Ctrl-J is typed.
+TEST(FullDialogueTerminal, LinesEndedByLineFeed) {
+  PtySession session(nullptr);
+  StartProgram(session);
+  session.Type("LONDON\nPARIS\nN\n");
+  EXPECT_EQ(session.Finish(), 0);
+  EXPECT_EQ(EntryShown(session.output(), kFirstPrompt), "LONDON");
+  EXPECT_NE(session.output().find("FROM LONDON TO PARIS"), std::string::npos);
 }
 
 TEST(FullDialogueTerminal, ErrorReportsEndWithTheTerminalRestored) {

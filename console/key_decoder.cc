@@ -21,10 +21,12 @@ void KeyDecoder::Feed(std::string_view bytes) {
 }
 
 void KeyDecoder::TimePassed() {
-  if (AwaitsTimeout()) {
+  if (!AwaitsTimeout()) return;
+  if (state_ == State::kEscape) {
     Emit(Key::Kind::kEscape);
     state_ = State::kPlain;
   }
+  after_cr_ = false;
 }
 
 void KeyDecoder::EndOfInput() {
@@ -35,6 +37,7 @@ void KeyDecoder::EndOfInput() {
     Emit(Key::Kind::kIgnored);  // the sequence begun, dropped
   }
   state_ = State::kPlain;
+  after_cr_ = false;
   ended_ = true;
 }
 
@@ -49,7 +52,8 @@ std::optional<Key> KeyDecoder::TakeKey() {
 }
 
 void KeyDecoder::FeedByte(unsigned char byte) {
-  // CR LF from a file written on another system is one Enter, not two.
+  // CR LF (from a file written on another system, or a terminal that
+  // sends both for Enter) is one Enter, not two.
   const bool folded_lf = after_cr_ && byte == kLf;
   after_cr_ = false;
   if (folded_lf) return;
@@ -82,8 +86,8 @@ void KeyDecoder::PlainByte(unsigned char byte) {
     state_ = State::kEscape;
   } else if (byte == kCr) {
     Emit(Key::Kind::kEnter);
-    after_cr_ = mode_ == Mode::kPipe;
-  } else if (byte == kLf && mode_ == Mode::kPipe) {
+    after_cr_ = true;
+  } else if (byte == kLf) {
     Emit(Key::Kind::kEnter);
   } else if (byte == 8 || byte == 127) {
     Emit(Key::Kind::kBackspace);

@@ -11,10 +11,15 @@
 // counts as a key of its own. A sequence broken by a byte that cannot be
 // part of it is dropped, and that byte counts on its own.
 //
-// Terminal mode: Enter is CR alone; LF (Ctrl-J) is an ignored control code.
-// An ESC with no byte after it when TimePassed is called is an Escape.
-// Pipe mode: LF, CR and CR LF are each one Enter; there is no timing, so
-// an ESC waits for the next byte however late it comes.
+// Both modes: LF, CR and CR LF are each one Enter. Keys typed before raw
+// mode reach a terminal with each Enter turned into LF, and Ctrl-J is LF:
+// neither may be lost.
+// Terminal mode: an ESC with no byte after it when TimePassed is called is
+// an Escape, and an LF counts as part of the CR before it only when no
+// TimePassed came between them: a CR LF pair typed ahead is one Enter even
+// when a read splits it, while Enter and then Ctrl-J typed later are two.
+// Pipe mode: there is no timing, so an ESC waits for the next byte however
+// late it comes, and an LF just after a CR is always part of it.
 #ifndef AIRDIST_CONSOLE_KEY_DECODER_H_
 #define AIRDIST_CONSOLE_KEY_DECODER_H_
 
@@ -37,8 +42,8 @@ class KeyDecoder {
   void Feed(std::string_view bytes);
 
   // No byte came for about 100 ms: in terminal mode a lone ESC held
-  // becomes an Escape. Anything else held (a sequence begun) is kept, and
-  // in pipe mode nothing changes.
+  // becomes an Escape, and an LF after it is an Enter of its own. Anything
+  // else held (a sequence begun) is kept, and in pipe mode nothing changes.
   void TimePassed();
 
   // No byte will ever come: an ESC held is an Escape, a sequence begun is
@@ -46,10 +51,11 @@ class KeyDecoder {
   // kEndOfInput.
   void EndOfInput();
 
-  // True when a lone ESC is held in terminal mode: the source should wait
-  // about 100 ms for a byte and call TimePassed if none comes.
+  // True in terminal mode when a lone ESC is held or the last byte was a
+  // CR: the source should wait about 100 ms for a byte and call TimePassed
+  // if none comes.
   bool AwaitsTimeout() const {
-    return mode_ == Mode::kTerminal && state_ == State::kEscape;
+    return mode_ == Mode::kTerminal && (state_ == State::kEscape || after_cr_);
   }
 
   // The next decoded key, or nothing when more bytes are needed.
@@ -72,7 +78,7 @@ class KeyDecoder {
   Mode mode_;
   State state_ = State::kPlain;
   bool bare_ = true;       // no parameter or intermediate in the sequence
-  bool after_cr_ = false;  // pipe mode: an LF now completes CR LF
+  bool after_cr_ = false;  // an LF now completes CR LF
   bool ended_ = false;
   std::deque<Key> keys_;
 };

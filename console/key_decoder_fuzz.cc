@@ -81,8 +81,9 @@ class Decoding {
     CheckAwaits();
     Check(!decoder_.AwaitsTimeout(), "the wait ends with the time passed");
     std::optional<Key> key = decoder_.TakeKey();
-    if (awaited) {
-      Check(key && key->kind == Kind::kEscape, "a lone ESC is an Escape");
+    if (awaited && key) {
+      // A lone ESC; a CR held for its LF gives nothing more.
+      Check(key->kind == Kind::kEscape, "time passing makes only an Escape");
       Keep(*key);
       key = decoder_.TakeKey();
     }
@@ -159,14 +160,18 @@ void Run(const uint8_t* data, size_t size) {
     Check(timed.keys() == whole.keys(), "a pipe takes no notice of time");
   }
 
-  // A CR cannot belong to any sequence: after it nothing is held.
+  // A CR cannot belong to any sequence: after it nothing is held but the
+  // chance of an LF that completes it, which the time passing ends.
   Decoding flushed(mode);
   flushed.Feed(all);
   flushed.Feed("\r");
   flushed.TakeKeys();
   Check(!flushed.keys().empty() && flushed.keys().back().kind == Kind::kEnter,
         "a CR is an Enter");
-  Check(!flushed.decoder().AwaitsTimeout(), "nothing held after a CR");
+  Check(flushed.decoder().AwaitsTimeout() == (mode == Mode::kTerminal),
+        "a terminal waits for an LF after a CR");
+  flushed.TimePasses();
+  Check(flushed.keys().back().kind == Kind::kEnter, "nothing held after a CR");
   // Whatever came before, the decoder now starts afresh: the Left arrow in
   // both cursor-key modes and a character are read as such.
   const size_t before = flushed.keys().size();

@@ -103,15 +103,33 @@ const Case kCases[] = {
 
     // Enter.
     {"terminal_cr_is_enter", Mode::kTerminal, {Feed("a\rb")}, "a<CR>b|"},
-    {"terminal_lf_is_ignored",
+    {"terminal_lf_cr_crlf",
      Mode::kTerminal,
-     {Feed("a\nb\r\n")},
-     "a<IGN10>b<CR><IGN10>|"},
+     {Feed("a\nb\rc\r\nd\n\re")},
+     "a<CR>b<CR>c<CR>d<CR><CR>e|"},
+    {"terminal_crlf_split_without_pause",
+     Mode::kTerminal,
+     {Feed("a\r"), Feed("\nb")},
+     "a<CR>|b|"},
+    {"terminal_lf_after_pause_is_enter",
+     Mode::kTerminal,
+     {Feed("a\r"), kPause, Feed("\nb")},
+     "a<CR>||<CR>b|"},
+    {"terminal_cr_cr_lf", Mode::kTerminal, {Feed("\r\r\n")}, "<CR><CR>|"},
+    {"terminal_lf_lf", Mode::kTerminal, {Feed("\n\n")}, "<CR><CR>|"},
+    {"terminal_cr_escape_lf",
+     Mode::kTerminal,
+     {Feed("\r\x1b\n")},
+     "<CR><ESC><CR>|"},
     {"pipe_lf_cr_crlf",
      Mode::kPipe,
      {Feed("a\nb\rc\r\nd\n\re")},
      "a<CR>b<CR>c<CR>d<CR><CR>e|"},
     {"pipe_crlf_split", Mode::kPipe, {Feed("a\r"), Feed("\nb")}, "a<CR>|b|"},
+    {"pipe_crlf_split_by_pause",
+     Mode::kPipe,
+     {Feed("a\r"), kPause, Feed("\nb")},
+     "a<CR>||b|"},
     {"pipe_cr_cr_lf", Mode::kPipe, {Feed("\r\r\n")}, "<CR><CR>|"},
     {"pipe_lf_lf", Mode::kPipe, {Feed("\n\n")}, "<CR><CR>|"},
 
@@ -224,6 +242,10 @@ const Case kCases[] = {
      {Feed("\x1b[1;"), kEnd},
      "|<IGN><EOF><EOF><EOF>"},
     {"end_after_cr", Mode::kPipe, {Feed("a\r"), kEnd}, "a<CR>|<EOF><EOF><EOF>"},
+    {"terminal_end_after_cr",
+     Mode::kTerminal,
+     {Feed("a\r"), kEnd},
+     "a<CR>|<EOF><EOF><EOF>"},
     {"bytes_after_end_dropped",
      Mode::kPipe,
      {kEnd, Feed("abc")},
@@ -244,24 +266,45 @@ INSTANTIATE_TEST_SUITE_P(AllKeys, KeyDecoderTest, testing::ValuesIn(kCases),
                            return std::string(info.param.name);
                          });
 
-// The source waits the short time only for a lone ESC on a terminal.
-TEST(KeyDecoderTimeout, AwaitedOnlyForLoneEscapeOnTerminal) {
+// The source waits the short time only on a terminal, for a lone ESC or
+// just after a CR.
+TEST(KeyDecoderTimeout, AwaitedOnlyForLoneEscapeOrCrOnTerminal) {
   struct Row {
     Mode mode;
     const char* bytes;
     bool awaits;
   };
   const Row rows[] = {
-      {Mode::kTerminal, "", false},       {Mode::kTerminal, "a", false},
-      {Mode::kTerminal, "\x1b", true},    {Mode::kTerminal, "\x1b[", false},
-      {Mode::kTerminal, "\x1bO", false},  {Mode::kTerminal, "\x1b\x1b", true},
-      {Mode::kTerminal, "\x1b[D", false}, {Mode::kPipe, "\x1b", false},
+      {Mode::kTerminal, "", false},
+      {Mode::kTerminal, "a", false},
+      {Mode::kTerminal, "\x1b", true},
+      {Mode::kTerminal, "\x1b[", false},
+      {Mode::kTerminal, "\x1bO", false},
+      {Mode::kTerminal, "\x1b\x1b", true},
+      {Mode::kTerminal, "\x1b[D", false},
+      {Mode::kPipe, "\x1b", false},
+      // After a CR, for an LF that may complete it.
+      {Mode::kTerminal, "\r", true},
+      {Mode::kTerminal, "\r\n", false},
+      {Mode::kTerminal, "\ra", false},
+      {Mode::kTerminal, "\n", false},
+      {Mode::kPipe, "\r", false},
   };
   for (const Row& row : rows) {
     KeyDecoder decoder(row.mode);
     decoder.Feed(row.bytes);
     EXPECT_EQ(decoder.AwaitsTimeout(), row.awaits)
         << "bytes of length " << std::string_view(row.bytes).size();
+  }
+}
+
+// After the end of input every key is there at once: nothing to wait for.
+TEST(KeyDecoderTimeout, NotAwaitedAfterTheEndOfInput) {
+  for (const char* bytes : {"\r", "\x1b", "a"}) {
+    KeyDecoder decoder(Mode::kTerminal);
+    decoder.Feed(bytes);
+    decoder.EndOfInput();
+    EXPECT_FALSE(decoder.AwaitsTimeout()) << static_cast<int>(bytes[0]);
   }
 }
 

@@ -10,7 +10,7 @@ struct Key {
     kCharacter,   // a character code 32 to 126, in `code`
     kBackspace,   // Backspace (8 or 127) or the Left arrow
     kEscape,      // Escape alone
-    kEnter,       // Enter
+    kEnter,       // Enter: CR, LF or CR LF
     kIgnored,     // any other key: control codes, function keys, ...
     kEndOfInput,  // no key will ever come again
   };

@@ -1,8 +1,11 @@
 // Test support: a program on its own pseudo-terminal (80x24), with a
-// minimal shell as the session leader and the program in its own
-// foreground process group, as under an interactive shell (a stop signal
-// is discarded in an orphaned process group). Every wait has a deadline,
-// and a program still running at the end is killed.
+// minimal shell as the session leader and the program in its own process
+// group, as under an interactive shell (a stop signal is discarded in an
+// orphaned process group). The program starts in the foreground, or in
+// the background while the shell keeps the terminal; the shell brings it
+// to the foreground and takes the terminal back when told, as `fg` does
+// and as a shell does when its job stops. Every wait has a deadline, and
+// a program still running at the end is killed.
 #ifndef AIRDIST_TESTING_PTY_SESSION_H_
 #define AIRDIST_TESTING_PTY_SESSION_H_
 
@@ -37,11 +40,19 @@ constexpr milliseconds kPatience(10000);  // longest any step may take
 // the signal that ended it; -1 when it did not end in time.
 inline int Killed(int sig) { return 128 + sig; }
 
+// How the session begins.
+struct SessionStart {
+  // Typed, in the terminal's cooked mode, before the program starts.
+  std::string typed_ahead;
+  // The program starts as a background job: the shell keeps the terminal.
+  bool in_background = false;
+};
+
 class PtySession {
  public:
   // Starts `dialogue` on the real devices in a forked copy of this test, or
   // the program itself when `dialogue` is null.
-  explicit PtySession(Dialogue dialogue) {
+  explicit PtySession(Dialogue dialogue, const SessionStart& start = {}) {
     termios initial{};
     winsize window{};
     window.ws_row = 24;
@@ -56,19 +67,27 @@ class PtySession {
     initial.c_iflag |= IXANY;
     tcsetattr(slave_, TCSANOW, &initial);
     tcgetattr(slave_, &before_);
+    Type(start.typed_ahead);
+    int commands[2], reply[2];
+    if (pipe2(commands, O_CLOEXEC) != 0) return;
+    if (pipe2(reply, O_CLOEXEC) != 0) return;
     std::fflush(nullptr);  // nothing of ours may reach the terminal twice
     shell_ = fork();
-    if (shell_ == 0) RunShell(dialogue);
-    // The program's group becomes the terminal's foreground group.
-    const auto deadline = Clock::now() + kPatience;
-    while (Clock::now() < deadline) {
-      const pid_t group = tcgetpgrp(master_);
-      if (group > 0 && group != shell_) {
-        job_ = group;
-        break;
-      }
-      std::this_thread::sleep_for(milliseconds(1));
+    if (shell_ == 0) {
+      close(commands[1]);
+      close(reply[0]);
+      RunShell(dialogue, start.in_background, commands[0], reply[1]);
     }
+    close(commands[0]);
+    close(reply[1]);
+    commands_ = commands[1];
+    // The shell tells the job's process id, which is its group's.
+    pollfd p{reply[0], POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(kPatience.count())) > 0 &&
+        read(reply[0], &job_, sizeof job_) != sizeof job_) {
+      job_ = -1;
+    }
+    close(reply[0]);
   }
 
   ~PtySession() {
@@ -79,6 +98,7 @@ class PtySession {
     }
     if (master_ >= 0) close(master_);
     if (slave_ >= 0) close(slave_);
+    if (commands_ >= 0) close(commands_);
   }
 
   bool started() const { return job_ > 0; }
@@ -92,9 +112,35 @@ class PtySession {
     return now;
   }
 
+  // As the shell's line editor sets the terminal for itself: from outside
+  // the session, which job control does not restrict.
+  void SetSettings(const termios& settings) {
+    tcsetattr(slave_, TCSANOW, &settings);
+  }
+
   void Type(const std::string& bytes) {
+    if (bytes.empty()) return;
     ASSERT_EQ(write(master_, bytes.data(), bytes.size()),
               static_cast<ssize_t>(bytes.size()));
+  }
+
+  // Output of the shell's own, on the screen among the program's.
+  void ShellPrints(const std::string& text) {
+    ASSERT_EQ(write(slave_, text.data(), text.size()),
+              static_cast<ssize_t>(text.size()));
+  }
+
+  // `fg`: the shell gives the terminal to the program's group and lets it
+  // go on (SIGCONT). Waits until the terminal is the group's.
+  bool BringToForeground() { return Tell('f') && WaitForeground(job_); }
+
+  // The shell takes the terminal back, as when its job has stopped.
+  bool TakeTerminalBack() { return Tell('t') && WaitForeground(shell_); }
+
+  // `bg`, or `kill -SIG %1`: the signal, then SIGCONT, to the job's group.
+  void SignalJob(int sig) {
+    kill(-job_, sig);
+    if (sig != SIGCONT) kill(-job_, SIGCONT);
   }
 
   // Reads the program's output until it holds `text` after `from`.
@@ -156,27 +202,73 @@ class PtySession {
     return false;
   }
 
+  // Waits until `group` is the terminal's foreground process group.
+  bool WaitForeground(pid_t group) {
+    const auto deadline = Clock::now() + kPatience;
+    while (Clock::now() < deadline) {
+      if (tcgetpgrp(master_) == group) return true;
+      std::this_thread::sleep_for(milliseconds(1));
+    }
+    return false;
+  }
+
  private:
-  [[noreturn]] void RunShell(Dialogue dialogue) {
+  // The shell: starts the job, then obeys `commands` ('f': give the job
+  // the terminal and SIGCONT; 't': take the terminal back) until the job
+  // ends, and exits with the job's status as a shell reports it.
+  [[noreturn]] void RunShell(Dialogue dialogue, bool in_background,
+                             int commands, int reply) {
     close(master_);
     login_tty(slave_);
-    signal(SIGHUP, SIG_IGN);  // the shell outlives a hang-up to report
+    signal(SIGHUP, SIG_IGN);   // the shell outlives a hang-up to report
+    signal(SIGTTOU, SIG_IGN);  // it sets the terminal's group from behind
+    // SIGCHLD wakes the wait for commands, and only there.
+    sigset_t child, waiting;
+    sigemptyset(&child);
+    sigaddset(&child, SIGCHLD);
+    sigprocmask(SIG_BLOCK, &child, &waiting);
+    sigdelset(&waiting, SIGCHLD);
+    signal(SIGCHLD, [](int) {});
     const pid_t job = fork();
     if (job == 0) {
+      close(commands);
+      close(reply);
       setpgid(0, 0);
-      signal(SIGTTOU, SIG_IGN);
-      tcsetpgrp(STDIN_FILENO, getpid());
+      if (!in_background) tcsetpgrp(STDIN_FILENO, getpid());
       signal(SIGTTOU, SIG_DFL);
       signal(SIGHUP, SIG_DFL);
+      signal(SIGCHLD, SIG_DFL);
+      sigprocmask(SIG_UNBLOCK, &child, nullptr);
       if (dialogue != nullptr) RunOnStandardConsole(dialogue);
       execl(AIRDIST_BINARY, "airdist", static_cast<char*>(nullptr));
       _exit(127);
     }
     setpgid(job, job);
-    int status = 0;
-    while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+    [[maybe_unused]] const ssize_t told = write(reply, &job, sizeof job);
+    close(reply);
+    for (;;) {
+      int status = 0;
+      if (waitpid(job, &status, WNOHANG) == job) {
+        _exit(WIFEXITED(status) ? WEXITSTATUS(status)
+                                : Killed(WTERMSIG(status)));
+      }
+      pollfd p{commands, POLLIN, 0};
+      if (ppoll(&p, 1, nullptr, &waiting) <= 0) continue;
+      char command = 0;
+      if (read(commands, &command, 1) != 1) {
+        close(commands);  // the test has gone: only wait for the job
+        commands = -1;
+      } else if (command == 'f') {
+        tcsetpgrp(STDIN_FILENO, job);
+        kill(-job, SIGCONT);
+      } else if (command == 't') {
+        tcsetpgrp(STDIN_FILENO, getpgrp());
+      }
     }
-    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : Killed(WTERMSIG(status)));
+  }
+
+  bool Tell(char command) {
+    return commands_ >= 0 && write(commands_, &command, 1) == 1;
   }
 
   // Reads what is there within `timeout_ms`; false when nothing came.
@@ -203,6 +295,7 @@ class PtySession {
 
   int master_ = -1;
   int slave_ = -1;
+  int commands_ = -1;
   pid_t shell_ = -1;
   pid_t job_ = -1;
   int status_ = -1;
