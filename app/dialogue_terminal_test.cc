@@ -213,19 +213,7 @@ TEST(FullDialogueTerminal, ErrorReportsEndWithTheTerminalRestored) {
   }
 }
 
-struct Signal {
-  const char* name;
-  int signal;
-};
-
-const Signal kSignals[] = {{"sigterm", SIGTERM},
-                           {"sighup", SIGHUP},
-                           {"sigint", SIGINT},
-                           {"sigquit", SIGQUIT}};
-
-void PrintTo(const Signal& row, std::ostream* os) { *os << row.name; }
-
-class FullDialogueSignal : public testing::TestWithParam<Signal> {};
+class FullDialogueSignal : public testing::TestWithParam<EndingSignal> {};
 
 TEST_P(FullDialogueSignal, EndsByItWithTheTerminalRestored) {
   PtySession session(nullptr);
@@ -238,8 +226,8 @@ TEST_P(FullDialogueSignal, EndsByItWithTheTerminalRestored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminal, FullDialogueSignal,
-                         testing::ValuesIn(kSignals),
-                         [](const testing::TestParamInfo<Signal>& info) {
+                         testing::ValuesIn(kEndingSignals),
+                         [](const testing::TestParamInfo<EndingSignal>& info) {
                            return std::string(info.param.name);
                          });
 

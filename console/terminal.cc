@@ -2,17 +2,19 @@
 
 #include <errno.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace airdist {
 namespace {
 
-// What the handlers read. Written before the handlers are installed, and
-// afterwards only with those signals blocked.
+// What the handlers read and write. Changed only with the handled signals
+// blocked (in a handler, by its mask), so no handler sees it half done.
 int terminal_fd = -1;
-termios saved_settings;
+termios saved_settings;  // what the terminal was when last taken
 termios raw_settings;
-volatile sig_atomic_t raw_wanted = 0;
+volatile sig_atomic_t raw_wanted = 0;  // from EnterRawMode to release
+volatile sig_atomic_t raw_held = 0;    // raw set here, not given back
 
 constexpr int kHandledSignals[] = {SIGTERM, SIGHUP,  SIGINT,
                                    SIGQUIT, SIGTSTP, SIGCONT};
@@ -30,26 +32,69 @@ sigset_t HandledSet() {
   return set;
 }
 
-// Sets the terminal even from a background process group: with SIGTTOU
-// blocked the system allows it instead of stopping us.
-void SetTerminal(const termios& settings) {
-  sigset_t ttou, old;
-  sigemptyset(&ttou);
-  sigaddset(&ttou, SIGTTOU);
-  sigprocmask(SIG_BLOCK, &ttou, &old);
-  while (tcsetattr(terminal_fd, TCSANOW, &settings) < 0 && errno == EINTR) {
-  }
-  sigprocmask(SIG_SETMASK, &old, nullptr);
+// True when the terminal is the program's to set: its process group is
+// the foreground group, or the terminal is not its controlling terminal
+// at all (then no shell shares it under job control). Once the program is
+// in the foreground, a shell takes the terminal back only after it has
+// stopped or ended, so what this finds holds for the write that follows.
+bool InForeground() {
+  const pid_t group = tcgetpgrp(terminal_fd);
+  if (group < 0) return errno == ENOTTY;
+  return group == getpgrp();
 }
 
-// Raw again after a stop, but only in the foreground: a background job
-// must not change the terminal under the shell.
-void ResumeRawMode() {
-  if (raw_wanted && tcgetpgrp(terminal_fd) == getpgrp()) {
-    while (tcsetattr(terminal_fd, TCSANOW, &raw_settings) < 0 &&
-           errno == EINTR) {
-    }
+bool SetTerminal(const termios& settings) {
+  int result;
+  while ((result = tcsetattr(terminal_fd, TCSANOW, &settings)) < 0 &&
+         errno == EINTR) {
   }
+  return result == 0;
+}
+
+enum class Take { kTaken, kNotOurs, kFailed };
+
+// Raw mode, if the terminal is the program's now. The settings to give
+// back are read first, unless raw mode has not been given back since they
+// were (after SIGSTOP, which no handler sees, the terminal may still be
+// raw). With the handled signals blocked.
+Take TakeTerminal() {
+  if (!InForeground()) return Take::kNotOurs;
+  if (!raw_held) {
+    termios now;
+    if (tcgetattr(terminal_fd, &now) < 0) return Take::kFailed;
+    saved_settings = now;
+    raw_settings = RawSettings(now);
+  }
+  if (!SetTerminal(raw_settings)) return Take::kFailed;
+  raw_held = 1;
+  return Take::kTaken;
+}
+
+// The saved settings, back on a terminal in raw mode that is still the
+// program's. In the background the shell has the terminal: nothing is
+// written, and what was saved stays to be given back later.
+void GiveBack() {
+  if (raw_held && InForeground()) {
+    SetTerminal(saved_settings);
+    raw_held = 0;
+  }
+}
+
+// In the background at start. Asking for the output to drain is refused to
+// a background group like any change of the terminal: the system stops the
+// group (SIGTTOU) until a shell brings it to the foreground and lets it go
+// on. False when that can never happen.
+bool WaitToBeBroughtForward() {
+  if (tcdrain(terminal_fd) == 0) {
+    // Not stopped: SIGTTOU is ignored or blocked, or the terminal has no
+    // foreground group. Look again a little later.
+    if (!InForeground()) {
+      const timespec pause{0, 50 * 1000 * 1000};
+      nanosleep(&pause, nullptr);
+    }
+    return true;
+  }
+  return errno == EINTR;  // EIO: an orphaned group, never brought forward
 }
 
 void RaiseWithDefaultAction(int sig) {
@@ -65,29 +110,32 @@ void RaiseWithDefaultAction(int sig) {
 }
 
 void OnEndingSignal(int sig) {
-  if (raw_wanted) SetTerminal(saved_settings);
+  GiveBack();
   RaiseWithDefaultAction(sig);
 }
 
 void OnStopSignal(int sig) {
   const int saved_errno = errno;
-  if (raw_wanted) SetTerminal(saved_settings);
+  GiveBack();
   RaiseWithDefaultAction(sig);  // the process stops here
-  // Going on. Catch the next stop again; SIGCONT (delivered once this
-  // handler returns) enters raw mode, and so does this line when the stop
-  // signal was discarded (an orphaned process group never stops).
+  // Going on. Catch the next stop again. The SIGCONT that ended the stop
+  // is pending until this handler returns, and its handler takes the
+  // terminal; when the stop signal was discarded instead (an orphaned
+  // process group never stops), no SIGCONT comes and this does it.
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
   action.sa_mask = HandledSet();
   action.sa_flags = SA_RESTART;
   sigaction(SIGTSTP, &action, nullptr);
-  ResumeRawMode();
+  sigset_t pending;
+  sigpending(&pending);
+  if (raw_wanted && !sigismember(&pending, SIGCONT)) TakeTerminal();
   errno = saved_errno;
 }
 
 void OnContinue(int) {
   const int saved_errno = errno;
-  ResumeRawMode();
+  if (raw_wanted) TakeTerminal();
   errno = saved_errno;
 }
 
@@ -106,6 +154,16 @@ void InstallHandlers() {
     sigaction(sig, &action, nullptr);
   }
   handlers_installed = true;
+}
+
+// With the handled signals blocked.
+void RemoveHandlers() {
+  if (handlers_installed) {
+    for (int i = 0; i < kSignalCount; ++i) {
+      sigaction(kHandledSignals[i], &previous_actions[i], nullptr);
+    }
+    handlers_installed = false;
+  }
 }
 
 }  // namespace
@@ -130,34 +188,40 @@ void IgnoreBrokenPipe() {
 }
 
 bool EnterRawMode(int fd) {
-  if (terminal_fd >= 0) return true;
-  termios saved;
-  if (tcgetattr(fd, &saved) < 0) return false;
+  if (terminal_fd >= 0) return raw_wanted;
+  if (!IsTerminal(fd)) return false;
   terminal_fd = fd;
-  saved_settings = saved;
-  raw_settings = RawSettings(saved);
+  const sigset_t handled = HandledSet();
+  sigset_t old;
+  sigprocmask(SIG_BLOCK, &handled, &old);
   InstallHandlers();
   raw_wanted = 1;
-  // From a background job this stops us (SIGTTOU) until brought to the
-  // foreground, as any program changing the terminal would be.
-  while (tcsetattr(fd, TCSANOW, &raw_settings) < 0 && errno == EINTR) {
+  Take take = TakeTerminal();
+  while (take == Take::kNotOurs) {
+    // Signals act while waiting: an ending one ends the program, and the
+    // SIGCONT of being brought forward may take the terminal itself.
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    const bool may_come = WaitToBeBroughtForward();
+    sigprocmask(SIG_BLOCK, &handled, nullptr);
+    take = raw_held ? Take::kTaken : may_come ? TakeTerminal() : Take::kFailed;
   }
-  return true;
+  if (take == Take::kFailed) {
+    raw_wanted = 0;
+    RemoveHandlers();
+  }
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+  return take == Take::kTaken;
 }
 
 void ReleaseConsole() {
-  sigset_t handled = HandledSet(), old;
+  const sigset_t handled = HandledSet();
+  sigset_t old;
   sigprocmask(SIG_BLOCK, &handled, &old);
   if (raw_wanted) {
     raw_wanted = 0;
-    SetTerminal(saved_settings);
+    GiveBack();
   }
-  if (handlers_installed) {
-    for (int i = 0; i < kSignalCount; ++i) {
-      sigaction(kHandledSignals[i], &previous_actions[i], nullptr);
-    }
-    handlers_installed = false;
-  }
+  RemoveHandlers();
   if (pipe_ignored) {
     sigaction(SIGPIPE, &previous_pipe_action, nullptr);
     pipe_ignored = false;

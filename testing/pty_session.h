@@ -46,6 +46,9 @@ struct SessionStart {
   std::string typed_ahead;
   // The program starts as a background job: the shell keeps the terminal.
   bool in_background = false;
+  // Makes, from the usual cooked settings of before(), the ones the shell
+  // holds the terminal in when the program starts; null: before() itself.
+  termios (*shell_settings)(const termios& before) = nullptr;
 };
 
 class PtySession {
@@ -67,6 +70,7 @@ class PtySession {
     initial.c_iflag |= IXANY;
     tcsetattr(slave_, TCSANOW, &initial);
     tcgetattr(slave_, &before_);
+    if (start.shell_settings) SetSettings(start.shell_settings(before_));
     Type(start.typed_ahead);
     int commands[2], reply[2];
     if (pipe2(commands, O_CLOEXEC) != 0) return;
@@ -220,14 +224,18 @@ class PtySession {
                              int commands, int reply) {
     close(master_);
     login_tty(slave_);
-    signal(SIGHUP, SIG_IGN);   // the shell outlives a hang-up to report
     signal(SIGTTOU, SIG_IGN);  // it sets the terminal's group from behind
-    // SIGCHLD wakes the wait for commands, and only there.
-    sigset_t child, waiting;
-    sigemptyset(&child);
-    sigaddset(&child, SIGCHLD);
-    sigprocmask(SIG_BLOCK, &child, &waiting);
-    sigdelset(&waiting, SIGCHLD);
+    // The shell outlives a hang-up to report (SIGHUP stays blocked), and
+    // SIGCHLD wakes its wait for commands, and only there. Blocked, not
+    // ignored: a signal sent to the job before it has set its own
+    // dispositions is held for it, not lost.
+    sigset_t held, original, waiting;
+    sigemptyset(&held);
+    sigaddset(&held, SIGHUP);
+    sigaddset(&held, SIGCHLD);
+    sigprocmask(SIG_BLOCK, &held, &original);
+    waiting = original;
+    sigaddset(&waiting, SIGHUP);
     signal(SIGCHLD, [](int) {});
     const pid_t job = fork();
     if (job == 0) {
@@ -236,9 +244,8 @@ class PtySession {
       setpgid(0, 0);
       if (!in_background) tcsetpgrp(STDIN_FILENO, getpid());
       signal(SIGTTOU, SIG_DFL);
-      signal(SIGHUP, SIG_DFL);
       signal(SIGCHLD, SIG_DFL);
-      sigprocmask(SIG_UNBLOCK, &child, nullptr);
+      sigprocmask(SIG_SETMASK, &original, nullptr);
       if (dialogue != nullptr) RunOnStandardConsole(dialogue);
       execl(AIRDIST_BINARY, "airdist", static_cast<char*>(nullptr));
       _exit(127);
@@ -302,6 +309,21 @@ class PtySession {
   termios before_{};
   std::string output_;
 };
+
+// The signals that end the program, named for test listings.
+struct EndingSignal {
+  const char* name;
+  int signal;
+};
+
+inline constexpr EndingSignal kEndingSignals[] = {{"sigterm", SIGTERM},
+                                                  {"sighup", SIGHUP},
+                                                  {"sigint", SIGINT},
+                                                  {"sigquit", SIGQUIT}};
+
+inline void PrintTo(const EndingSignal& row, std::ostream* os) {
+  *os << row.name;
+}
 
 // Every field of the settings, for a readable failure.
 inline std::string Describe(const termios& t) {
