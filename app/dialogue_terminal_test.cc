@@ -231,19 +231,53 @@ INSTANTIATE_TEST_SUITE_P(Terminal, FullDialogueSignal,
                            return std::string(info.param.name);
                          });
 
-TEST(FullDialogueTerminal, StopAndContinue) {
+// Stopped in the middle of an answer that has wrapped, sent on in the
+// background once, then brought back with `fg`: the entry is shown again
+// below the shell's lines, and erasing goes on from where it stands.
+TEST(FullDialogueTerminal, BroughtBackItShowsTheEntryAgain) {
   PtySession session(nullptr);
   StartProgram(session);
-  session.Type("LON");
-  ASSERT_TRUE(session.ReadUntil("LON"));
-  kill(session.job(), SIGTSTP);
+  const std::string typed = "LONDON" + std::string(51, 'X');
+  session.Type(typed);
+  ASSERT_TRUE(session.ReadUntil("XX", session.output().find(kFirstPrompt)));
+  kill(-session.job(), SIGTSTP);
   ASSERT_TRUE(session.WaitJobState('T'));
   EXPECT_SAME_SETTINGS(session.Settings(), session.before());
-  kill(session.job(), SIGCONT);
+  ASSERT_TRUE(session.TakeTerminalBack());
+  session.ShellPrints("\r\n[1]+  Stopped   airdist\r\n$ bg\r\n");
+  session.SignalJob(SIGCONT);  // in the background: nothing is shown
+  std::this_thread::sleep_for(milliseconds(50));
+  session.ShellPrints("$ fg\r\nairdist\r\n");
+  ASSERT_TRUE(session.ReadUntil("$ fg"));
+  const size_t fg = session.output().find("$ fg");
+  ASSERT_TRUE(session.BringToForeground());
   ASSERT_TRUE(session.WaitRaw(true));
-  session.Type("DON\rPARIS\rN\r");
+  ASSERT_TRUE(
+      session.ReadUntil(std::string(kFirstPrompt) + typed.substr(0, 55), fg));
+  session.Type(std::string(51, '\x7f') + "\r");
+  ASSERT_TRUE(session.ReadUntil("TYPE IN DESTINATION CITY NAME ? "));
+
+  const std::vector<std::string> rows = ScreenRows(session.output());
+  const std::vector<std::string> expected = {
+      std::string(kFirstPrompt) + typed.substr(0, 55),
+      "XX",
+      "[1]+  Stopped   airdist",
+      "$ bg",
+      "$ fg",
+      "airdist",
+      "",
+      std::string(kFirstPrompt) + "LONDON",
+      " 167          LONDON",
+  };
+  size_t first = 0;
+  while (first < rows.size() && rows[first].rfind(kFirstPrompt, 0)) ++first;
+  ASSERT_LE(first + expected.size(), rows.size());
+  EXPECT_EQ(std::vector<std::string>(rows.begin() + first,
+                                     rows.begin() + first + expected.size()),
+            expected);
+  session.Type("PARIS\rN\r");
   EXPECT_EQ(session.Finish(), 0);
-  EXPECT_EQ(EntryShown(session.output(), kFirstPrompt), "LONDON");
+  EXPECT_NE(session.output().find("FROM LONDON TO PARIS"), std::string::npos);
   EXPECT_SAME_SETTINGS(session.Settings(), session.before());
 }
 

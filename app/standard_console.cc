@@ -37,7 +37,7 @@ void RunOnStandardConsole(Dialogue dialogue) {
   FdKeySource keys(
       STDIN_FILENO,
       terminal ? KeyDecoder::Mode::kTerminal : KeyDecoder::Mode::kPipe,
-      [&sink] { sink.Flush(); });
+      [&sink] { sink.Flush(); }, ResumeNotice());
   dialogue(keys, sink);
   ProgramStop(release);
 }

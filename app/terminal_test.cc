@@ -41,6 +41,9 @@ void KeyTrace(KeySource& keys, ByteSink& screen) {
         }
         line.clear();
         break;
+      case Key::Kind::kResumed:
+        screen.Write("<RESUMED>");
+        break;
       case Key::Kind::kEndOfInput:
         screen.Write("<EOF>");
         return;
@@ -239,7 +242,7 @@ TEST(TerminalDevice, StopGivesTheTerminalBackAndContinueTakesItAgain) {
   ASSERT_TRUE(session.WaitRaw(true));
   session.Type("c\x03\rq\r");  // raw again: Ctrl-C is a key
   EXPECT_EQ(session.Finish(), 0);
-  EXPECT_EQ(KeysShown(session.output()), "abc<IGN><CR>");
+  EXPECT_EQ(KeysShown(session.output()), "ab<RESUMED>c<IGN><CR>");
   EXPECT_SAME_SETTINGS(session.Settings(), session.before());
 }
 

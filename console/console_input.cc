@@ -14,17 +14,21 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 void ConsoleInput::PromptAndRead(std::string_view prompt,
                                  bool withQuestionMark) {
+  ShowPrompt(prompt, withQuestionMark);
+  LineEntry(prompt, withQuestionMark);
+  out_.PutChar(kNewLineCode);
+  position_ = 0;
+}
+
+void ConsoleInput::ShowPrompt(std::string_view prompt, bool withQuestionMark) {
   out_.WriteText(prompt);
   if (withQuestionMark) {
     out_.PutChar('?');
     out_.PutChar(' ');
   }
-  LineEntry();
-  out_.PutChar(kNewLineCode);
-  position_ = 0;
 }
 
-void ConsoleInput::LineEntry() {
+void ConsoleInput::LineEntry(std::string_view prompt, bool withQuestionMark) {
   line_.clear();
   position_ = 0;
   for (;;) {
@@ -54,6 +58,13 @@ void ConsoleInput::LineEntry() {
         // answering kEndOfInput, so the next prompt ends the run.
         if (!line_.empty()) return;
         throw EndOfInput{};
+      case Key::Kind::kResumed:
+        // The screen shows the shell's lines now: where the entry stands
+        // again, on a line of its own, as a line editor does.
+        out_.PutChar(kNewLineCode);
+        ShowPrompt(prompt, withQuestionMark);
+        for (char c : line_) out_.PutChar(c);
+        break;
     }
   }
 }

@@ -32,7 +32,10 @@ class ConsoleInput {
   // the entry and prints nothing; other keys do nothing. The sink is flushed
   // before each wait for a key. At the end of input, characters held are
   // taken as if Enter had been pressed; with none held, throws EndOfInput
-  // and does not end the screen line.
+  // and does not end the screen line. When the key source reports the
+  // program resumed after a stop, the entry is shown again where the
+  // cursor stands: a new line, the prompt (and "? ") and the characters
+  // held, so the user sees where the answer stands.
   void PromptAndRead(std::string_view prompt, bool withQuestionMark);
 
   // The next text field: leading blanks skipped; a quoted text up to the
@@ -50,7 +53,8 @@ class ConsoleInput {
   const std::string& line() const { return line_; }
 
  private:
-  void LineEntry();
+  void ShowPrompt(std::string_view prompt, bool withQuestionMark);
+  void LineEntry(std::string_view prompt, bool withQuestionMark);
   void EraseLastCharacter();
   void SkipBlanks();
   bool AtEnd() const { return position_ >= line_.size(); }

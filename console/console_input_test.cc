@@ -18,6 +18,7 @@ const Key kEscape{Kind::kEscape, 0};
 const Key kEnter{Kind::kEnter, 0};
 const Key kIgnored{Kind::kIgnored, 0};
 const Key kEnd{Kind::kEndOfInput, 0};
+const Key kResumed{Kind::kResumed, 0};
 
 // ConsoleOutput's step back from the first column of a line.
 constexpr std::string_view kUpToLastColumn = "\x1b[A\x1b[80G";
@@ -163,6 +164,42 @@ TEST_F(ConsoleInputTest, BackspaceStepsBackAcrossAWrappedLine) {
                                std::string(kUpToLastColumn) + "Z\r\n\r\n";
   EXPECT_EQ(Read("ORIGIN "), expected);
   EXPECT_EQ(in_.line(), std::string(72, 'A') + "Z");
+}
+
+TEST_F(ConsoleInputTest, ResumedShowsTheEntryAgainOnANewLine) {
+  keys_.Type("LON");
+  keys_.Press(kResumed);
+  keys_.Type("DON");
+  keys_.Press(kEnter);
+  EXPECT_EQ(Read("ORIGIN", true), "ORIGIN? LON\r\nORIGIN? LONDON\r\n");
+  EXPECT_EQ(in_.line(), "LONDON");
+}
+
+TEST_F(ConsoleInputTest, ResumedWithNothingHeldShowsThePrompt) {
+  keys_.Press(kResumed);
+  keys_.Press(kResumed);
+  keys_.Press(kEnter);
+  EXPECT_EQ(Read("RUN AGAIN? "),
+            "RUN AGAIN? \r\nRUN AGAIN? \r\nRUN AGAIN? \r\n");
+}
+
+// The cursor is where the shown entry ends, so erasing steps back across
+// the wrap of the line shown again, and later output starts from there.
+TEST_F(ConsoleInputTest, ResumedKeepsTheCursorTrueAcrossAWrap) {
+  keys_.Type(std::string(75, 'A'));  // the prompt and 73 fill a line
+  keys_.Press(kResumed);
+  keys_.Press(kBackspace);
+  keys_.Press(kBackspace);
+  keys_.Press(kBackspace);
+  keys_.Press(kEnd);
+  const std::string bytes = Read("ORIGIN ");
+  const std::string shown = "ORIGIN " + std::string(73, 'A') + "\r\nAA";
+  EXPECT_EQ(bytes, shown + "\r\n" + shown + "\b \b\b \b" +
+                       std::string(kUpToLastColumn) + " \r\n" +
+                       std::string(kUpToLastColumn) + "\r\n");
+  EXPECT_EQ(in_.line(), std::string(72, 'A'));
+  EXPECT_EQ(out_.CursorColumn(), 0);
+  EXPECT_EQ(out_.CursorRow(), 3);
 }
 
 TEST_F(ConsoleInputTest, EndOfInputAfterCharactersActsAsEnter) {

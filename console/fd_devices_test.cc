@@ -120,6 +120,36 @@ TEST(FdKeySource, LoneEscapeOnTerminalAfterTheShortWait) {
   EXPECT_EQ(keys.NextKey(), (Key{Key::Kind::kBackspace, 0}));
 }
 
+TEST(FdKeySource, CrAndLfInTwoReadsAreOneEnterOnTerminal) {
+  Pipe keyboard;
+  FdKeySource keys(keyboard.reader(), KeyDecoder::Mode::kTerminal, nullptr);
+  keyboard.Put("a\r");
+  EXPECT_EQ(keys.NextKey(), (Key{Key::Kind::kCharacter, 'a'}));
+  EXPECT_EQ(keys.NextKey(), (Key{Key::Kind::kEnter, 0}));
+  keyboard.Put("\nb");  // within the short wait after the CR
+  EXPECT_EQ(keys.NextKey(), (Key{Key::Kind::kCharacter, 'b'}));
+}
+
+// The notice is seen while waiting and after a read, once however many
+// times it was given, and before the keys not yet taken.
+TEST(FdKeySource, ResumeNoticeComesBeforeFurtherKeys) {
+  Pipe keyboard, notice;
+  FdKeySource keys(keyboard.reader(), KeyDecoder::Mode::kTerminal, nullptr,
+                   notice.reader());
+  const Key resumed{Key::Kind::kResumed, 0};
+  notice.Put("x");  // nothing typed: the wait ends for the notice alone
+  EXPECT_EQ(keys.NextKey(), resumed);
+  keyboard.Put("a");
+  EXPECT_EQ(keys.NextKey(), (Key{Key::Kind::kCharacter, 'a'}));
+  notice.Put("xx");
+  keyboard.Put("bc");
+  EXPECT_EQ(keys.NextKey(), resumed);
+  EXPECT_EQ(keys.NextKey(), (Key{Key::Kind::kCharacter, 'b'}));
+  EXPECT_EQ(keys.NextKey(), (Key{Key::Kind::kCharacter, 'c'}));
+  keyboard.CloseWriter();
+  EXPECT_EQ(keys.NextKey(), (Key{Key::Kind::kEndOfInput, 0}));
+}
+
 TEST(FdKeySource, FlushesBeforeWaiting) {
   Pipe keyboard, screen;
   FdSink sink(screen.writer(), nullptr);

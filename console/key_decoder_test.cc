@@ -34,6 +34,8 @@ std::string Show(const Key& key) {
       return "<CR>";
     case Key::Kind::kEndOfInput:
       return "<EOF>";
+    case Key::Kind::kResumed:
+      return "<RESUMED>";  // never decoded from bytes
     case Key::Kind::kIgnored:
       if (key.code == 0) return "<IGN>";
       return "<IGN" + std::to_string(static_cast<unsigned char>(key.code)) +

@@ -13,6 +13,8 @@ struct Key {
     kEnter,       // Enter: CR, LF or CR LF
     kIgnored,     // any other key: control codes, function keys, ...
     kEndOfInput,  // no key will ever come again
+    kResumed,     // not a key: the program is back in the foreground after
+                  // a stop, and the screen may no longer show the line
   };
   Kind kind = Kind::kIgnored;
   char code = 0;

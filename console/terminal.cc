@@ -1,6 +1,7 @@
 #include "console/terminal.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <time.h>
 #include <unistd.h>
@@ -15,6 +16,8 @@ termios saved_settings;  // what the terminal was when last taken
 termios raw_settings;
 volatile sig_atomic_t raw_wanted = 0;  // from EnterRawMode to release
 volatile sig_atomic_t raw_held = 0;    // raw set here, not given back
+volatile sig_atomic_t ever_taken = 0;  // a later take is a resume
+int resume_pipe[2] = {-1, -1};
 
 constexpr int kHandledSignals[] = {SIGTERM, SIGHUP,  SIGINT,
                                    SIGQUIT, SIGTSTP, SIGCONT};
@@ -67,6 +70,12 @@ Take TakeTerminal() {
   }
   if (!SetTerminal(raw_settings)) return Take::kFailed;
   raw_held = 1;
+  if (ever_taken && resume_pipe[1] >= 0) {
+    const char note = 0;
+    // When the pipe is full, a notice is there already.
+    [[maybe_unused]] const ssize_t n = write(resume_pipe[1], &note, 1);
+  }
+  ever_taken = 1;
   return Take::kTaken;
 }
 
@@ -164,6 +173,10 @@ void RemoveHandlers() {
     }
     handlers_installed = false;
   }
+  for (int& end : resume_pipe) {
+    if (end >= 0) close(end);
+    end = -1;
+  }
 }
 
 }  // namespace
@@ -191,6 +204,9 @@ bool EnterRawMode(int fd) {
   if (terminal_fd >= 0) return raw_wanted;
   if (!IsTerminal(fd)) return false;
   terminal_fd = fd;
+  if (pipe2(resume_pipe, O_NONBLOCK | O_CLOEXEC) < 0) {
+    resume_pipe[0] = resume_pipe[1] = -1;  // no notice: no redraw
+  }
   const sigset_t handled = HandledSet();
   sigset_t old;
   sigprocmask(SIG_BLOCK, &handled, &old);
@@ -212,6 +228,8 @@ bool EnterRawMode(int fd) {
   sigprocmask(SIG_SETMASK, &old, nullptr);
   return take == Take::kTaken;
 }
+
+int ResumeNotice() { return raw_wanted ? resume_pipe[0] : -1; }
 
 void ReleaseConsole() {
   const sigset_t handled = HandledSet();

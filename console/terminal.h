@@ -24,8 +24,9 @@
 //    the process stops.
 //  - SIGCONT, going on after a stop: in the foreground the program takes
 //    the terminal again (it saves the settings it finds now if it gave
-//    them back at the stop) and enters raw mode; in the background it
-//    leaves the terminal alone and waits to be brought to the foreground.
+//    them back at the stop) and enters raw mode, and the resume notice
+//    becomes readable; in the background it leaves the terminal alone and
+//    waits to be brought to the foreground.
 #ifndef AIRDIST_CONSOLE_TERMINAL_H_
 #define AIRDIST_CONSOLE_TERMINAL_H_
 
@@ -52,6 +53,12 @@ void IgnoreBrokenPipe();
 // the program's (an orphaned background group, a hang-up). At most once
 // per process.
 bool EnterRawMode(int fd);
+
+// A non-blocking descriptor that becomes readable each time the program
+// takes the terminal back after a stop: what the screen showed of the
+// dialogue may be gone. Reading it empty clears it. -1 when raw mode is
+// not held.
+int ResumeNotice();
 
 // Puts back exactly the settings saved when the terminal was last taken,
 // if raw mode is held and the program is in the foreground, and every
