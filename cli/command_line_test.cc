@@ -189,6 +189,12 @@ TEST(CommandLineTest, HelpGoesToStandardOutput) {
                            "--version", "CITY CITY [CITY...]"}) {
     EXPECT_NE(run.out.find(form), std::string::npos) << form;
   }
+  // It fits a terminal of 80 columns.
+  size_t start = 0;
+  for (size_t end; (end = run.out.find('\n', start)) != std::string::npos;
+       start = end + 1) {
+    EXPECT_LT(end - start, 80u) << run.out.substr(start, end - start);
+  }
 }
 
 TEST(BatchTest, GoodAndBadLinesInInputOrder) {
