@@ -136,6 +136,7 @@ TEST(AlignmentDistanceTest, CountsEachEditOnce) {
   EXPECT_EQ(AlignmentDistance("LODNON", "LONDON"), 1u);  // a swap
   EXPECT_EQ(AlignmentDistance("PARS", "PARIS"), 1u);
   EXPECT_EQ(AlignmentDistance("KITTEN", "SITTING"), 3u);
+  EXPECT_EQ(AlignmentDistance("CA", "ABC"), 3u);  // no edit twice
 }
 
 }  // namespace

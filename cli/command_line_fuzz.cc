@@ -1,0 +1,63 @@
+// Fuzzes the batch: the first byte picks the format and how the input is
+// cut into reads, the rest is the input. Whatever comes in, the run ends
+// with status 0 or 1, standard output holds only whole lines of printable
+// text, and every message is one printable line about a line of input.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "cli/command_line.h"
+#include "testing/string_streams.h"
+
+namespace airdist {
+namespace {
+
+[[noreturn]] void Fail(const char* what, std::string_view text) {
+  std::fprintf(stderr, "%s:\n%.*s\n", what, static_cast<int>(text.size()),
+               text.data());
+  std::abort();
+}
+
+// Lines of printable bytes (the json may hold any byte of a name, but the
+// table's names are printable), each ended by LF.
+void CheckLines(std::string_view text, std::string_view prefix) {
+  if (!text.empty() && text.back() != '\n') Fail("no LF at the end", text);
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = text.find('\n', start);
+    const std::string_view line = text.substr(start, end - start);
+    if (line.substr(0, prefix.size()) != prefix) Fail("unlike line", line);
+    for (const char c : line) {
+      if (c < 32 || c > 126) Fail("unprintable byte", line);
+    }
+    start = end + 1;
+  }
+}
+
+}  // namespace
+}  // namespace airdist
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace airdist;
+  if (size == 0) return 0;
+  static const char* const kFormats[] = {"--format=text", "--format=csv",
+                                         "--format=json"};
+  const std::string format = kFormats[data[0] % 3];
+  const size_t chunk = 1 + data[0] / 3;
+  StringInput in(std::string(reinterpret_cast<const char*>(data + 1), size - 1),
+                 chunk);
+  StringOutput out;
+  StringOutput err;
+  StringFiles files;
+  CommandLineIo io{in, out, err, files};
+  const int status = RunCommandLine({"--batch", format}, io);
+  if (status != 0 && status != 1) Fail("status", std::to_string(status));
+  if ((status == 0) != err.bytes().empty())
+    Fail("status and messages", err.bytes());
+  CheckLines(out.bytes(), "");
+  CheckLines(err.bytes(), "airdist: line ");
+  return 0;
+}
