@@ -33,7 +33,6 @@ void FdSink::Flush() {
       pollfd p{fd_, POLLOUT, 0};
       poll(&p, 1, -1);
     } else {
-      error_ = n < 0 ? errno : EIO;
       lost_ = true;
     }
   }

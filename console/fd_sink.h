@@ -26,16 +26,11 @@ class FdSink : public ByteSink {
   void Write(std::string_view bytes) override;
   void Flush() override;
 
-  // The errno of the write that failed (EIO for one that wrote nothing),
-  // 0 while none has.
-  int error() const { return error_; }
-
  private:
   int fd_;
   std::function<void()> on_lost_;
   std::string buffer_;
   bool lost_ = false;
-  int error_ = 0;
 };
 
 }  // namespace airdist
