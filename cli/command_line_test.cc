@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "cities/city_table.h"
 #include "testing/string_streams.h"
 
 namespace airdist {
@@ -195,6 +199,44 @@ TEST(CommandLineTest, HelpGoesToStandardOutput) {
        start = end + 1) {
     EXPECT_LT(end - start, 80u) << run.out.substr(start, end - start);
   }
+}
+
+// Every row of the table, read back from the json and the csv listings:
+// the same single, north and east positive.
+TEST(ListTest, EveryRowReadsBackAsStored) {
+  CityTable table;
+  LetterIndex letter_index{};
+  ReserveCityTable(table);
+  FillCityTable(table, letter_index);
+  const Result json = RunWith({"--list", "--format=json"});
+  const Result csv = RunWith({"--list", "--format=csv"});
+  std::istringstream json_lines(json.out);
+  std::istringstream csv_lines(csv.out);
+  std::string line;
+  std::getline(csv_lines, line);
+  EXPECT_EQ(line, "number,name,latitude,longitude");
+  for (int16_t n = 1; n <= kCityCount; ++n) {
+    const size_t i = static_cast<size_t>(n);
+    ASSERT_TRUE(std::getline(json_lines, line));
+    const nlohmann::json row = nlohmann::json::parse(line);
+    EXPECT_EQ(row["number"], n);
+    EXPECT_EQ(row["name"], table.names[i]);
+    EXPECT_EQ(row["latitude"].get<float>(), table.latitudes[i]) << n;
+    EXPECT_EQ(row["longitude"].get<float>(), -table.longitudes[i]) << n;
+
+    ASSERT_TRUE(std::getline(csv_lines, line));
+    std::istringstream fields(line);
+    std::string number, name, latitude, longitude;
+    std::getline(fields, number, ',');
+    std::getline(fields, name, ',');
+    std::getline(fields, latitude, ',');
+    std::getline(fields, longitude, ',');
+    EXPECT_EQ(number, std::to_string(n));
+    EXPECT_EQ(name, table.names[i]);
+    EXPECT_EQ(std::strtof(latitude.c_str(), nullptr), table.latitudes[i]);
+    EXPECT_EQ(std::strtof(longitude.c_str(), nullptr), -table.longitudes[i]);
+  }
+  EXPECT_FALSE(std::getline(json_lines, line));
 }
 
 TEST(BatchTest, GoodAndBadLinesInInputOrder) {
