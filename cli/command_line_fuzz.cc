@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const char* const kFormats[] = {"--format=text", "--format=csv",
                                          "--format=json"};
   const std::string format = kFormats[data[0] % 3];
-  const size_t chunk = 1 + data[0] / 3;
+  const size_t chunk = 1 + static_cast<size_t>(data[0] / 3);
   StringInput in(std::string(reinterpret_cast<const char*>(data + 1), size - 1),
                  chunk);
   StringOutput out;
