@@ -111,10 +111,12 @@ TEST(AgreementTest, TheCommandLinePrintsTheDialoguesDistances) {
   ASSERT_EQ(csv.size(), pairs.size() + 1);
   for (size_t i = 0; i < pairs.size(); ++i) {
     const std::string& row = csv[i + 1];
-    // The row ends with the three distances.
-    size_t at = row.size();
-    for (int commas = 0; commas < 3; ++commas) at = row.rfind(',', at - 1);
-    EXPECT_EQ(row.substr(at + 1), AsCsvFigures(dialogue[2 * i + 1]))
+    // The three distances follow the arc, the fifth field.
+    size_t from = 0;
+    for (int commas = 0; commas < 5; ++commas) from = row.find(',', from) + 1;
+    size_t to = from;
+    for (int commas = 0; commas < 3; ++commas) to = row.find(',', to + 1);
+    EXPECT_EQ(row.substr(from, to - from), AsCsvFigures(dialogue[2 * i + 1]))
         << pairs[i].first << " to " << pairs[i].second;
   }
 }

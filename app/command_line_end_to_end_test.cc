@@ -8,7 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -113,6 +116,10 @@ Ran RunProgram(const std::vector<std::string>& args, const std::string& input,
 }
 
 const std::string kTry = "Try 'airdist --help'.\n";
+const std::string kCsvHeader =
+    "origin_number,origin,destination_number,destination,arc_degrees,"
+    "statute_miles,nautical_miles,kilometers,initial_course,final_course,"
+    "model\n";
 
 struct Case {
   const char* name;
@@ -148,9 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
              {"tokyo", "--format", "csv", "#246"},
              "",
              0,
-             "origin_number,origin,destination_number,destination,arc_"
-             "degrees,statute_miles,nautical_miles,kilometers\n"
-             "304,TOKYO,246,RIO DE JANEIRO,166.8887,11534.2,10022.9,18558.5\n",
+             kCsvHeader +
+                 "304,TOKYO,246,RIO DE JANEIRO,166.8887,11534.2,10022.9,"
+                 "18558.5,12.2,169.3,sphere\n",
              ""},
         Case{"NotFound",
              {"LONDON", "MONTEVIDEO"},
@@ -201,9 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
              {"--format=csv", "--batch", "-"},
              "# pairs\r\nLONDON , PARIS\r\nATLANTIS,ROME\r\n",
              1,
-             "origin_number,origin,destination_number,destination,arc_"
-             "degrees,statute_miles,nautical_miles,kilometers\n"
-             "167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7\n",
+             kCsvHeader +
+                 "167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7,149.5,151.3,"
+                 "sphere\n",
              "airdist: line 3: no city 'ATLANTIS'; did you mean 16 ATLANTA?\n"},
         Case{"BatchFileMissing",
              {"--batch", "/nonexistent/pairs"},
@@ -217,8 +224,104 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              1,
              "",
-             "airdist: cannot read '/': Is a directory\n"}),
+             "airdist: cannot read '/': Is a directory\n"},
+        Case{"EllipsoidWithCourse",
+             {"--course", "LONDON", "PARIS", "--model", "wgs84"},
+             "",
+             0,
+             "THE DISTANCE FROM LONDON TO PARIS ON THE ELLIPSOID IS:\n"
+             "   211.2 STATUTE MILES     183.6 NAUTICAL MILES     340.0 "
+             "KILOMETERS\n"
+             "INITIAL COURSE 149.4  FINAL COURSE 151.2\n",
+             ""},
+        Case{"TooFewPoints",
+             {"--points=1", "LONDON", "PARIS"},
+             "",
+             2,
+             "",
+             "airdist: --points takes a whole number from 2 to 100000, not "
+             "'1'\n" +
+                 kTry},
+        Case{"ExplainABatch",
+             {"--batch", "--explain"},
+             "LONDON,PARIS\n",
+             2,
+             "",
+             "airdist: --explain takes one pair of cities, not --batch\n" +
+                 kTry}),
     [](const testing::TestParamInfo<Case>& param) { return param.param.name; });
+
+// The ellipsoid's figures as GeodSolve gives them for the table's
+// positions (east positive): the distance in kilometres and both courses.
+std::vector<double> GeodSolve(const std::string& positions) {
+  const std::string command =
+      "echo '" + positions + "' | GeodSolve -i -p 6 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  double azimuth1 = 0, azimuth2 = 0, meters = 0;
+  const bool read = pipe != nullptr && fscanf(pipe, "%lf %lf %lf", &azimuth1,
+                                              &azimuth2, &meters) == 3;
+  if (pipe != nullptr) pclose(pipe);
+  if (!read) {
+    ADD_FAILURE() << "GeodSolve gave no answer to: " << command;
+    return {};
+  }
+  const auto course = [](double azimuth) {
+    return azimuth < 0 ? azimuth + 360 : azimuth;
+  };
+  return {meters / 1000, course(azimuth1), course(azimuth2)};
+}
+
+TEST(EndToEndTest, TheEllipsoidAgreesWithGeodSolve) {
+  const struct {
+    const char* pair;
+    const char* positions;  // latitude and longitude, east positive
+  } kPairs[] = {
+      {"LONDON,PARIS", "51.5 0 48.8441 2.3562"},
+      {"NOME,TOKYO", "64.5 -165.417 35.75 139.75"},
+      {"TOKYO,RIO DE JANEIRO", "35.75 139.75 -22.8953 -43.2228"},
+  };
+  std::string input;
+  for (const auto& p : kPairs) input += std::string(p.pair) + "\n";
+  const Ran ran =
+      RunProgram({"--batch", "--model=wgs84", "--format=csv"}, input);
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  std::vector<std::string> rows;
+  for (size_t at = ran.out.find('\n') + 1, end;
+       (end = ran.out.find('\n', at)) != std::string::npos; at = end + 1) {
+    rows.push_back(ran.out.substr(at, end - at));
+  }
+  ASSERT_EQ(rows.size(), std::size(kPairs));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    std::vector<std::string> fields;
+    for (size_t at = 0, end; at <= rows[i].size(); at = end + 1) {
+      end = std::min(rows[i].find(',', at), rows[i].size());
+      fields.push_back(rows[i].substr(at, end - at));
+    }
+    ASSERT_EQ(fields.size(), 11u) << rows[i];
+    EXPECT_EQ(fields[10], "wgs84");
+    const std::vector<double> expected = GeodSolve(kPairs[i].positions);
+    ASSERT_EQ(expected.size(), 3u);
+    // Rounded to a tenth by the program: within half a tenth, and a
+    // little more for the difference of the singles from the decimals.
+    EXPECT_NEAR(std::stod(fields[7]), expected[0], 0.051) << kPairs[i].pair;
+    EXPECT_NEAR(std::stod(fields[8]), expected[1], 0.051) << kPairs[i].pair;
+    EXPECT_NEAR(std::stod(fields[9]), expected[2], 0.051) << kPairs[i].pair;
+  }
+}
+
+TEST(EndToEndTest, NomeToTokyoInGeoJsonCrossesTheAntimeridian) {
+  const Ran ran = RunProgram({"--format=geojson", "NOME", "TOKYO"}, "");
+  EXPECT_EQ(ran.status, 0);
+  EXPECT_EQ(ran.err, "");
+  EXPECT_EQ(ran.out.rfind(R"({"type":"FeatureCollection","features":[)", 0),
+            0u);
+  EXPECT_NE(ran.out.find(R"({"type":"MultiLineString","coordinates":[[[)"
+                         R"(-165.417,64.5],)"),
+            std::string::npos);
+  EXPECT_NE(ran.out.find("[-180,"), std::string::npos);
+  EXPECT_NE(ran.out.find("[180,"), std::string::npos);
+  EXPECT_EQ(ran.out.substr(ran.out.size() - 3), "]}\n");
+}
 
 TEST(EndToEndTest, HelpGoesToStandardOutput) {
   const Ran ran = RunProgram({"--help"}, "");
@@ -296,10 +399,10 @@ TEST(EndToEndTest, ABatchAnswersEachLineBeforeTheNextArrives) {
   close(in[0]);
   close(out[1]);
   ASSERT_EQ(write(in[1], "LONDON,PARIS\n", 13), 13);
-  EXPECT_NE(ReadUntil(out[0], "339.7\n", deadline).find("167,LONDON,218"),
+  EXPECT_NE(ReadUntil(out[0], "sphere\n", deadline).find("167,LONDON,218"),
             std::string::npos);
   ASSERT_EQ(write(in[1], "PARIS,LONDON\n", 13), 13);
-  EXPECT_NE(ReadUntil(out[0], "339.7\n", deadline).find("218,PARIS,167"),
+  EXPECT_NE(ReadUntil(out[0], "sphere\n", deadline).find("218,PARIS,167"),
             std::string::npos);
   close(in[1]);
   close(out[0]);

@@ -6,11 +6,13 @@
 
 #include "cities/city_table.h"
 #include "cli/city_resolver.h"
+#include "cli/explain_format.h"
 #include "cli/leg.h"
 #include "cli/line_reader.h"
 #include "cli/options.h"
 #include "cli/writers.h"
 #include "distance/distance_report.h"
+#include "distance/explanation.h"
 #include "support/run_time_error.h"
 
 #ifndef AIRDIST_VERSION
@@ -28,7 +30,8 @@ class CommandLine {
         table_(FilledTable()),
         angles_(ComputeAngleConstants()),
         resolver_(table_),
-        meter_(table_, angles_) {}
+        meter_(table_, angles_, options.model, PointsPerLeg(options)),
+        layout_{options.course, options.points != 0} {}
 
   int Run() {
     switch (options_.mode) {
@@ -45,6 +48,13 @@ class CommandLine {
   }
 
  private:
+  static int PointsPerLeg(const Options& options) {
+    if (options.points == 0 && options.format == Format::kGeoJson) {
+      return kGeoJsonPoints;
+    }
+    return options.points;
+  }
+
   static CityTable FilledTable() {
     CityTable table;
     LetterIndex letter_index{};
@@ -70,14 +80,21 @@ class CommandLine {
       numbers.push_back(resolved.number);
     }
     if (status != kStatusDone) return status;
+    if (options_.explain) {
+      io_.out.Write(
+          ExplanationText(ExplainLeg(table_.Record(numbers[0]),
+                                     table_.Record(numbers[1]), angles_),
+                          angles_));
+      return status;
+    }
     const std::unique_ptr<LegWriter> writer =
-        MakeLegWriter(options_.format, io_.out);
+        MakeLegWriter(options_.format, io_.out, layout_);
     writer->Begin();
     RouteTotal total;
     for (size_t i = 0; i + 1 < numbers.size(); ++i) {
       const Leg leg = meter_.Measure(numbers[i], numbers[i + 1]);
       writer->WriteLeg(leg);
-      total.Add(leg.distances);
+      total.Add(leg);
     }
     if (numbers.size() >= 3) writer->WriteTotal(total);
     writer->End();
@@ -112,7 +129,7 @@ class CommandLine {
     }
     int status = kStatusDone;
     const std::unique_ptr<LegWriter> writer =
-        MakeLegWriter(options_.format, io_.out);
+        MakeLegWriter(options_.format, io_.out, layout_);
     writer->Begin();
     LineReader reader(*in, [this] { io_.out.Flush(); });
     LineReader::Line line;
@@ -166,6 +183,7 @@ class CommandLine {
   AngleConstants angles_;
   CityResolver resolver_;
   LegMeter meter_;
+  LegLayout layout_;
 };
 
 int Finish(CommandLineIo& io, int status) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -44,7 +45,8 @@ const std::string kLondonParisText =
     "   211.1 STATUTE MILES     183.4 NAUTICAL MILES     339.7 KILOMETERS\n";
 const std::string kCsvHeader =
     "origin_number,origin,destination_number,destination,arc_degrees,"
-    "statute_miles,nautical_miles,kilometers\n";
+    "statute_miles,nautical_miles,kilometers,initial_course,final_course,"
+    "model\n";
 const std::string kLondonJson =
     R"({"number":167,"name":"LONDON","latitude":51.5,"longitude":0})";
 const std::string kParisJson =
@@ -73,24 +75,30 @@ INSTANTIATE_TEST_SUITE_P(
     Formats, OutputTest,
     testing::Values(
         Case{"PairText", {"LONDON", "PARIS"}, kLondonParisText},
-        Case{"PairCsv",
-             {"--format=csv", "202", "london"},
-             kCsvHeader +
-                 "202,NEW YORK JFK,167,LONDON,50.0829,3461.4,3007.9,5569.4\n"},
-        Case{"PairJson",
-             {"--format=json", "LONDON", "PARIS"},
-             R"({"origin":)" + kLondonJson + R"(,"destination":)" + kParisJson +
-                 R"(,"arc_degrees":3.0543,"statute_miles":211.1,)"
-                 R"("nautical_miles":183.4,"kilometers":339.7})"
-                 "\n"},
-        Case{"SameCityIsZero",
-             {"--format=json", "ROME", "#252"},
-             R"({"origin":)" + kRomeJson +
-                 R"(,"destination":{"number":252,)"
-                 R"("name":"ROME","latitude":41.8833,"longitude":12.5},)"
-                 R"("arc_degrees":0.0,"statute_miles":0.0,)"
-                 R"("nautical_miles":0.0,"kilometers":0.0})"
-                 "\n"},
+        Case{
+            "PairCsv",
+            {"--format=csv", "202", "london"},
+            kCsvHeader +
+                "202,NEW YORK JFK,167,LONDON,50.0829,3461.4,3007.9,5569.4,51.2,"
+                "108.2,sphere\n"},
+        Case{
+            "PairJson",
+            {"--format=json", "LONDON", "PARIS"},
+            R"({"origin":)" + kLondonJson + R"(,"destination":)" + kParisJson +
+                R"(,"arc_degrees":3.0543,"statute_miles":211.1,)"
+                R"("nautical_miles":183.4,"kilometers":339.7,"initial_course":149.5,)"
+                R"("final_course":151.3,"model":"sphere"})"
+                "\n"},
+        Case{
+            "SameCityIsZero",
+            {"--format=json", "ROME", "#252"},
+            R"({"origin":)" + kRomeJson +
+                R"(,"destination":{"number":252,)"
+                R"("name":"ROME","latitude":41.8833,"longitude":12.5},)"
+                R"("arc_degrees":0.0,"statute_miles":0.0,)"
+                R"("nautical_miles":0.0,"kilometers":0.0,"initial_course":0.0,)"
+                R"("final_course":0.0,"model":"sphere"})"
+                "\n"},
         Case{"RouteText",
              {"LONDON", "PARIS", "ROME"},
              kLondonParisText +
@@ -102,23 +110,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "KILOMETERS\n"},
         Case{"RouteCsv",
              {"LONDON", "PARIS", "ROME", "--format", "csv"},
-             kCsvHeader + "167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7\n" +
-                 "218,PARIS,251,ROME,9.9461,687.4,597.3,1106.0\n" +
-                 ",TOTAL,,TOTAL,13.0005,898.5,780.8,1445.7\n"},
-        Case{"RouteJson",
-             {"--format=json", "LONDON", "PARIS", "ROME"},
-             R"({"origin":)" + kLondonJson + R"(,"destination":)" + kParisJson +
-                 R"(,"arc_degrees":3.0543,"statute_miles":211.1,)"
-                 R"("nautical_miles":183.4,"kilometers":339.7})"
-                 "\n" +
-                 R"({"origin":)" + kParisJson + R"(,"destination":)" +
-                 kRomeJson +
-                 R"(,"arc_degrees":9.9461,"statute_miles":687.4,)"
-                 R"("nautical_miles":597.3,"kilometers":1106.0})"
-                 "\n"
-                 R"({"total":{"arc_degrees":13.0005,"statute_miles":898.5,)"
-                 R"("nautical_miles":780.8,"kilometers":1445.7}})"
-                 "\n"},
+             kCsvHeader +
+                 "167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7,149.5,151.3,"
+                 "sphere\n" +
+                 "218,PARIS,251,ROME,9.9461,687.4,597.3,1106.0,130.6,137.9,"
+                 "sphere\n" +
+                 ",TOTAL,,TOTAL,13.0005,898.5,780.8,1445.7,,,sphere\n"},
+        Case{
+            "RouteJson",
+            {"--format=json", "LONDON", "PARIS", "ROME"},
+            R"({"origin":)" + kLondonJson + R"(,"destination":)" + kParisJson +
+                R"(,"arc_degrees":3.0543,"statute_miles":211.1,)"
+                R"("nautical_miles":183.4,"kilometers":339.7,"initial_course":149.5,)"
+                R"("final_course":151.3,"model":"sphere"})"
+                "\n" +
+                R"({"origin":)" + kParisJson + R"(,"destination":)" +
+                kRomeJson +
+                R"(,"arc_degrees":9.9461,"statute_miles":687.4,)"
+                R"("nautical_miles":597.3,"kilometers":1106.0,"initial_course":130.6,)"
+                R"("final_course":137.9,"model":"sphere"})"
+                "\n"
+                R"({"total":{"arc_degrees":13.0005,"statute_miles":898.5,)"
+                R"("nautical_miles":780.8,"kilometers":1445.7,"model":"sphere"}})"
+                "\n"},
         Case{"ListText",
              {"--list", "z"},
              "  336  ZANESVILLE        39.9404 N   82.0132 W\n"
@@ -174,13 +188,75 @@ INSTANTIATE_TEST_SUITE_P(
              {"--format=xml", "A", "B"},
              "",
              2,
-             "airdist: unknown format 'xml'; use text, csv or json\n"
+             "airdist: unknown format 'xml'; use text, csv, json or geojson\n"
              "Try 'airdist --help'.\n"},
         Case{"OneCityAlone",
              {"PARIS"},
              "",
              2,
              "airdist: one city alone; give two or more\n"
+             "Try 'airdist --help'.\n"},
+        Case{"SphereWithCourse",
+             {"LONDON", "PARIS", "--course"},
+             kLondonParisText + "INITIAL COURSE 149.5  FINAL COURSE 151.3\n"},
+        Case{"EllipsoidText",
+             {"--model=wgs84", "LONDON", "PARIS", "--course"},
+             "THE DISTANCE FROM LONDON TO PARIS ON THE ELLIPSOID IS:\n"
+             "   211.2 STATUTE MILES     183.6 NAUTICAL MILES     340.0 "
+             "KILOMETERS\n"
+             "INITIAL COURSE 149.4  FINAL COURSE 151.2\n"},
+        Case{"EllipsoidRouteCsv",
+             {"--model=wgs84", "--format=csv", "LONDON", "PARIS", "ROME"},
+             kCsvHeader +
+                 "167,LONDON,218,PARIS,3.0582,211.2,183.6,340.0,149.4,151.2,"
+                 "wgs84\n"
+                 "218,PARIS,251,ROME,9.9633,688.0,597.9,1107.3,130.5,137.8,"
+                 "wgs84\n"
+                 ",TOTAL,,TOTAL,13.0215,899.3,781.5,1447.2,,,wgs84\n"},
+        Case{"PointsText",
+             {"--points=3", "LONDON", "PARIS"},
+             kLondonParisText +
+                 "POINT     1  51.5000 N    0.0000 E       0.0 KILOMETERS\n"
+                 "POINT     2  50.1780 N    1.2109 E     169.8 KILOMETERS\n"
+                 "POINT     3  48.8441 N    2.3562 E     339.7 KILOMETERS\n"},
+        Case{"PointsCsv",
+             {"--points=2", "--format=csv", "LONDON", "PARIS", "LONDON"},
+             "origin_number,origin,destination_number,destination,arc_degrees,"
+             "statute_miles,nautical_miles,kilometers,initial_course,"
+             "final_course,model,point,latitude,longitude,point_kilometers\n"
+             "167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7,149.5,151.3,"
+             "sphere,,,,\n"
+             "167,LONDON,218,PARIS,,,,,,,sphere,1,51.5,0,0.0\n"
+             "167,LONDON,218,PARIS,,,,,,,sphere,2,48.8441,2.3562,339.7\n"
+             "218,PARIS,167,LONDON,3.0543,211.1,183.4,339.7,331.3,329.5,"
+             "sphere,,,,\n"
+             "218,PARIS,167,LONDON,,,,,,,sphere,1,48.8441,2.3562,0.0\n"
+             "218,PARIS,167,LONDON,,,,,,,sphere,2,51.5,0,339.7\n"
+             ",TOTAL,,TOTAL,6.1087,422.2,366.9,679.3,,,sphere,,,,\n"},
+        Case{
+            "PointsJson",
+            {"--points=2", "--format=json", "--model=wgs84", "LONDON", "PARIS"},
+            R"({"origin":)" + kLondonJson + R"(,"destination":)" + kParisJson +
+                R"(,"arc_degrees":3.0582,"statute_miles":211.2,)"
+                R"("nautical_miles":183.6,"kilometers":340.0,)"
+                R"("initial_course":149.4,"final_course":151.2,)"
+                R"("model":"wgs84","points":[)"
+                R"({"point":1,"latitude":51.5,"longitude":0,)"
+                R"("kilometers":0.0},)"
+                R"({"point":2,"latitude":48.8441,"longitude":2.3562,)"
+                R"("kilometers":340.0}]})"
+                "\n"},
+        Case{"ExplainARoute",
+             {"--explain", "LONDON", "PARIS", "ROME"},
+             "",
+             2,
+             "airdist: --explain takes one pair of cities\n"
+             "Try 'airdist --help'.\n"},
+        Case{"UnknownModel",
+             {"--model=flat", "LONDON", "PARIS"},
+             "",
+             2,
+             "airdist: unknown model 'flat'; use sphere or wgs84\n"
              "Try 'airdist --help'.\n"}),
     [](const testing::TestParamInfo<Case>& param) { return param.param.name; });
 
@@ -239,6 +315,93 @@ TEST(ListTest, EveryRowReadsBackAsStored) {
   EXPECT_FALSE(std::getline(json_lines, line));
 }
 
+TEST(CommandLineTest, JsonParsesBackWithEveryField) {
+  for (const char* model : {"sphere", "wgs84"}) {
+    const Result run =
+        RunWith({"--format=json", "--model", model, "NOME", "TOKYO", "LONDON"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<nlohmann::json> records;
+    size_t start = 0;
+    for (size_t end; (end = run.out.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+      records.push_back(
+          nlohmann::json::parse(run.out.substr(start, end - start)));
+    }
+    ASSERT_EQ(records.size(), 3u);
+    for (const nlohmann::json& leg : {records[0], records[1]}) {
+      for (const char* field :
+           {"arc_degrees", "statute_miles", "nautical_miles", "kilometers",
+            "initial_course", "final_course"}) {
+        EXPECT_TRUE(leg.at(field).is_number()) << field;
+      }
+      EXPECT_EQ(leg.at("model"), model);
+      EXPECT_GE(leg.at("initial_course").get<double>(), 0);
+      EXPECT_LT(leg.at("final_course").get<double>(), 360);
+    }
+    EXPECT_EQ(records[0].at("origin").at("longitude"), -165.417);
+    EXPECT_EQ(records[2].at("total").at("model"), model);
+    EXPECT_NEAR(records[2].at("total").at("kilometers").get<double>(),
+                records[0].at("kilometers").get<double>() +
+                    records[1].at("kilometers").get<double>(),
+                0.1);
+  }
+}
+
+// On short legs the sphere and the ellipsoid steer nearly alike: the
+// courses printed by the two models differ by well under a degree.
+TEST(CommandLineTest, TheModelsCoursesAgreeOnShortLegs) {
+  const std::string pairs =
+      "LONDON,PARIS\nBOSTON,NEW YORK JFK\nBALTIMORE,WASHINGTON\n"
+      "GLASGOW,LONDON\nLOS ANGELES,SAN DIEGO\nRIO DE JANEIRO,SAO PAULA\n";
+  const Result sphere = RunWith({"--batch", "--format=json"}, pairs);
+  const Result wgs84 =
+      RunWith({"--batch", "--format=json", "--model=wgs84"}, pairs);
+  ASSERT_EQ(sphere.status, 0) << sphere.err;
+  ASSERT_EQ(wgs84.status, 0) << wgs84.err;
+  size_t a = 0;
+  size_t b = 0;
+  int legs = 0;
+  for (size_t a_end, b_end;
+       (a_end = sphere.out.find('\n', a)) != std::string::npos &&
+       (b_end = wgs84.out.find('\n', b)) != std::string::npos;
+       a = a_end + 1, b = b_end + 1, ++legs) {
+    const auto s = nlohmann::json::parse(sphere.out.substr(a, a_end - a));
+    const auto e = nlohmann::json::parse(wgs84.out.substr(b, b_end - b));
+    ASSERT_LT(e.at("kilometers").get<double>(), 1000);
+    for (const char* course : {"initial_course", "final_course"}) {
+      const double turn = std::remainder(
+          s.at(course).get<double>() - e.at(course).get<double>(), 360.0);
+      EXPECT_LT(std::fabs(turn), 0.5)
+          << s.at("origin").at("name") << " " << course;
+    }
+  }
+  EXPECT_EQ(legs, 6);
+}
+
+TEST(CommandLineTest, GeoJsonDrawsSixtyFourPointsUnlessTold) {
+  for (const auto& [points, expected] :
+       {std::pair<const char*, size_t>{nullptr, 64},
+        std::pair<const char*, size_t>{"--points=5", 5}}) {
+    std::vector<std::string> args = {"--format=geojson", "LONDON", "PARIS"};
+    if (points != nullptr) args.push_back(points);
+    const Result run = RunWith(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto collection = nlohmann::json::parse(run.out);
+    const auto& line = collection.at("features").at(2);
+    EXPECT_EQ(line.at("geometry").at("type"), "LineString");
+    EXPECT_EQ(line.at("geometry").at("coordinates").size(), expected);
+    EXPECT_EQ(line.at("properties").count("points"), 0u);
+  }
+}
+
+TEST(CommandLineTest, ExplainsOnePair) {
+  const Result run = RunWith({"--explain", "LONDON", "PARIS", "--model=wgs84"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out.rfind("LONDON TO PARIS\n", 0), 0u);
+  EXPECT_NE(run.out.find("339.653     339.968"), std::string::npos);
+}
+
 TEST(BatchTest, GoodAndBadLinesInInputOrder) {
   const std::string input =
       "LONDON,PARIS\r\n"            // CR LF
@@ -253,10 +416,13 @@ TEST(BatchTest, GoodAndBadLinesInInputOrder) {
       ",PARIS\n"
       "251,252";  // no LF at the end
   const Result run = RunWith({"--batch", "--format=csv"}, input);
-  EXPECT_EQ(run.out,
-            kCsvHeader + "167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7\n" +
-                "202,NEW YORK JFK,167,LONDON,50.0829,3461.4,3007.9,5569.4\n" +
-                "251,ROME,252,ROME,0.0000,0.0,0.0,0.0\n");
+  EXPECT_EQ(
+      run.out,
+      kCsvHeader +
+          "167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7,149.5,151.3,sphere\n" +
+          "202,NEW YORK JFK,167,LONDON,50.0829,3461.4,3007.9,5569.4,51.2,"
+          "108.2,sphere\n" +
+          "251,ROME,252,ROME,0.0000,0.0,0.0,0.0,0.0,0.0,sphere\n");
   EXPECT_EQ(run.err,
             "airdist: line 7: 'NEW' matches 8 cities: 197 NEW BEDFORD, 198 NEW "
             "DELHI, 199 NEW DELHI, 200 NEW HAVEN, 201 NEW ORLEANS, 202 NEW "
@@ -363,8 +529,13 @@ TEST(BatchTest, EachAnswerIsSentBeforeTheNextRead) {
   EXPECT_EQ(RunCommandLine({"--batch", "--format=csv"}, io), 0);
   ASSERT_EQ(in.sent_at_read().size(), 3u);
   EXPECT_EQ(in.sent_at_read()[1],
-            kCsvHeader + "167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7\n");
-  EXPECT_EQ(in.sent_at_read()[2].size(), in.sent_at_read()[1].size() + 46);
+            kCsvHeader +
+                "167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7,149.5,151.3,"
+                "sphere\n");
+  EXPECT_EQ(in.sent_at_read()[2],
+            in.sent_at_read()[1] +
+                "218,PARIS,167,LONDON,3.0543,211.1,183.4,339.7,331.3,329.5,"
+                "sphere\n");
 }
 
 TEST(OutputFailureTest, AFullOutputIsReportedAndStopsTheBatch) {

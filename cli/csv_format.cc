@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/figures.h"
+#include "distance/course.h"
 
 namespace airdist {
 namespace {
@@ -16,6 +17,20 @@ Text Figures(long double arc_degrees, const Values& in_units) {
     text += "," + FixedDecimals(value, 1);
   return text;
 }
+
+Text Course(long double course) {
+  return FixedDecimals(RoundCourseToTenth(course), 1);
+}
+
+// The fields before the figures: "167,LONDON,218,PARIS".
+Text Cities(const Leg& leg) {
+  return std::to_string(leg.origin.number) + "," + CsvField(leg.origin.name) +
+         "," + std::to_string(leg.destination.number) + "," +
+         CsvField(leg.destination.name);
+}
+
+// The empty point fields of a leg's and a total's rows.
+constexpr char kNoPoint[] = ",,,,";
 
 }  // namespace
 
@@ -34,19 +49,30 @@ Text CsvField(std::string_view field) {
 void CsvLegWriter::Begin() {
   sink_.Write(
       "origin_number,origin,destination_number,destination,arc_degrees,"
-      "statute_miles,nautical_miles,kilometers\n");
+      "statute_miles,nautical_miles,kilometers,initial_course,final_course,"
+      "model");
+  sink_.Write(points_ ? ",point,latitude,longitude,point_kilometers\n" : "\n");
 }
 
 void CsvLegWriter::WriteLeg(const Leg& leg) {
-  sink_.Write(
-      std::to_string(leg.origin.number) + "," + CsvField(leg.origin.name) +
-      "," + std::to_string(leg.destination.number) + "," +
-      CsvField(leg.destination.name) +
-      Figures(leg.distances.arc_degrees, leg.distances.in_units) + "\n");
+  const Text cities = Cities(leg);
+  const Text model(ModelName(leg.model));
+  Text text = cities + Figures(leg.figures.arc_degrees, InUnits(leg.figures)) +
+              "," + Course(leg.figures.initial_course) + "," +
+              Course(leg.figures.final_course) + "," + model +
+              (points_ ? kNoPoint : "") + "\n";
+  for (const PathPoint& point : leg.path) {
+    text += cities + ",,,,,,," + model + "," + std::to_string(point.index + 1) +
+            "," + ShortestDegrees(static_cast<float>(point.latitude)) + "," +
+            ShortestDegrees(static_cast<float>(point.longitude)) + "," +
+            FixedDecimals(point.kilometers, 1) + "\n";
+  }
+  sink_.Write(text);
 }
 
 void CsvLegWriter::WriteTotal(const RouteTotal& total) {
   sink_.Write(",TOTAL,,TOTAL" + Figures(total.arc_degrees, total.in_units) +
+              ",,," + Text(ModelName(total.model)) + (points_ ? kNoPoint : "") +
               "\n");
 }
 

@@ -1,10 +1,18 @@
 // The csv format (RFC 4180, but lines end with LF): a header, then a row
-// per leg, distances with one decimal and no grouping, the arc with four:
+// per leg, distances and courses with one decimal and no grouping, the arc
+// with four:
 //   origin_number,origin,destination_number,destination,arc_degrees,
-//   statute_miles,nautical_miles,kilometers
-// A route's total is a row with empty numbers and TOTAL as both names. The
-// table's rows are number,name,latitude,longitude, north and east
-// positive.
+//   statute_miles,nautical_miles,kilometers,initial_course,final_course,
+//   model
+// A route's total is a row with empty numbers and courses and TOTAL as
+// both names. With points, the header goes on with point,latitude,
+// longitude,point_kilometers: those are empty in a leg's row, which is
+// followed by a row for each point along the leg that holds its two
+// cities, its model and these four fields (the point's number from 1 at
+// the origin, its position, its distance from the origin in kilometres),
+// the leg's figures left empty. The table's rows are number,name,latitude,
+// longitude. Positions are north and east positive, a point's as the
+// shortest decimal of the single nearest it.
 #ifndef AIRDIST_CLI_CSV_FORMAT_H_
 #define AIRDIST_CLI_CSV_FORMAT_H_
 
@@ -20,13 +28,14 @@ Text CsvField(std::string_view field);
 
 class CsvLegWriter : public LegWriter {
  public:
-  explicit CsvLegWriter(ByteSink& sink) : sink_(sink) {}
+  CsvLegWriter(ByteSink& sink, bool points) : sink_(sink), points_(points) {}
   void Begin() override;
   void WriteLeg(const Leg& leg) override;
   void WriteTotal(const RouteTotal& total) override;
 
  private:
   ByteSink& sink_;
+  bool points_;
 };
 
 class CsvListWriter : public ListWriter {

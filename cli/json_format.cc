@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/figures.h"
+#include "distance/course.h"
 
 namespace airdist {
 namespace {
@@ -33,9 +34,24 @@ void AddFigures(long double arc_degrees, const Values& in_units, Json& object) {
   }
 }
 
+Json Course(long double course) {
+  return Number(FixedDecimals(RoundCourseToTenth(course), 1));
+}
+
+Json PointObject(const PathPoint& point) {
+  Json object;
+  object["point"] = point.index + 1;
+  object["latitude"] = PointDegrees(point.latitude);
+  object["longitude"] = PointDegrees(point.longitude);
+  object["kilometers"] = Number(FixedDecimals(point.kilometers, 1));
+  return object;
+}
+
 void WriteLine(ByteSink& sink, const Json& object) {
   sink.Write(object.dump() + "\n");
 }
+
+}  // namespace
 
 Json CityObject(const NumberedCity& city) {
   Json object;
@@ -46,21 +62,41 @@ Json CityObject(const NumberedCity& city) {
   return object;
 }
 
-}  // namespace
-
-void JsonLegWriter::WriteLeg(const Leg& leg) {
+Json LegObject(const Leg& leg) {
   Json object;
   object["origin"] = CityObject(leg.origin);
   object["destination"] = CityObject(leg.destination);
-  AddFigures(leg.distances.arc_degrees, leg.distances.in_units, object);
+  AddFigures(leg.figures.arc_degrees, InUnits(leg.figures), object);
+  object["initial_course"] = Course(leg.figures.initial_course);
+  object["final_course"] = Course(leg.figures.final_course);
+  object["model"] = ModelName(leg.model);
+  return object;
+}
+
+Json TotalObject(const RouteTotal& total) {
+  Json object;
+  AddFigures(total.arc_degrees, total.in_units, object);
+  object["model"] = ModelName(total.model);
+  return object;
+}
+
+Json PointDegrees(double degrees) {
+  return Number(ShortestDegrees(static_cast<float>(degrees)));
+}
+
+void JsonLegWriter::WriteLeg(const Leg& leg) {
+  Json object = LegObject(leg);
+  if (!leg.path.empty()) {
+    Json& points = object["points"] = Json::array();
+    for (const PathPoint& point : leg.path)
+      points.push_back(PointObject(point));
+  }
   WriteLine(sink_, object);
 }
 
 void JsonLegWriter::WriteTotal(const RouteTotal& total) {
-  Json figures;
-  AddFigures(total.arc_degrees, total.in_units, figures);
   Json object;
-  object["total"] = figures;
+  object["total"] = TotalObject(total);
   WriteLine(sink_, object);
 }
 

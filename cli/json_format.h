@@ -1,17 +1,33 @@
 // The json format: JSON Lines, one object per leg,
 //   {"origin":{"number":167,"name":"LONDON","latitude":51.5,"longitude":0},
 //    "destination":{...},"arc_degrees":3.0466,"statute_miles":211.1,
-//    "nautical_miles":183.4,"kilometers":339.7}
-// (on one line), then {"total":{"arc_degrees":...,...}} for a route; one
+//    "nautical_miles":183.4,"kilometers":339.7,"initial_course":148.1,
+//    "final_course":150.0,"model":"sphere"}
+// (on one line), with "points":[{"point":1,"latitude":51.5,"longitude":0,
+// "kilometers":0.0},...] after the model when the leg has points; then
+// {"total":{"arc_degrees":...,...,"model":"sphere"}} for a route; one
 // {"number":...,"name":...,"latitude":...,"longitude":...} per row of the
 // table. Coordinates are north and east positive (ISO 6709), the shortest
-// decimals of the stored singles; the figures are those of the csv format.
+// decimals of singles (a city's as stored); the figures are those of the
+// csv format.
 #ifndef AIRDIST_CLI_JSON_FORMAT_H_
 #define AIRDIST_CLI_JSON_FORMAT_H_
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "cli/writers.h"
 
 namespace airdist {
+
+// The objects of the format, for the formats built on it.
+nlohmann::ordered_json CityObject(const NumberedCity& city);
+// A leg's object without its points.
+nlohmann::ordered_json LegObject(const Leg& leg);
+// The figures of a route's total, without the "total" around them.
+nlohmann::ordered_json TotalObject(const RouteTotal& total);
+// A degree of a point along a leg as a number: the shortest decimal of the
+// single nearest it, the table's own precision (under 2 m); never -0.
+nlohmann::ordered_json PointDegrees(double degrees);
 
 class JsonLegWriter : public LegWriter {
  public:

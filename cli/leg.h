@@ -1,15 +1,19 @@
-// What the command line prints about a pair of cities: the two rows and
-// the dialogue's own figures for them, and the sum over a route. Every
-// format writes these and nothing else, so all formats agree.
+// What the command line prints about a pair of cities: the two rows, the
+// figures of the leg on the chosen model (on the sphere, the dialogue's
+// own), the points along it when asked for, and the sum over a route.
+// Every format writes these and nothing else, so all formats agree.
 #ifndef AIRDIST_CLI_LEG_H_
 #define AIRDIST_CLI_LEG_H_
 
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "cities/city_table.h"
 #include "distance/distance_report.h"
+#include "distance/leg.h"
+#include "distance/path.h"
 
 namespace airdist {
 
@@ -23,35 +27,45 @@ struct NumberedCity {
 
 NumberedCity CityAt(const CityTable& table, int16_t number);
 
+// The distances of `figures` in the order of kDistanceUnits.
+std::array<long double, kDistanceUnits.size()> InUnits(
+    const LegFigures& figures);
+
 struct Leg {
   NumberedCity origin;
   NumberedCity destination;
-  Distances distances;  // the dialogue's arc and unrounded distances
+  Model model = Model::kSphere;
+  LegFigures figures;           // unrounded
+  std::vector<PathPoint> path;  // empty unless points were asked for
 };
 
-// The sum of the legs' stored arcs and of their unrounded distances.
+// The sum of the legs' arcs and of their unrounded distances, on the
+// legs' model.
 struct RouteTotal {
+  Model model = Model::kSphere;
   long double arc_degrees = 0;
   std::array<long double, kDistanceUnits.size()> in_units{};
 
-  void Add(const Distances& leg);
+  void Add(const Leg& leg);
 };
 
-// Measures a leg as the dialogue does: each city's degrees to radians by
-// ToRadians, then MeasureDistance. Raises RunTimeError as they do.
+// Measures legs on one model by MeasureLeg: on the sphere as the dialogue
+// does, so its figures are the dialogue's to the last bit. With `points`
+// of 2 or more each leg also gets that many points along its path (both
+// cities included); with 0, none.
 class LegMeter {
  public:
-  LegMeter(const CityTable& table, const AngleConstants& angles)
-      : table_(table), angles_(angles) {}
+  LegMeter(const CityTable& table, const AngleConstants& angles,
+           Model model = Model::kSphere, int points = 0)
+      : table_(table), angles_(angles), model_(model), points_(points) {}
 
   Leg Measure(int16_t origin, int16_t destination) const;
 
  private:
-  ChosenCity Chosen(const NumberedCity& city, ErrorPosition latitude,
-                    ErrorPosition longitude) const;
-
   const CityTable& table_;
   const AngleConstants& angles_;
+  Model model_;
+  int points_;
 };
 
 }  // namespace airdist

@@ -2,7 +2,10 @@
 
 #include <getopt.h>
 
+#include <charconv>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 namespace airdist {
 namespace {
@@ -13,6 +16,10 @@ enum OptionCode : int {
   kListOption,
   kHelpOption,
   kVersionOption,
+  kModelOption,
+  kCourseOption,
+  kPointsOption,
+  kExplainOption,
 };
 
 constexpr option kLongOptions[] = {
@@ -21,6 +28,10 @@ constexpr option kLongOptions[] = {
     {"list", optional_argument, nullptr, kListOption},
     {"help", no_argument, nullptr, kHelpOption},
     {"version", no_argument, nullptr, kVersionOption},
+    {"model", required_argument, nullptr, kModelOption},
+    {"course", no_argument, nullptr, kCourseOption},
+    {"points", required_argument, nullptr, kPointsOption},
+    {"explain", no_argument, nullptr, kExplainOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -34,9 +45,34 @@ bool ParseFormat(std::string_view name, Format* format) {
     *format = Format::kCsv;
   } else if (name == "json") {
     *format = Format::kJson;
+  } else if (name == "geojson") {
+    *format = Format::kGeoJson;
   } else {
     return false;
   }
+  return true;
+}
+
+bool ParseModel(std::string_view name, Model* model) {
+  if (name == "sphere") {
+    *model = Model::kSphere;
+  } else if (name == "wgs84") {
+    *model = Model::kWgs84;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// A whole number of points, 2 to kMostPoints, in decimal digits only.
+bool ParsePoints(std::string_view text, int* points) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+  int value = 0;
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return false;
+  if (value < 2 || value > kMostPoints) return false;
+  *points = value;
   return true;
 }
 
@@ -66,6 +102,9 @@ std::string TakeOperands(std::vector<std::string> operands, bool file_given,
     case Mode::kRoute:
       if (operands.empty()) return "no cities given";
       if (operands.size() == 1) return "one city alone; give two or more";
+      if (options.explain && operands.size() > 2) {
+        return "--explain takes one pair of cities";
+      }
       options.cities = std::move(operands);
       return "";
     case Mode::kBatch:
@@ -99,6 +138,8 @@ const char kUsageText[] =
     "       airdist [OPTIONS] --batch [FILE]     one ORIGIN,DESTINATION "
     "pair a line\n"
     "       airdist [OPTIONS] --list [PREFIX]    the table of cities\n"
+    "       airdist --explain CITY CITY          how the distance is "
+    "reached\n"
     "       airdist --help | --version\n"
     "\n"
     "A CITY is its number 1 to 337 (or #167), its name, or the beginning of "
@@ -106,9 +147,18 @@ const char kUsageText[] =
     "name, in either case.\n"
     "\n"
     "Options:\n"
-    "  --format=FORMAT  text (the dialogue's lines, the default), csv or "
-    "json\n"
-    "                   (JSON Lines)\n"
+    "  --format=FORMAT  text (the dialogue's lines, the default), csv, json "
+    "(JSON\n"
+    "                   Lines) or geojson (a FeatureCollection for a map)\n"
+    "  --model=MODEL    sphere (the dialogue's arithmetic, the default) or "
+    "wgs84\n"
+    "                   (the geodesic on the WGS84 ellipsoid)\n"
+    "  --course         text: a line of the initial and final courses\n"
+    "  --points=N       N points along each leg, both cities included (2 to "
+    "100000;\n"
+    "                   geojson draws 64 unless told)\n"
+    "  --explain        the figures behind one pair's distance, on both "
+    "models\n"
     "  --batch [FILE]   read the pairs from FILE, or from standard input "
     "when it\n"
     "                   is absent or -\n"
@@ -149,9 +199,30 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       case kFormatOption:
         if (!ParseFormat(optarg, &options.format)) {
           parsed.usage_error = "unknown format '" + std::string(optarg) +
-                               "'; use text, csv or json";
+                               "'; use text, csv, json or geojson";
           return parsed;
         }
+        break;
+      case kModelOption:
+        if (!ParseModel(optarg, &options.model)) {
+          parsed.usage_error = "unknown model '" + std::string(optarg) +
+                               "'; use sphere or wgs84";
+          return parsed;
+        }
+        break;
+      case kPointsOption:
+        if (!ParsePoints(optarg, &options.points)) {
+          parsed.usage_error = "--points takes a whole number from 2 to " +
+                               std::to_string(kMostPoints) + ", not '" +
+                               std::string(optarg) + "'";
+          return parsed;
+        }
+        break;
+      case kCourseOption:
+        options.course = true;
+        break;
+      case kExplainOption:
+        options.explain = true;
         break;
       case kBatchOption:
       case kListOption:
@@ -178,6 +249,17 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   }
   if (batch && list) {
     parsed.usage_error = "--batch and --list go apart";
+    return parsed;
+  }
+  if (options.explain && (batch || list)) {
+    parsed.usage_error = "--explain takes one pair of cities, not --" +
+                         std::string(batch ? "batch" : "list");
+    return parsed;
+  }
+  if (options.explain &&
+      (options.format != Format::kText || options.points != 0)) {
+    parsed.usage_error = std::string("--explain writes plain text; drop --") +
+                         (options.points != 0 ? "points" : "format");
     return parsed;
   }
   if (batch) options.mode = Mode::kBatch;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/writers.h"
+#include "distance/leg.h"
 
 namespace airdist {
 
@@ -19,9 +20,22 @@ enum class Mode {
   kVersion,  // --version
 };
 
+// The most points along a leg.
+inline constexpr int kMostPoints = 100000;
+// The points along a leg in the geojson format unless --points says.
+inline constexpr int kGeoJsonPoints = 64;
+
 struct Options {
   Mode mode = Mode::kRoute;
   Format format = Format::kText;
+  Model model = Model::kSphere;
+  bool course = false;  // the text format's line of courses
+  // The points along each leg, 2 to kMostPoints; 0 for none (the geojson
+  // format then takes kGeoJsonPoints).
+  int points = 0;
+  // One pair of cities explained; only with the text format and without
+  // --points.
+  bool explain = false;
   // kRoute: the cities, two or more. kBatch: the file, "-" for standard
   // input. kList: the prefix, empty for all rows.
   std::vector<std::string> cities;

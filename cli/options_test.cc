@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "option '--format' needs a value"},
         ErrorCase{"UnknownFormat",
                   {"--format=xml", "A", "B"},
-                  "unknown format 'xml'; use text, csv or json"},
+                  "unknown format 'xml'; use text, csv, json or geojson"},
         ErrorCase{
             "ValueForAFlag", {"--help=me"}, "option '--help' takes no value"},
         ErrorCase{"OneCity", {"LONDON"}, "one city alone; give two or more"},
@@ -186,10 +186,71 @@ INSTANTIATE_TEST_SUITE_P(
             "TwoPrefixes", {"--list", "A", "B"}, "--list takes one prefix"},
         ErrorCase{"BatchAndList",
                   {"--batch", "--list"},
-                  "--batch and --list go apart"}),
+                  "--batch and --list go apart"},
+        ErrorCase{"UnknownModel",
+                  {"--model=grs80", "A", "B"},
+                  "unknown model 'grs80'; use sphere or wgs84"},
+        ErrorCase{"MissingModel",
+                  {"A", "B", "--model"},
+                  "option '--model' needs a value"},
+        ErrorCase{"OnePoint",
+                  {"--points=1", "A", "B"},
+                  "--points takes a whole number from 2 to 100000, not '1'"},
+        ErrorCase{"TooManyPoints",
+                  {"--points", "100001", "A", "B"},
+                  "--points takes a whole number from 2 to 100000, not "
+                  "'100001'"},
+        ErrorCase{"PointsNotANumber",
+                  {"--points=12x", "A", "B"},
+                  "--points takes a whole number from 2 to 100000, not '12x'"},
+        ErrorCase{"PointsSigned",
+                  {"--points=+5", "A", "B"},
+                  "--points takes a whole number from 2 to 100000, not '+5'"},
+        ErrorCase{"ValueForCourse",
+                  {"--course=yes", "A", "B"},
+                  "option '--course' takes no value"},
+        ErrorCase{"ExplainARoute",
+                  {"--explain", "A", "B", "C"},
+                  "--explain takes one pair of cities"},
+        ErrorCase{"ExplainABatch",
+                  {"--explain", "--batch"},
+                  "--explain takes one pair of cities, not --batch"},
+        ErrorCase{"ExplainTheList",
+                  {"--list", "--explain"},
+                  "--explain takes one pair of cities, not --list"},
+        ErrorCase{"ExplainInJson",
+                  {"--explain", "--format=json", "A", "B"},
+                  "--explain writes plain text; drop --format"},
+        ErrorCase{"ExplainPoints",
+                  {"--explain", "--points=3", "A", "B"},
+                  "--explain writes plain text; drop --points"}),
     [](const testing::TestParamInfo<ErrorCase>& param) {
       return param.param.name;
     });
+
+TEST(ParseOptionsTest, TheModelCourseAndPoints) {
+  const ParsedOptions defaults = ParseOptions({"A", "B"});
+  EXPECT_EQ(defaults.options.model, Model::kSphere);
+  EXPECT_FALSE(defaults.options.course);
+  EXPECT_EQ(defaults.options.points, 0);
+  EXPECT_FALSE(defaults.options.explain);
+
+  const ParsedOptions parsed =
+      ParseOptions({"A", "--model", "wgs84", "--course", "B", "--points=2",
+                    "--format=geojson"});
+  ASSERT_EQ(parsed.usage_error, "");
+  EXPECT_EQ(parsed.options.model, Model::kWgs84);
+  EXPECT_TRUE(parsed.options.course);
+  EXPECT_EQ(parsed.options.points, 2);
+  EXPECT_EQ(parsed.options.format, Format::kGeoJson);
+  EXPECT_EQ(parsed.options.cities, (Args{"A", "B"}));
+
+  EXPECT_EQ(ParseOptions({"--points=100000", "A", "B"}).options.points, 100000);
+  const ParsedOptions explain =
+      ParseOptions({"--explain", "--model=wgs84", "A", "B"});
+  EXPECT_EQ(explain.usage_error, "");
+  EXPECT_TRUE(explain.options.explain);
+}
 
 TEST(ParseOptionsTest, ParsesTheSameTwiceInARow) {
   // getopt_long keeps its place between calls unless told to start over.

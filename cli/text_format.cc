@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <string>
 
+#include "cli/figures.h"
 #include "console/picture.h"
+#include "distance/course.h"
 
 namespace airdist {
 namespace {
@@ -16,6 +18,18 @@ Text Pictured(std::string_view picture_text, long double value) {
   Picture picture;
   picture.SetPicture(picture_text);
   return picture.FormatNumber(value);
+}
+
+// "51.5000 N    0.0000 E": north and east positive; zero reads as north
+// and east, as on the equator and at Greenwich.
+Text Position(double north, double east) {
+  return Pictured("##.####", std::fabs(north)) + (north < 0 ? " S" : " N") +
+         "  " + Pictured("###.####", std::fabs(east)) +
+         (east < 0 ? " W" : " E");
+}
+
+Text Course(long double course) {
+  return FixedDecimals(RoundCourseToTenth(course), 1);
 }
 
 }  // namespace
@@ -30,8 +44,23 @@ Text UnitsLine(const std::array<long double, kDistanceUnits.size()>& values) {
 }
 
 void TextLegWriter::WriteLeg(const Leg& leg) {
-  sink_.Write(DistanceHeadline(leg.origin.name, leg.destination.name) + "\n" +
-              UnitsLine(leg.distances.in_units) + "\n");
+  Text text = leg.model == Model::kWgs84
+                  ? "THE DISTANCE FROM " + Text(leg.origin.name) + " TO " +
+                        Text(leg.destination.name) + " ON THE ELLIPSOID IS:"
+                  : DistanceHeadline(leg.origin.name, leg.destination.name);
+  text += "\n" + UnitsLine(InUnits(leg.figures)) + "\n";
+  if (layout_.course) {
+    text += "INITIAL COURSE " + Course(leg.figures.initial_course) +
+            "  FINAL COURSE " + Course(leg.figures.final_course) + "\n";
+  }
+  for (const PathPoint& point : leg.path) {
+    const std::string number = std::to_string(point.index + 1);
+    text += "POINT " +
+            std::string(5 - std::min<size_t>(5, number.size()), ' ') + number +
+            "  " + Position(point.latitude, point.longitude) + "  " +
+            FormatDistance(point.kilometers) + " KILOMETERS\n";
+  }
+  sink_.Write(text);
 }
 
 void TextLegWriter::WriteTotal(const RouteTotal& total) {
@@ -43,11 +72,8 @@ void TextListWriter::WriteCity(const NumberedCity& city) {
   Text row = std::string(5 - std::min<size_t>(5, number.size()), ' ') + number +
              "  " + Text(city.name);
   if (row.size() < 7 + kNameColumns) row.resize(7 + kNameColumns, ' ');
-  // West is positive in the table; zero reads as east, as at Greenwich.
-  row += "  " + Pictured("##.####", std::fabs(city.latitude)) +
-         (city.latitude < 0 ? " S" : " N");
-  row += "  " + Pictured("###.####", std::fabs(city.longitude)) +
-         (city.longitude > 0 ? " W" : " E");
+  // West is positive in the table.
+  row += "  " + Position(city.latitude, -city.longitude);
   sink_.Write(row + "\n");
 }
 

@@ -1,7 +1,12 @@
 // The text format: the dialogue's own report lines. Per leg
 //   THE DISTANCE FROM LONDON TO PARIS IS:
 //      211.1 STATUTE MILES     183.4 NAUTICAL MILES     339.7 KILOMETERS
-// and for a route "TOTAL:" and the same line for the sums. Per row of the
+// ("... TO PARIS ON THE ELLIPSOID IS:" on the ellipsoid), then when asked
+//   INITIAL COURSE 148.1  FINAL COURSE 150.0
+// and a line for each point along the leg, its number from 1 at the
+// origin, its position and its distance from the origin:
+//   POINT    2   50.1859 N    1.1807 E     169.8 KILOMETERS
+// For a route "TOTAL:" and the units line for the sums. Per row of the
 // table the number, the name in 16 columns and the coordinates with their
 // hemispheres:
 //     167  LONDON            51.5000 N    0.0000 E
@@ -19,12 +24,14 @@ Text UnitsLine(const std::array<long double, kDistanceUnits.size()>& values);
 
 class TextLegWriter : public LegWriter {
  public:
-  explicit TextLegWriter(ByteSink& sink) : sink_(sink) {}
+  explicit TextLegWriter(ByteSink& sink, const LegLayout& layout = {})
+      : sink_(sink), layout_(layout) {}
   void WriteLeg(const Leg& leg) override;
   void WriteTotal(const RouteTotal& total) override;
 
  private:
   ByteSink& sink_;
+  LegLayout layout_;
 };
 
 class TextListWriter : public ListWriter {

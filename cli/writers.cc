@@ -1,21 +1,25 @@
 #include "cli/writers.h"
 
 #include "cli/csv_format.h"
+#include "cli/geojson_format.h"
 #include "cli/json_format.h"
 #include "cli/text_format.h"
 
 namespace airdist {
 
-std::unique_ptr<LegWriter> MakeLegWriter(Format format, ByteSink& sink) {
+std::unique_ptr<LegWriter> MakeLegWriter(Format format, ByteSink& sink,
+                                         const LegLayout& layout) {
   switch (format) {
     case Format::kCsv:
-      return std::make_unique<CsvLegWriter>(sink);
+      return std::make_unique<CsvLegWriter>(sink, layout.points);
     case Format::kJson:
       return std::make_unique<JsonLegWriter>(sink);
+    case Format::kGeoJson:
+      return std::make_unique<GeoJsonLegWriter>(sink);
     case Format::kText:
       break;
   }
-  return std::make_unique<TextLegWriter>(sink);
+  return std::make_unique<TextLegWriter>(sink, layout);
 }
 
 std::unique_ptr<ListWriter> MakeListWriter(Format format, ByteSink& sink) {
@@ -24,6 +28,8 @@ std::unique_ptr<ListWriter> MakeListWriter(Format format, ByteSink& sink) {
       return std::make_unique<CsvListWriter>(sink);
     case Format::kJson:
       return std::make_unique<JsonListWriter>(sink);
+    case Format::kGeoJson:
+      return std::make_unique<GeoJsonListWriter>(sink);
     case Format::kText:
       break;
   }

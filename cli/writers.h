@@ -12,7 +12,13 @@
 
 namespace airdist {
 
-enum class Format { kText, kCsv, kJson };
+enum class Format { kText, kCsv, kJson, kGeoJson };
+
+// What the leg writers add to every leg.
+struct LegLayout {
+  bool course = false;  // text: a line of the two courses
+  bool points = false;  // text, csv, json: the points along the path
+};
 
 class LegWriter {
  public:
@@ -34,8 +40,10 @@ class ListWriter {
   virtual void End() {}
 };
 
-// Writers into `sink`, which must outlive them.
-std::unique_ptr<LegWriter> MakeLegWriter(Format format, ByteSink& sink);
+// Writers into `sink`, which must outlive them. The geojson format always
+// draws the points and writes the table as a Point for each row.
+std::unique_ptr<LegWriter> MakeLegWriter(Format format, ByteSink& sink,
+                                         const LegLayout& layout = {});
 std::unique_ptr<ListWriter> MakeListWriter(Format format, ByteSink& sink);
 
 }  // namespace airdist

@@ -1,0 +1,90 @@
+#include "cli/geojson_format.h"
+
+#include <cstddef>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "cli/json_format.h"
+
+namespace airdist {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Position(double longitude, double latitude) {
+  return Json::array({PointDegrees(longitude), PointDegrees(latitude)});
+}
+
+Json Line(const std::vector<LonLat>& line) {
+  Json positions = Json::array();
+  for (const LonLat& p : line) {
+    positions.push_back(Position(p.longitude, p.latitude));
+  }
+  return positions;
+}
+
+Json LegGeometry(const std::vector<PathPoint>& path) {
+  std::vector<LonLat> line;
+  line.reserve(path.size());
+  for (const PathPoint& p : path) line.push_back({p.longitude, p.latitude});
+  const std::vector<std::vector<LonLat>> parts = SplitAtAntimeridian(line);
+  Json geometry;
+  if (parts.size() == 1) {
+    geometry["type"] = "LineString";
+    geometry["coordinates"] = Line(parts.front());
+  } else {
+    geometry["type"] = "MultiLineString";
+    Json& lines = geometry["coordinates"] = Json::array();
+    for (const std::vector<LonLat>& part : parts) lines.push_back(Line(part));
+  }
+  return geometry;
+}
+
+Text FeatureText(Json geometry, Json properties) {
+  Json feature;
+  feature["type"] = "Feature";
+  feature["geometry"] = std::move(geometry);
+  feature["properties"] = std::move(properties);
+  return feature.dump();
+}
+
+}  // namespace
+
+void FeatureStream::Open() {
+  sink_.Write(R"({"type":"FeatureCollection","features":[)");
+}
+
+void FeatureStream::City(const NumberedCity& city) {
+  const size_t n = static_cast<size_t>(city.number);
+  if (n >= drawn_.size() || drawn_[n]) return;
+  drawn_[n] = true;
+  Json point;
+  point["type"] = "Point";
+  point["coordinates"] = Position(-city.longitude, city.latitude);
+  Json properties;
+  properties["number"] = city.number;
+  properties["name"] = city.name;
+  Feature(FeatureText(std::move(point), std::move(properties)));
+}
+
+void FeatureStream::Feature(const Text& json) {
+  sink_.Write(first_ ? "\n" : ",\n");
+  sink_.Write(json);
+  first_ = false;
+}
+
+void FeatureStream::Close(const Text& members) {
+  sink_.Write("\n]" + members + "}\n");
+}
+
+void GeoJsonLegWriter::WriteLeg(const Leg& leg) {
+  features_.City(leg.origin);
+  features_.City(leg.destination);
+  features_.Feature(FeatureText(LegGeometry(leg.path), LegObject(leg)));
+}
+
+void GeoJsonLegWriter::WriteTotal(const RouteTotal& total) {
+  total_ = R"(,"total":)" + TotalObject(total).dump();
+}
+
+}  // namespace airdist

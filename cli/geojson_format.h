@@ -1,0 +1,66 @@
+// The geojson format: one GeoJSON FeatureCollection (RFC 7946) that a map
+// viewer draws. A Point feature for each city, the first time it appears,
+// with its number and name as properties; for each leg a LineString along
+// the leg's points, or a MultiLineString when they cross the antimeridian,
+// cut there (RFC 7946, 3.1.9). A leg's properties are its json object
+// (json_format.h) without the points. Positions are [longitude, latitude],
+// east positive, written as the json format writes a point's degrees. A
+// route's total is the collection's member "total", after the features.
+//
+// The collection streams: it opens on Begin, each feature follows on a
+// line of its own as it comes, and it closes on End.
+#ifndef AIRDIST_CLI_GEOJSON_FORMAT_H_
+#define AIRDIST_CLI_GEOJSON_FORMAT_H_
+
+#include <bitset>
+
+#include "cli/writers.h"
+
+namespace airdist {
+
+// The features of one collection, written as they come.
+class FeatureStream {
+ public:
+  explicit FeatureStream(ByteSink& sink) : sink_(sink) {}
+  void Open();
+  // A city's Point, unless it has had one.
+  void City(const NumberedCity& city);
+  void Feature(const Text& json);
+  // Closes the collection; `members` is empty or ",..." to go after the
+  // features.
+  void Close(const Text& members);
+
+ private:
+  ByteSink& sink_;
+  bool first_ = true;
+  std::bitset<kCityCount + 1> drawn_;
+};
+
+class GeoJsonLegWriter : public LegWriter {
+ public:
+  explicit GeoJsonLegWriter(ByteSink& sink) : features_(sink) {}
+  void Begin() override { features_.Open(); }
+  void WriteLeg(const Leg& leg) override;
+  void WriteTotal(const RouteTotal& total) override;
+  void End() override { features_.Close(total_); }
+
+ private:
+  FeatureStream features_;
+  Text total_;
+};
+
+// The table's rows as Points, one collection.
+class GeoJsonListWriter : public ListWriter {
+ public:
+  explicit GeoJsonListWriter(ByteSink& sink) : features_(sink) {}
+  void Begin() override { features_.Open(); }
+  void WriteCity(const NumberedCity& city) override { features_.City(city); }
+  void End() override { features_.Close(""); }
+
+ private:
+  FeatureStream features_;
+};
+
+}  // namespace airdist
+
+#endif  // AIRDIST_CLI_GEOJSON_FORMAT_H_
