@@ -1,5 +1,5 @@
-# bash completion for airdist: the options, the formats, a file after
-# --batch, and the city names (from the program's own table) for the
+# bash completion for airdist: the options, the formats and models, a
+# file after --batch, and the city names (from the program's own table) for the
 # cities and after --list. A name with a blank is offered in single
 # quotes; a name may be started in either case, or after a quote.
 
@@ -32,7 +32,14 @@ _airdist() {
 
   case $prev in
     --format)
-      COMPREPLY=($(compgen -W 'text csv json' -- "$cur"))
+      COMPREPLY=($(compgen -W 'text csv json geojson' -- "$cur"))
+      return
+      ;;
+    --model)
+      COMPREPLY=($(compgen -W 'sphere wgs84' -- "$cur"))
+      return
+      ;;
+    --points)
       return
       ;;
     --batch)
@@ -43,8 +50,8 @@ _airdist() {
   $split && return
 
   if [[ $cur == -* ]]; then
-    COMPREPLY=($(compgen -W '--format= --batch --list --help --version' \
-      -- "$cur"))
+    COMPREPLY=($(compgen -W '--format= --model= --course --points= --explain
+      --batch --list --help --version' -- "$cur"))
     [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
     return
   fi
