@@ -4,7 +4,6 @@
 #include <string>
 
 #include "cli/figures.h"
-#include "distance/course.h"
 
 namespace airdist {
 namespace {
@@ -16,10 +15,6 @@ Text Figures(long double arc_degrees, const Values& in_units) {
   for (const long double value : in_units)
     text += "," + FixedDecimals(value, 1);
   return text;
-}
-
-Text Course(long double course) {
-  return FixedDecimals(RoundCourseToTenth(course), 1);
 }
 
 // The fields before the figures: "167,LONDON,218,PARIS".
@@ -58,8 +53,8 @@ void CsvLegWriter::WriteLeg(const Leg& leg) {
   const Text cities = Cities(leg);
   const Text model(ModelName(leg.model));
   Text text = cities + Figures(leg.figures.arc_degrees, InUnits(leg.figures)) +
-              "," + Course(leg.figures.initial_course) + "," +
-              Course(leg.figures.final_course) + "," + model +
+              "," + CourseDecimals(leg.figures.initial_course) + "," +
+              CourseDecimals(leg.figures.final_course) + "," + model +
               (points_ ? kNoPoint : "") + "\n";
   for (const PathPoint& point : leg.path) {
     text += cities + ",,,,,,," + model + "," + std::to_string(point.index + 1) +

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/picture.h"
+#include "distance/course.h"
 
 namespace airdist {
 namespace {
@@ -43,6 +44,10 @@ Text ShortestDegrees(float degrees) {
   const auto result = std::to_chars(text, text + sizeof text, degrees,
                                     std::chars_format::fixed);
   return Text(text, result.ptr);
+}
+
+Text CourseDecimals(long double course) {
+  return FixedDecimals(RoundCourseToTenth(course), 1);
 }
 
 }  // namespace airdist

@@ -18,6 +18,10 @@ Text FixedDecimals(long double value, int places);
 // "-0.14", "0" (also for -0), "153".
 Text ShortestDegrees(float degrees);
 
+// A course with one decimal, "0.0" to "359.9": what would round to 360.0
+// is 0.0.
+Text CourseDecimals(long double course);
+
 }  // namespace airdist
 
 #endif  // AIRDIST_CLI_FIGURES_H_

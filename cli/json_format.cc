@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/figures.h"
-#include "distance/course.h"
 
 namespace airdist {
 namespace {
@@ -32,10 +31,6 @@ void AddFigures(long double arc_degrees, const Values& in_units, Json& object) {
   for (size_t i = 0; i < in_units.size(); ++i) {
     object[kUnitKeys[i]] = Number(FixedDecimals(in_units[i], 1));
   }
-}
-
-Json Course(long double course) {
-  return Number(FixedDecimals(RoundCourseToTenth(course), 1));
 }
 
 Json PointObject(const PathPoint& point) {
@@ -67,8 +62,8 @@ Json LegObject(const Leg& leg) {
   object["origin"] = CityObject(leg.origin);
   object["destination"] = CityObject(leg.destination);
   AddFigures(leg.figures.arc_degrees, InUnits(leg.figures), object);
-  object["initial_course"] = Course(leg.figures.initial_course);
-  object["final_course"] = Course(leg.figures.final_course);
+  object["initial_course"] = Number(CourseDecimals(leg.figures.initial_course));
+  object["final_course"] = Number(CourseDecimals(leg.figures.final_course));
   object["model"] = ModelName(leg.model);
   return object;
 }

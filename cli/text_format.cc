@@ -7,7 +7,6 @@
 
 #include "cli/figures.h"
 #include "console/picture.h"
-#include "distance/course.h"
 
 namespace airdist {
 namespace {
@@ -28,8 +27,10 @@ Text Position(double north, double east) {
          (east < 0 ? " W" : " E");
 }
 
-Text Course(long double course) {
-  return FixedDecimals(RoundCourseToTenth(course), 1);
+// `number` right-aligned in 5 columns.
+Text Numbered(int number) {
+  const std::string digits = std::to_string(number);
+  return std::string(5 - std::min<size_t>(5, digits.size()), ' ') + digits;
 }
 
 }  // namespace
@@ -50,14 +51,12 @@ void TextLegWriter::WriteLeg(const Leg& leg) {
                   : DistanceHeadline(leg.origin.name, leg.destination.name);
   text += "\n" + UnitsLine(InUnits(leg.figures)) + "\n";
   if (layout_.course) {
-    text += "INITIAL COURSE " + Course(leg.figures.initial_course) +
-            "  FINAL COURSE " + Course(leg.figures.final_course) + "\n";
+    text += "INITIAL COURSE " + CourseDecimals(leg.figures.initial_course) +
+            "  FINAL COURSE " + CourseDecimals(leg.figures.final_course) + "\n";
   }
   for (const PathPoint& point : leg.path) {
-    const std::string number = std::to_string(point.index + 1);
-    text += "POINT " +
-            std::string(5 - std::min<size_t>(5, number.size()), ' ') + number +
-            "  " + Position(point.latitude, point.longitude) + "  " +
+    text += "POINT " + Numbered(point.index + 1) + "  " +
+            Position(point.latitude, point.longitude) + "  " +
             FormatDistance(point.kilometers) + " KILOMETERS\n";
   }
   sink_.Write(text);
@@ -68,9 +67,7 @@ void TextLegWriter::WriteTotal(const RouteTotal& total) {
 }
 
 void TextListWriter::WriteCity(const NumberedCity& city) {
-  std::string number = std::to_string(city.number);
-  Text row = std::string(5 - std::min<size_t>(5, number.size()), ' ') + number +
-             "  " + Text(city.name);
+  Text row = Numbered(city.number) + "  " + Text(city.name);
   if (row.size() < 7 + kNameColumns) row.resize(7 + kNameColumns, ' ');
   // West is positive in the table.
   row += "  " + Position(city.latitude, -city.longitude);

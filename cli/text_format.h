@@ -5,7 +5,7 @@
 //   INITIAL COURSE 148.1  FINAL COURSE 150.0
 // and a line for each point along the leg, its number from 1 at the
 // origin, its position and its distance from the origin:
-//   POINT    2   50.1859 N    1.1807 E     169.8 KILOMETERS
+//   POINT     2  50.1780 N    1.2109 E     169.8 KILOMETERS
 // For a route "TOTAL:" and the units line for the sums. Per row of the
 // table the number, the name in 16 columns and the coordinates with their
 // hemispheres:
