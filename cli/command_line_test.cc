@@ -265,8 +265,10 @@ TEST(CommandLineTest, HelpGoesToStandardOutput) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out.rfind("Usage: airdist ", 0), 0u);
-  for (const char* form : {"--batch [FILE]", "--list [PREFIX]", "--format",
-                           "--version", "CITY CITY [CITY...]"}) {
+  for (const char* form :
+       {"--batch [FILE]", "--list [PREFIX]", "--format", "--version",
+        "CITY CITY [CITY...]", "--explain CITY CITY", "--model=MODEL",
+        "--course", "--points=N", "geojson", "wgs84"}) {
     EXPECT_NE(run.out.find(form), std::string::npos) << form;
   }
   // It fits a terminal of 80 columns.
