@@ -195,7 +195,7 @@ TEST(FullDialogueTerminal, LinesEndedByLineFeed) {
   EXPECT_NE(session.output().find("FROM LONDON TO PARIS"), std::string::npos);
 }
 
-TEST(FullDialogueTerminal, ErrorReportsEndWithTheTerminalRestored) {
+TEST(FullDialogueTerminal, ErrorReportsEndWithStatus1AndTheTerminalRestored) {
   struct Case {
     const char* typed;
     const char* report;
@@ -207,7 +207,7 @@ TEST(FullDialogueTerminal, ErrorReportsEndWithTheTerminalRestored) {
     PtySession session(nullptr);
     StartProgram(session);
     session.Type(c.typed);
-    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_EQ(session.Finish(), 1);
     EXPECT_NE(session.output().find(c.report), std::string::npos);
     EXPECT_SAME_SETTINGS(session.Settings(), session.before());
   }

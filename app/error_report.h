@@ -1,4 +1,4 @@
-// The one-line report of a run-time error, and the one way the program ends.
+// The one-line report of a run-time error.
 #ifndef AIRDIST_APP_ERROR_REPORT_H_
 #define AIRDIST_APP_ERROR_REPORT_H_
 
@@ -11,18 +11,6 @@ namespace airdist {
 // the position's text: "\r\nError 5  at pgm-ctr: 410 ". The cursor stays
 // after the final blank.
 void ErrorReport(ConsoleOutput& out, const RunTimeError& error);
-
-// What the program changed at start and gives back at the end: the
-// terminal's settings, the signal handlers, the output still buffered.
-class ConsoleRelease {
- public:
-  virtual ~ConsoleRelease() = default;
-  virtual void Release() = 0;
-};
-
-// Gives the console back and ends the process with exit status 0. Prints
-// nothing.
-[[noreturn]] void ProgramStop(ConsoleRelease& console);
 
 }  // namespace airdist
 

@@ -13,7 +13,7 @@
 #include "console/terminal.h"
 
 int main(int argc, char** argv) {
-  if (argc <= 1) airdist::RunOnStandardConsole(airdist::RunProgram);
+  if (argc <= 1) return airdist::RunOnStandardConsole(airdist::RunProgram);
 
   // A closed standard output must be reported, not end the process
   // silently by SIGPIPE.

@@ -71,6 +71,28 @@ TEST(PipeDevice, ClosedOutputEndsQuietly) {
   }
 }
 
+// A caller can tell a failed run: 1 after an error report, 0 for every
+// other end.
+TEST(PipeDevice, ExitStatusIsOneAfterAnErrorReportOnly) {
+  struct Row {
+    const char* input;
+    Output output;
+    int status;
+  };
+  const Row rows[] = {
+      {"LONDON\nPARIS\nN\n", Output::kPipe, 0},  // the normal end
+      {"LONDON\n", Output::kPipe, 0},            // the end of input
+      {"\n", Output::kPipe, 1},                  // error 5
+      {"Z\n40000\n", Output::kFile, 1},          // error 6
+      {"\n", Output::kClosedPipe, 0},  // lost at the first prompt, before
+                                       // the empty answer is read
+      {"LONDON\nPARIS\nN\n", Output::kClosedPipe, 0},  // the output lost
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(RunWith(row.input, row.output).status, row.status) << row.input;
+  }
+}
+
 // Output closed while the program waits at a prompt, with input still
 // open: the echo of the next key cannot be written.
 TEST(PipeDevice, OutputClosedMidRunEndsQuietly) {

@@ -1,11 +1,11 @@
 #include "app/program.h"
 
+#include "app/error_report.h"
 #include "cities/city_table.h"
 #include "console/console_input.h"
 #include "console/console_output.h"
 #include "distance/distance_report.h"
 #include "lookup/city_lookup.h"
-#include "app/error_report.h"
 #include "support/run_time_error.h"
 
 namespace airdist {
@@ -78,11 +78,10 @@ class MainLoop {
       out_.EndOfLine();
       return false;
     }
-    city.name = table_.names[number];
-    city.latitude =
-        ToRadians(table_.latitudes[number], angles_, places.latitude);
-    city.longitude =
-        ToRadians(table_.longitudes[number], angles_, places.longitude);
+    const CityRecord record = table_.Record(number);
+    city.name = record.name;
+    city.latitude = ToRadians(record.latitude, angles_, places.latitude);
+    city.longitude = ToRadians(record.longitude, angles_, places.longitude);
     return true;
   }
 
@@ -98,7 +97,11 @@ class MainLoop {
 
 }  // namespace
 
-void RunProgram(KeySource& keys, ByteSink& screen) {
+int ExitStatus(RunOutcome outcome) {
+  return outcome == RunOutcome::kRunTimeError ? 1 : 0;
+}
+
+RunOutcome RunProgram(KeySource& keys, ByteSink& screen) {
   ResetArithmetic();
   ConsoleOutput out(screen);
   ConsoleInput in(out, keys);
@@ -110,10 +113,18 @@ void RunProgram(KeySource& keys, ByteSink& screen) {
     PrintOpeningLines(out);
     FillCityTable(table, letter_index);
     MainLoop(out, in, table, letter_index, angles).Run();
+    return RunOutcome::kNormalEnd;
   } catch (const RunTimeError& error) {
-    ErrorReport(out, error);
-  } catch (const EndOfInput&) {
-    // Nothing more is printed.
+    try {
+      ErrorReport(out, error);
+    } catch (const OutputLost&) {
+      // The run failed all the same.
+    }
+    return RunOutcome::kRunTimeError;
+  } catch (const InputEnded&) {
+    return RunOutcome::kInputEnded;  // nothing more is printed
+  } catch (const OutputLost&) {
+    return RunOutcome::kOutputLost;
   }
 }
 

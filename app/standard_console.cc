@@ -5,41 +5,35 @@
 #include "console/fd_keys.h"
 #include "console/fd_sink.h"
 #include "console/terminal.h"
-#include "app/error_report.h"
 
 namespace airdist {
 namespace {
 
-class StandardRelease : public ConsoleRelease {
- public:
-  void set_sink(FdSink* sink) { sink_ = sink; }
-
-  // The output first, while the terminal is as the program used it.
-  void Release() override {
-    if (sink_ != nullptr) sink_->Flush();
-    ReleaseConsole();
+// Gives back what the program changed at start: the output still held
+// first, while the terminal is as the program used it, then the terminal's
+// settings and the signal handlers. Returns the exit status.
+int ProgramStop(FdSink& sink, RunOutcome outcome) {
+  try {
+    sink.Flush();
+  } catch (const OutputLost&) {
+    // Nothing more can be shown; the stop goes on.
   }
-
- private:
-  FdSink* sink_ = nullptr;
-};
+  ReleaseConsole();
+  return ExitStatus(outcome);
+}
 
 }  // namespace
 
-void RunOnStandardConsole(Dialogue dialogue) {
-  // Static: a stop can come from within a flush, deep in the dialogue.
-  static StandardRelease release;
+int RunOnStandardConsole(Dialogue dialogue) {
   IgnoreBrokenPipe();
   const bool terminal = IsTerminal(STDIN_FILENO) && EnterRawMode(STDIN_FILENO);
 
-  FdSink sink(STDOUT_FILENO, [] { ProgramStop(release); });
-  release.set_sink(&sink);
+  FdSink sink(STDOUT_FILENO);
   FdKeySource keys(
       STDIN_FILENO,
       terminal ? KeyDecoder::Mode::kTerminal : KeyDecoder::Mode::kPipe,
       [&sink] { sink.Flush(); }, ResumeNotice());
-  dialogue(keys, sink);
-  ProgramStop(release);
+  return ProgramStop(sink, dialogue(keys, sink));
 }
 
 }  // namespace airdist

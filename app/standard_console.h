@@ -1,24 +1,25 @@
 // The real devices at the edge of the program: standard input as the
 // keyboard (a terminal in raw mode, or a pipe or file), standard output as
-// the screen, and the one way out through ProgramStop.
+// the screen, and the program stop.
 #ifndef AIRDIST_APP_STANDARD_CONSOLE_H_
 #define AIRDIST_APP_STANDARD_CONSOLE_H_
 
+#include "app/program.h"
 #include "console/byte_sink.h"
 #include "console/key_source.h"
 
 namespace airdist {
 
-using Dialogue = void (*)(KeySource& keys, ByteSink& screen);
+using Dialogue = RunOutcome (*)(KeySource& keys, ByteSink& screen);
 
 // Runs `dialogue` on standard input and output, then stops the program
-// with exit status 0. When standard input is a terminal, raw mode and the
-// signal handlers are held from start to stop. Output goes out in one
-// write whenever a key is awaited, and at stop; when it can no longer be
-// written (a closed pipe) the program stops at once, quietly. ProgramStop
-// flushes the output, puts the terminal's settings back and removes the
-// handlers.
-[[noreturn]] void RunOnStandardConsole(Dialogue dialogue);
+// and returns the exit status for how the run ended. When standard input
+// is a terminal, raw mode and the signal handlers are held from start to
+// stop. Output goes out in one write whenever a key is awaited, and at
+// stop; once it can no longer be written (a closed pipe) the dialogue
+// ends at once, quietly. The stop flushes the output, puts the terminal's
+// settings back and removes the handlers; it prints nothing.
+int RunOnStandardConsole(Dialogue dialogue);
 
 }  // namespace airdist
 

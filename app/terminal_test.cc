@@ -14,7 +14,7 @@ namespace {
 
 // Shows each key: characters as typed, the others in angle brackets. The
 // line "flood" prints 256 KiB; the line "q" ends the run.
-void KeyTrace(KeySource& keys, ByteSink& screen) {
+RunOutcome TraceKeys(KeySource& keys, ByteSink& screen) {
   screen.Write("READY\r\n");
   std::string line;
   for (;;) {
@@ -35,7 +35,7 @@ void KeyTrace(KeySource& keys, ByteSink& screen) {
         break;
       case Key::Kind::kEnter:
         screen.Write("<CR>\r\n");
-        if (line == "q") return;
+        if (line == "q") return RunOutcome::kNormalEnd;
         if (line == "flood") {
           screen.Write(std::string(256 * 1024, '.') + "END\r\n");
         }
@@ -46,8 +46,16 @@ void KeyTrace(KeySource& keys, ByteSink& screen) {
         break;
       case Key::Kind::kEndOfInput:
         screen.Write("<EOF>");
-        return;
+        return RunOutcome::kInputEnded;
     }
+  }
+}
+
+RunOutcome KeyTrace(KeySource& keys, ByteSink& screen) {
+  try {
+    return TraceKeys(keys, screen);
+  } catch (const OutputLost&) {
+    return RunOutcome::kOutputLost;
   }
 }
 

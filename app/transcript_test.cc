@@ -105,6 +105,7 @@ struct Dialogue {
   const char* what;
   std::string input;
   std::string expected;  // what follows the opening lines and empty line
+  int status = 0;
 };
 
 void PrintTo(const Dialogue& dialogue, std::ostream* os) {
@@ -115,7 +116,7 @@ class DialogueTest : public ::testing::TestWithParam<Dialogue> {};
 
 TEST_P(DialogueTest, PrintsExactly) {
   const Outcome run = RunWith(GetParam().input, Output::kPipe);
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, GetParam().status);
   EXPECT_EQ(run.output, kOpening + "\r\n" + GetParam().expected);
 }
 
@@ -243,17 +244,19 @@ const Dialogue kChoices[] = {
 INSTANTIATE_TEST_SUITE_P(Choices, DialogueTest, ::testing::ValuesIn(kChoices),
                          [](const auto& info) { return info.param.what; });
 
-// Errors end the run with their report and exit status 0.
+// Errors end the run with their report and exit status 1.
 const Dialogue kErrors[] = {
-    {"EmptyOrigin", "\n", kOrigin + "\r\n\r\nError 5  at pgm-ctr: 410 "},
+    {"EmptyOrigin", "\n", kOrigin + "\r\n\r\nError 5  at pgm-ctr: 410 ", 1},
     {"EmptyDestinationHasTheSamePosition", "LONDON\n   \n",
      kOrigin + "LONDON\r\n" + Lines({Match(167, "LONDON"), ""}) + kDestination +
-         "   \r\n\r\nError 5  at pgm-ctr: 410 "},
+         "   \r\n\r\nError 5  at pgm-ctr: 410 ",
+     1},
     {"ACommaBeforeAnything", ",LONDON\n",
-     kOrigin + ",LONDON\r\n\r\nError 5  at pgm-ctr: 410 "},
+     kOrigin + ",LONDON\r\n\r\nError 5  at pgm-ctr: 410 ", 1},
     {"ChoiceBeyondSixteenBits", "Z\n40000\nN\n",
      kOrigin + "Z\r\n" + Lines({" 336 ZANESVILLE", Padded(" 337 ZURICH", 23)}) +
-         kChoose + "40000\r\n\r\nError 6  at pgm-ctr: 430 "},
+         kChoose + "40000\r\n\r\nError 6  at pgm-ctr: 430 ",
+     1},
 };
 INSTANTIATE_TEST_SUITE_P(Errors, DialogueTest, ::testing::ValuesIn(kErrors),
                          [](const auto& info) { return info.param.what; });

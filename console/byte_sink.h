@@ -8,10 +8,16 @@
 
 namespace airdist {
 
+// Thrown by a sink whose device can take no more bytes (a closed pipe, a
+// hang-up, a full disk). The run then ends quietly: there is no screen
+// left to report on.
+struct OutputLost {};
+
 class ByteSink {
  public:
   virtual ~ByteSink() = default;
-  // Takes the bytes; a buffering sink may hold them until Flush.
+  // Takes the bytes; a buffering sink may hold them until Flush. Either
+  // may throw OutputLost.
   virtual void Write(std::string_view bytes) = 0;
   // Sends everything held. Called before the program waits for a key and
   // at stop.

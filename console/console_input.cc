@@ -57,7 +57,7 @@ void ConsoleInput::LineEntry(std::string_view prompt, bool withQuestionMark) {
         // A last line without its Enter still counts; the source keeps
         // answering kEndOfInput, so the next prompt ends the run.
         if (!line_.empty()) return;
-        throw EndOfInput{};
+        throw InputEnded{};
       case Key::Kind::kResumed:
         // The screen shows the shell's lines now: where the entry stands
         // again, on a line of its own, as a line editor does.

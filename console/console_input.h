@@ -16,7 +16,7 @@ constexpr int kInputLineCapacity = 255;
 
 // Thrown by PromptAndRead when the input ends with no character held: the
 // program then stops without printing anything more.
-struct EndOfInput {};
+struct InputEnded {};
 
 class ConsoleInput {
  public:
@@ -31,7 +31,7 @@ class ConsoleInput {
   // from the screen and the line, Escape all of them, last first; Enter ends
   // the entry and prints nothing; other keys do nothing. The sink is flushed
   // before each wait for a key. At the end of input, characters held are
-  // taken as if Enter had been pressed; with none held, throws EndOfInput
+  // taken as if Enter had been pressed; with none held, throws InputEnded
   // and does not end the screen line. When the key source reports the
   // program resumed after a stop, the entry is shown again where the
   // cursor stands: a new line, the prompt (and "? ") and the characters

@@ -148,7 +148,7 @@ TEST_F(ConsoleInputTest, EscapeBringsTheCursorBackAfterThePrompt) {
   keys_.Type(std::string(255, 'A'));
   keys_.Press(kEscape);
   keys_.Press(kEnd);
-  EXPECT_THROW(in_.PromptAndRead("PROMPT ", false), EndOfInput);
+  EXPECT_THROW(in_.PromptAndRead("PROMPT ", false), InputEnded);
   EXPECT_EQ(in_.line(), "");
   EXPECT_EQ(out_.CursorRow(), 0);
   EXPECT_EQ(out_.CursorColumn(), 7);
@@ -207,7 +207,7 @@ TEST_F(ConsoleInputTest, EndOfInputAfterCharactersActsAsEnter) {
   EXPECT_EQ(Read("Q "), "Q AB\r\n");
   EXPECT_EQ(in_.TakeTextField(), "AB");
   sink_.Clear();
-  EXPECT_THROW(in_.PromptAndRead("NEXT", true), EndOfInput);
+  EXPECT_THROW(in_.PromptAndRead("NEXT", true), InputEnded);
   EXPECT_EQ(sink_.bytes(), "NEXT? ");
 }
 
@@ -215,7 +215,7 @@ TEST_F(ConsoleInputTest, EndOfInputWithNothingHeldPrintsNoNewLine) {
   keys_.Type("AB");
   keys_.Press(kBackspace);
   keys_.Press(kBackspace);
-  EXPECT_THROW(in_.PromptAndRead("Q ", false), EndOfInput);
+  EXPECT_THROW(in_.PromptAndRead("Q ", false), InputEnded);
   EXPECT_EQ(sink_.bytes(), "Q AB\b \b\b \b");
   EXPECT_EQ(out_.CursorColumn(), 2);
 }

@@ -51,7 +51,7 @@ class Pipe {
 
 TEST(FdSink, HoldsBytesUntilFlush) {
   Pipe screen;
-  FdSink sink(screen.writer(), nullptr);
+  FdSink sink(screen.writer());
   for (char c : std::string("TYPE IN CITY OF ORIGIN ? ")) {
     sink.Write(std::string_view(&c, 1));
   }
@@ -65,7 +65,7 @@ TEST(FdSink, HoldsBytesUntilFlush) {
 TEST(FdSink, FlushesByItselfPastTheThreshold) {
   Pipe screen;
   fcntl(screen.writer(), F_SETPIPE_SZ, 1 << 20);
-  FdSink sink(screen.writer(), nullptr);
+  FdSink sink(screen.writer());
   const std::string chunk(1000, 'x');
   size_t written = 0;
   while (written < FdSink::kFlushThreshold - chunk.size()) {
@@ -77,19 +77,15 @@ TEST(FdSink, FlushesByItselfPastTheThreshold) {
   EXPECT_EQ(screen.ReadAll().size(), written + chunk.size());
 }
 
-TEST(FdSink, ClosedPipeCallsOnLostOnceAndDropsTheRest) {
+TEST(FdSink, ClosedPipeThrowsOutputLostOnceAndDropsTheRest) {
   signal(SIGPIPE, SIG_IGN);
   Pipe screen;
   screen.CloseReader();
-  int lost = 0;
-  FdSink sink(screen.writer(), [&lost] { ++lost; });
+  FdSink sink(screen.writer());
   sink.Write("LONDON");
-  EXPECT_EQ(lost, 0);
-  sink.Flush();
-  EXPECT_EQ(lost, 1);
-  sink.Write("PARIS");
-  sink.Flush();
-  EXPECT_EQ(lost, 1);
+  EXPECT_THROW(sink.Flush(), OutputLost);
+  EXPECT_NO_THROW(sink.Write("PARIS"));
+  EXPECT_NO_THROW(sink.Flush());
 }
 
 TEST(FdKeySource, DecodesBlocksAndWaitsOnlyWhenItMustRead) {
@@ -152,7 +148,7 @@ TEST(FdKeySource, ResumeNoticeComesBeforeFurtherKeys) {
 
 TEST(FdKeySource, FlushesBeforeWaiting) {
   Pipe keyboard, screen;
-  FdSink sink(screen.writer(), nullptr);
+  FdSink sink(screen.writer());
   FdKeySource keys(keyboard.reader(), KeyDecoder::Mode::kPipe,
                    [&] { sink.Flush(); });
   sink.Write("PROMPT ? ");

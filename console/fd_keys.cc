@@ -88,7 +88,7 @@ void FdKeySource::ReadBlock() {
       if (Wait(-1) == Event::kResumed) return;
       continue;
     }
-    decoder_.EndOfInput();  // 0 bytes, EIO (hang-up) or a broken descriptor
+    decoder_.FeedEnd();  // 0 bytes, EIO (hang-up) or a broken descriptor
     return;
   }
 }

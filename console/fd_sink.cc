@@ -4,14 +4,9 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <utility>
-
 namespace airdist {
 
-FdSink::FdSink(int fd, std::function<void()> on_lost)
-    : fd_(fd), on_lost_(std::move(on_lost)) {
-  buffer_.reserve(kFlushThreshold);
-}
+FdSink::FdSink(int fd) : fd_(fd) { buffer_.reserve(kFlushThreshold); }
 
 void FdSink::Write(std::string_view bytes) {
   if (lost_) return;
@@ -20,8 +15,9 @@ void FdSink::Write(std::string_view bytes) {
 }
 
 void FdSink::Flush() {
+  if (lost_) return;
   size_t done = 0;
-  while (!lost_ && done < buffer_.size()) {
+  while (done < buffer_.size()) {
     ssize_t n = write(fd_, buffer_.data() + done, buffer_.size() - done);
     if (n > 0) {
       done += static_cast<size_t>(n);
@@ -34,15 +30,11 @@ void FdSink::Flush() {
       poll(&p, 1, -1);
     } else {
       lost_ = true;
+      buffer_.clear();
+      throw OutputLost{};
     }
   }
   buffer_.clear();
-  if (lost_ && on_lost_) {
-    // Once only: the stop it starts flushes this sink again.
-    auto on_lost = std::move(on_lost_);
-    on_lost_ = nullptr;
-    on_lost();
-  }
 }
 
 }  // namespace airdist

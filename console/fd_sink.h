@@ -5,7 +5,6 @@
 #ifndef AIRDIST_CONSOLE_FD_SINK_H_
 #define AIRDIST_CONSOLE_FD_SINK_H_
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,18 +16,17 @@ class FdSink : public ByteSink {
  public:
   static constexpr size_t kFlushThreshold = 64 * 1024;
 
-  // `on_lost` is called, once, when the descriptor can take no more bytes
-  // (a closed pipe, a hang-up, a full disk): it is meant to stop the
-  // program. Should it return, every later byte is dropped. Writing to a
-  // closed pipe must give EPIPE, not SIGPIPE: see IgnoreBrokenPipe.
-  FdSink(int fd, std::function<void()> on_lost);
+  // When the descriptor can take no more bytes (a closed pipe, a hang-up,
+  // a full disk), the write that finds out throws OutputLost, once; every
+  // later byte is dropped. Writing to a closed pipe must give EPIPE, not
+  // SIGPIPE: see IgnoreBrokenPipe.
+  explicit FdSink(int fd);
 
   void Write(std::string_view bytes) override;
   void Flush() override;
 
  private:
   int fd_;
-  std::function<void()> on_lost_;
   std::string buffer_;
   bool lost_ = false;
 };

@@ -29,7 +29,7 @@ void KeyDecoder::TimePassed() {
   after_cr_ = false;
 }
 
-void KeyDecoder::EndOfInput() {
+void KeyDecoder::FeedEnd() {
   if (ended_) return;
   if (state_ == State::kEscape) {
     Emit(Key::Kind::kEscape);

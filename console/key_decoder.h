@@ -38,7 +38,7 @@ class KeyDecoder {
   explicit KeyDecoder(Mode mode) : mode_(mode) {}
 
   // Decodes the bytes, after any fed before: a sequence may be split
-  // across calls anywhere. Bytes fed after EndOfInput are dropped.
+  // across calls anywhere. Bytes fed after FeedEnd are dropped.
   void Feed(std::string_view bytes);
 
   // No byte came for about 100 ms: in terminal mode a lone ESC held
@@ -49,7 +49,7 @@ class KeyDecoder {
   // No byte will ever come: an ESC held is an Escape, a sequence begun is
   // dropped, and once the keys decoded so far are taken every key is
   // kEndOfInput.
-  void EndOfInput();
+  void FeedEnd();
 
   // True in terminal mode when a lone ESC is held or the last byte was a
   // CR: the source should wait about 100 ms for a byte and call TimePassed

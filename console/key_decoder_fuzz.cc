@@ -91,7 +91,7 @@ class Decoding {
   }
 
   void End() {
-    decoder_.EndOfInput();
+    decoder_.FeedEnd();
     ended_ = true;
     Check(!decoder_.AwaitsTimeout(), "no wait after the end of input");
     TakeKeys();

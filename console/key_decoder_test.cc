@@ -58,7 +58,7 @@ std::string Decode(Mode mode, const std::vector<Step>& steps) {
         decoder.TimePassed();
         break;
       case Step::kEnd:
-        decoder.EndOfInput();
+        decoder.FeedEnd();
         break;
     }
     // Once the input has ended every key is <EOF>: show three of them.
@@ -305,7 +305,7 @@ TEST(KeyDecoderTimeout, NotAwaitedAfterTheEndOfInput) {
   for (const char* bytes : {"\r", "\x1b", "a"}) {
     KeyDecoder decoder(Mode::kTerminal);
     decoder.Feed(bytes);
-    decoder.EndOfInput();
+    decoder.FeedEnd();
     EXPECT_FALSE(decoder.AwaitsTimeout()) << static_cast<int>(bytes[0]);
   }
 }

@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "testing/recording_sink.h"
 #include "console/console_input.h"
 #include "console/console_output.h"
 #include "console/parse_number.h"
+#include "testing/recording_sink.h"
 #include "testing/scripted_keys.h"
 
 namespace airdist {
@@ -202,7 +202,7 @@ void TypeAtPrompts(const uint8_t* data, size_t size) {
     const size_t prompt_row = screen.row();
     try {
       input.PromptAndRead(prompt, with_question_mark);
-    } catch (const EndOfInput&) {
+    } catch (const InputEnded&) {
       break;
     }
     screen.Play(std::string_view(sink.bytes()).substr(played));

@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -246,7 +247,7 @@ class PtySession {
       signal(SIGTTOU, SIG_DFL);
       signal(SIGCHLD, SIG_DFL);
       sigprocmask(SIG_SETMASK, &original, nullptr);
-      if (dialogue != nullptr) RunOnStandardConsole(dialogue);
+      if (dialogue != nullptr) std::exit(RunOnStandardConsole(dialogue));
       execl(AIRDIST_BINARY, "airdist", static_cast<char*>(nullptr));
       _exit(127);
     }

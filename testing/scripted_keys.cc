@@ -4,11 +4,11 @@ namespace airdist {
 
 ScriptedKeys::ScriptedKeys(std::string_view bytes) {
   decoder_.Feed(bytes);
-  decoder_.EndOfInput();
+  decoder_.FeedEnd();
 }
 
 Key ScriptedKeys::NextKey() {
-  // After EndOfInput the decoder always has a key: the rest, then the end.
+  // After FeedEnd the decoder always has a key: the rest, then the end.
   return *decoder_.TakeKey();
 }
 
