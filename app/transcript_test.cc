@@ -217,6 +217,25 @@ const Dialogue kMatches[] = {
 INSTANTIATE_TEST_SUITE_P(Matches, DialogueTest, ::testing::ValuesIn(kMatches),
                          [](const auto& info) { return info.param.what; });
 
+// Two rows that hold their own places: Montevideo (not a point 1,990 km
+// north of it, which made this 9,136.1 km) and Stanford, California.
+const Dialogue kPlaces[] = {
+    {"MontevideoToLondon", "MONTIVIDEO\nLONDON\nN\n",
+     kOrigin + "MONTIVIDEO\r\n" + Lines({Match(190, "MONTIVIDEO"), ""}) +
+         kDestination + "LONDON\r\n" + Lines({Match(167, "LONDON")}) +
+         Report("MONTIVIDEO", "LONDON", " 6,871.4", " 5,971.1", "11,056.0") +
+         kRunAgain + "N\r\n"},
+    {"StanfordToSanFrancisco", "STANFORD\nSAN FRANCISCO\nN\n",
+     kOrigin + "STANFORD\r\n" + Lines({Match(290, "STANFORD"), ""}) +
+         kDestination + "SAN FRANCISCO\r\n" +
+         Lines({Match(262, "SAN FRANCISCO")}) +
+         Report("STANFORD", "SAN FRANCISCO", "    27.9", "    24.3",
+                "    44.9") +
+         kRunAgain + "N\r\n"},
+};
+INSTANTIATE_TEST_SUITE_P(Places, DialogueTest, ::testing::ValuesIn(kPlaces),
+                         [](const auto& info) { return info.param.what; });
+
 // The choice is rounded to the nearest integer, ties to even; numbers that
 // name no city give no city.
 const Dialogue kChoices[] = {

@@ -151,7 +151,6 @@ constexpr DocumentedRow kDocumentedRows[] = {
     {167, "LONDON", "51.5", "0"},
     {175, "MADISON", "43.0731", "89.3819"},
     {176, "MADISON", "43.1389", "89.3375"},
-    {190, "MONTIVIDEO", "-17.55", "51.1333"},
     {198, "NEW DELHI", "28.6167", "-77.2167"},
     {199, "NEW DELHI", "28.6333", "-77.2"},
     {206, "NOME", "64.5", "165.417"},
@@ -176,20 +175,33 @@ constexpr DocumentedRow kDocumentedRows[] = {
     {337, "ZURICH", "47.3833", "-8.55"},
 };
 
+// Rows whose documented texts name another place hold their own place's
+// coordinates: Montevideo, not a point 1,990 km north of it; Stanford,
+// California, not Stamford, Connecticut.
+constexpr DocumentedRow kRowsPutRight[] = {
+    {190, "MONTIVIDEO", "-34.9033", "56.1882"},
+    {290, "STANFORD", "37.4241", "122.1661"},
+};
+
+// The row's texts in the list, and their values in the filled table.
+void ExpectRow(const CityTable& table, const DocumentedRow& want) {
+  SCOPED_TRACE(want.number);
+  const size_t n = static_cast<size_t>(want.number);
+  const CityListRow& row = CityListRows()[n - 1];
+  EXPECT_STREQ(row.name, want.name);
+  EXPECT_STREQ(row.latitude, want.latitude);
+  EXPECT_STREQ(row.longitude, want.longitude);
+  EXPECT_EQ(table.names[n], want.name);
+  EXPECT_EQ(Bits(table.latitudes[n]), Bits(NearestSingle(want.latitude)));
+  EXPECT_EQ(Bits(table.longitudes[n]), Bits(NearestSingle(want.longitude)));
+}
+
 TEST_F(FilledTable, DocumentedRowsKeepTheirTextsAndValues) {
-  const auto rows = CityListRows();
-  for (const DocumentedRow& want : kDocumentedRows) {
-    SCOPED_TRACE(want.number);
-    const CityListRow& row = rows[N(want.number - 1)];
-    EXPECT_STREQ(row.name, want.name);
-    EXPECT_STREQ(row.latitude, want.latitude);
-    EXPECT_STREQ(row.longitude, want.longitude);
-    EXPECT_EQ(table_.names[N(want.number)], want.name);
-    EXPECT_EQ(Bits(table_.latitudes[N(want.number)]),
-              Bits(NearestSingle(want.latitude)));
-    EXPECT_EQ(Bits(table_.longitudes[N(want.number)]),
-              Bits(NearestSingle(want.longitude)));
-  }
+  for (const DocumentedRow& want : kDocumentedRows) ExpectRow(table_, want);
+}
+
+TEST_F(FilledTable, RowsPutRightHoldTheirPlaces) {
+  for (const DocumentedRow& want : kRowsPutRight) ExpectRow(table_, want);
 }
 
 // The decimal text goes through extended precision before it becomes a
