@@ -111,8 +111,8 @@ TEST_P(FullDialogueEntry, EchoesTheEditedLine) {
 
 INSTANTIATE_TEST_SUITE_P(Terminal, FullDialogueEntry,
                          testing::ValuesIn(kEntries),
-                         [](const testing::TestParamInfo<Entry>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Entry>& row) {
+                           return std::string(row.param.name);
                          });
 
 TEST(FullDialogueTerminal, LoneEscapeErasesTheLine) {
@@ -227,8 +227,8 @@ TEST_P(FullDialogueSignal, EndsByItWithTheTerminalRestored) {
 
 INSTANTIATE_TEST_SUITE_P(Terminal, FullDialogueSignal,
                          testing::ValuesIn(kEndingSignals),
-                         [](const testing::TestParamInfo<EndingSignal>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<EndingSignal>& row) {
+                           return std::string(row.param.name);
                          });
 
 // Stopped in the middle of an answer that has wrapped, sent on in the

@@ -160,8 +160,8 @@ TEST_P(TerminalKeys, ArriveAsKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, TerminalKeys, testing::ValuesIn(kTyped),
-                         [](const testing::TestParamInfo<Typed>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Typed>& row) {
+                           return std::string(row.param.name);
                          });
 
 TEST(TerminalDevice, LoneEscapeIsEscape) {
@@ -225,8 +225,8 @@ TEST_P(TerminalWaysOut, RestoreTheSettings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, TerminalWaysOut, testing::ValuesIn(kWaysOut),
-                         [](const testing::TestParamInfo<WayOut>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<WayOut>& row) {
+                           return std::string(row.param.name);
                          });
 
 // The hang-up signals only the session leader (the shell, which outlives

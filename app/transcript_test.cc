@@ -183,7 +183,7 @@ const Dialogue kListings[] = {
          kRunAgain + "N\r\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Listings, DialogueTest, ::testing::ValuesIn(kListings),
-                         [](const auto& info) { return info.param.what; });
+                         [](const auto& row) { return row.param.what; });
 
 const Dialogue kMatches[] = {
     {"OneMatchIsTakenAtOnce", "NEWARK\nnewark\nN\n",
@@ -215,7 +215,7 @@ const Dialogue kMatches[] = {
          "X\r\n\r\n" + kChoose + "-3\r\n" + kNoCity + kRunAgain + "N\r\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Matches, DialogueTest, ::testing::ValuesIn(kMatches),
-                         [](const auto& info) { return info.param.what; });
+                         [](const auto& row) { return row.param.what; });
 
 // Two rows that hold their own places: Montevideo (not a point 1,990 km
 // north of it, which made this 9,136.1 km) and Stanford, California.
@@ -234,7 +234,7 @@ const Dialogue kPlaces[] = {
          kRunAgain + "N\r\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Places, DialogueTest, ::testing::ValuesIn(kPlaces),
-                         [](const auto& info) { return info.param.what; });
+                         [](const auto& row) { return row.param.what; });
 
 // The choice is rounded to the nearest integer, ties to even; numbers that
 // name no city give no city.
@@ -261,7 +261,7 @@ const Dialogue kChoices[] = {
          kRunAgain + "N\r\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Choices, DialogueTest, ::testing::ValuesIn(kChoices),
-                         [](const auto& info) { return info.param.what; });
+                         [](const auto& row) { return row.param.what; });
 
 // Errors end the run with their report and exit status 1.
 const Dialogue kErrors[] = {
@@ -278,7 +278,7 @@ const Dialogue kErrors[] = {
      1},
 };
 INSTANTIATE_TEST_SUITE_P(Errors, DialogueTest, ::testing::ValuesIn(kErrors),
-                         [](const auto& info) { return info.param.what; });
+                         [](const auto& row) { return row.param.what; });
 
 // At the end of the input, a line without its Enter still counts; with
 // nothing held the program stops quietly.
@@ -294,7 +294,7 @@ const Dialogue kEndsOfInput[] = {
 };
 INSTANTIATE_TEST_SUITE_P(EndOfInput, DialogueTest,
                          ::testing::ValuesIn(kEndsOfInput),
-                         [](const auto& info) { return info.param.what; });
+                         [](const auto& row) { return row.param.what; });
 
 }  // namespace
 }  // namespace airdist

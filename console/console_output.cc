@@ -78,7 +78,7 @@ void ConsoleOutput::ZoneStep() {
     NewLineStep();
     return;
   }
-  WriteText(std::string(next_zone - column_, ' '));
+  WriteText(std::string(static_cast<size_t>(next_zone - column_), ' '));
 }
 
 void ConsoleOutput::MoveToColumn(int16_t n) {
@@ -86,7 +86,7 @@ void ConsoleOutput::MoveToColumn(int16_t n) {
   if (target < 0 || target > 255) target = 0;
   target %= kLineWidth;
   if (target < column_) NewLineStep();
-  WriteText(std::string(target - column_, ' '));
+  WriteText(std::string(static_cast<size_t>(target - column_), ' '));
 }
 
 void ConsoleOutput::EndOfLine() { NewLineStep(); }

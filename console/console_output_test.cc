@@ -14,7 +14,7 @@ namespace {
 class ConsoleOutputTest : public ::testing::Test {
  protected:
   void MoveTo(int column) {
-    out_.WriteText(std::string(column, 'x'));
+    out_.WriteText(std::string(static_cast<size_t>(column), 'x'));
     sink_.Clear();
   }
   const std::string& bytes() const { return sink_.bytes(); }

@@ -177,8 +177,9 @@ void Run(const uint8_t* data, size_t size) {
   const size_t before = flushed.keys().size();
   flushed.Feed("\x1b[D\x1bODA");
   flushed.TakeKeys();
-  const std::vector<Key> tail(flushed.keys().begin() + before,
-                              flushed.keys().end());
+  const std::vector<Key> tail(
+      flushed.keys().begin() + static_cast<std::ptrdiff_t>(before),
+      flushed.keys().end());
   Check(tail.size() == 3 && tail[0].kind == Kind::kBackspace &&
             tail[1].kind == Kind::kBackspace &&
             tail[2] == Key{Kind::kCharacter, 'A'},

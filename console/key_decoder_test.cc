@@ -264,8 +264,8 @@ TEST_P(KeyDecoderTest, DecodesKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKeys, KeyDecoderTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Case>& row) {
+                           return std::string(row.param.name);
                          });
 
 // The source waits the short time only on a terminal, for a lone ESC or

@@ -60,7 +60,7 @@ ParsedNumber ParseBased(const char* chars, size_t count) {
   for (; i < count; ++i) {
     const int digit = DigitValue(chars[i]);
     if (digit >= base) break;
-    value = value * base + digit;
+    value = value * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
     if (value > kMaxBasedValue) return NotANumber();
   }
   if (i == first_digit) return NotANumber();

@@ -109,18 +109,19 @@ Text FieldText(long double value, const Field& field) {
     const long point = static_cast<long>(decimal.digits.size()) +
                        static_cast<long>(decimal.exponent);
     if (decimal.exponent >= 0) {
-      integer = decimal.digits + std::string(decimal.exponent, '0');
+      integer = decimal.digits +
+                std::string(static_cast<size_t>(decimal.exponent), '0');
     } else if (point > 0) {
-      integer = decimal.digits.substr(0, point);
-      fraction = decimal.digits.substr(point);
+      integer = decimal.digits.substr(0, static_cast<size_t>(point));
+      fraction = decimal.digits.substr(static_cast<size_t>(point));
     } else {
-      fraction = std::string(-point, '0') + decimal.digits;
+      fraction = std::string(static_cast<size_t>(-point), '0') + decimal.digits;
     }
   }
   while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
 
   // Half up on the decimal digits: only the first dropped digit counts.
-  const size_t places = field.decimal_places;
+  const size_t places = static_cast<size_t>(field.decimal_places);
   if (fraction.size() <= places) {
     fraction.append(places - fraction.size(), '0');
   } else {
@@ -129,7 +130,7 @@ Text FieldText(long double value, const Field& field) {
     if (round_up) AddOneToLastDigit(&integer, &fraction);
   }
 
-  const size_t positions = field.integer_positions;
+  const size_t positions = static_cast<size_t>(field.integer_positions);
   if (integer.size() > positions) return OverflowForm(value);
 
   Text text = decimal.negative ? "-" : "";
@@ -142,8 +143,9 @@ Text FieldText(long double value, const Field& field) {
     text += integer;
   }
   if (field.has_point) text += '.' + fraction;
-  if (text.size() < static_cast<size_t>(field.width)) {
-    text.insert(0, field.width - text.size(), ' ');
+  const size_t width = static_cast<size_t>(field.width);
+  if (text.size() < width) {
+    text.insert(0, width - text.size(), ' ');
   }
   return text;
 }

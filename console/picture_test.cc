@@ -86,7 +86,7 @@ TEST(PictureTest, SweepOfHalfTenthsMatchesDecimalHalfUp) {
     std::string digits = std::to_string(whole);
     if (digits.size() <= 5) {
       for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(at, ",");
+        digits.insert(static_cast<size_t>(at), ",");
       }
     }
     std::string text = digits + "." + std::to_string(tenths % 10);

@@ -8,8 +8,9 @@ int16_t CityLookup::LookupCity(const Text& typed_text) {
   const int letter_number =
       FirstCode(typed_text, ErrorPosition::kLookupLetter) - 64;
   if (letter_number >= 1 && letter_number <= 26) {
-    block_first_ = static_cast<int16_t>(letter_index_[letter_number - 1] + 1);
-    block_last_ = letter_index_[letter_number];
+    const size_t k = static_cast<size_t>(letter_number);
+    block_first_ = static_cast<int16_t>(letter_index_[k - 1] + 1);
+    block_last_ = letter_index_[k];
   } else {
     // Not a letter: no city is filed under it.
     block_first_ = 1;
@@ -27,14 +28,13 @@ int16_t CityLookup::MatchPrefix(const Text& typed_text) {
   int16_t last_match = 0;
   int16_t match_count = 0;
   for (int16_t n = block_first_; n <= block_last_; ++n) {
-    if (!TextEquals(
-            LeftPart(table_.names[n], length, ErrorPosition::kMatchPrefix),
-            typed_text)) {
+    if (!TextEquals(LeftPart(Name(n), length, ErrorPosition::kMatchPrefix),
+                    typed_text)) {
       continue;
     }
     out_.NumberItem(n);
     out_.ZoneStep();
-    out_.StringItem(table_.names[n]);
+    out_.StringItem(Name(n));
     out_.EndOfLine();
     last_match = n;
     ++match_count;
@@ -47,7 +47,7 @@ int16_t CityLookup::MatchPrefix(const Text& typed_text) {
 void CityLookup::ListLetterBlock() {
   for (int16_t n = block_first_; n <= block_last_; ++n) {
     out_.NumberItem(n);
-    out_.StringItem(table_.names[n]);
+    out_.StringItem(Name(n));
     out_.MoveToColumn(static_cast<int16_t>((n % 3) * 24));
   }
 }

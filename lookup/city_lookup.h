@@ -28,6 +28,9 @@ class CityLookup {
   int16_t LookupCity(const Text& typed_text);
 
  private:
+  const Text& Name(int16_t n) const {
+    return table_.names[static_cast<size_t>(n)];
+  }
   int16_t MatchPrefix(const Text& typed_text);
   void ListLetterBlock();
   int16_t ChooseCityNumber();
