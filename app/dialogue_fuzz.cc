@@ -9,7 +9,7 @@
 
 #include "app/program.h"
 #include "testing/recording_sink.h"
-#include "console/console_output.h"
+#include "testing/screen_model.h"
 #include "testing/scripted_keys.h"
 
 namespace airdist {
@@ -23,46 +23,46 @@ namespace {
   std::abort();
 }
 
-// The bytes the console may send: printable characters, CR LF, BS, and
-// the step up to the last column of the line above. Tracks the cursor so
-// that no character goes past the right edge (the console breaks its lines
-// itself and never relies on the device's wrapping) and no step goes up
-// from the line the program started on.
-void CheckScreen(std::string_view screen) {
-  constexpr std::string_view kUp = "\x1b[A";
-  constexpr std::string_view kToLastColumn = "\x1b[80G";
-  int column = 0;
-  size_t row = 0;
-  for (size_t i = 0; i < screen.size(); ++i) {
-    const char c = screen[i];
-    if (c == '\r') {
-      if (i + 1 == screen.size() || screen[i + 1] != '\n') {
-        Fail("CR without LF", screen, i);
-      }
-      column = 0;
-    } else if (c == '\n') {
-      if (i == 0 || screen[i - 1] != '\r') Fail("LF without CR", screen, i);
-      ++row;
-    } else if (c == '\b') {
-      if (column == 0) Fail("BS in the first column", screen, i);
-      --column;
-    } else if (screen.substr(i, kUp.size()) == kUp) {
-      i += kUp.size();
-      if (screen.substr(i, kToLastColumn.size()) != kToLastColumn) {
-        Fail("cursor up without the move to column 80", screen, i);
-      }
-      if (column != 0) Fail("cursor up after the first column", screen, i);
-      if (row == 0) Fail("cursor up from the first line", screen, i);
-      --row;
-      i += kToLastColumn.size() - 1;
-      column = kLineWidth - 1;
-    } else if (c >= 32 && c <= 126) {
-      if (column == kLineWidth) Fail("a character past column 80", screen, i);
-      ++column;
-    } else {
-      Fail("a byte the screen does not take", screen, i);
-    }
+bool IsPrompt(std::string_view row) {
+  for (std::string_view prompt :
+       {"TYPE IN CITY OF ORIGIN ?", "TYPE IN DESTINATION CITY NAME ?",
+        "ENTER 0, TO QUIT?", "RUN AGAIN?"}) {
+    if (row == prompt) return true;
   }
+  return false;
+}
+
+// The screen must hold only what a terminal shows as meant, and the run
+// must end as its last lines say: after the error report, at a prompt with
+// nothing typed, or at the start of the line below the run-again answer
+// (which may wrap over up to four lines).
+void CheckRun(RunOutcome outcome, std::string_view screen) {
+  ScreenModel model;
+  model.Play(screen);
+  if (!model.fault().empty()) {
+    Fail(model.fault().c_str(), screen, model.fault_offset());
+  }
+  const std::string last_row = model.Row(model.row());
+  bool ended_as_said = false;
+  switch (outcome) {
+    case RunOutcome::kRunTimeError:
+      ended_as_said = last_row.rfind("Error ", 0) == 0;
+      break;
+    case RunOutcome::kInputEnded:
+      ended_as_said =
+          IsPrompt(last_row) && model.column() == last_row.size() + 1;
+      break;
+    case RunOutcome::kNormalEnd:
+      for (size_t up = 1; up <= 4 && up <= model.row(); ++up) {
+        if (model.Row(model.row() - up).rfind("RUN AGAIN?", 0) == 0) {
+          ended_as_said = model.column() == 0;
+        }
+      }
+      break;
+    case RunOutcome::kOutputLost:  // a recording sink is never lost
+      break;
+  }
+  if (!ended_as_said) Fail("the run ended otherwise", screen, screen.size());
 }
 
 }  // namespace
@@ -72,7 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   airdist::ScriptedKeys keys(
       std::string_view(reinterpret_cast<const char*>(data), size));
   airdist::RecordingSink screen;
-  airdist::RunProgram(keys, screen);
-  airdist::CheckScreen(screen.bytes());
+  airdist::CheckRun(airdist::RunProgram(keys, screen), screen.bytes());
   return 0;
 }

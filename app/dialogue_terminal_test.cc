@@ -7,66 +7,22 @@
 #include <algorithm>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "testing/pty_session.h"
+#include "testing/screen_model.h"
 
 namespace airdist {
 namespace {
 
 const char kFirstPrompt[] = "TYPE IN CITY OF ORIGIN ? ";
 
-// What the echo leaves on the screen line after `prompt`, up to the end of
-// the entry: BS steps back one cell, a character overwrites its cell.
+// What the echo leaves on the screen after `prompt`, on the prompt's row.
 std::string EntryShown(const std::string& output, const std::string& prompt) {
-  size_t at = output.find(prompt);
-  if (at == std::string::npos) return "(no prompt)";
-  std::string line;
-  size_t cell = 0;
-  for (at += prompt.size(); at < output.size() && output[at] != '\r'; ++at) {
-    const char c = output[at];
-    if (c == '\b') {
-      if (cell > 0) --cell;
-    } else {
-      if (cell == line.size()) line += ' ';
-      line[cell++] = c;
-    }
-  }
-  while (!line.empty() && line.back() == ' ') line.pop_back();
-  return line;
-}
-
-// The screen as a terminal would show it, for the bytes the program
-// writes: printable characters, CR, LF, BS, and cursor-up and
-// cursor-to-column-80 (the step back from the first column).
-std::vector<std::string> ScreenRows(const std::string& output) {
-  std::vector<std::string> rows(1);
-  size_t row = 0, column = 0;
-  for (size_t at = 0; at < output.size(); ++at) {
-    const char c = output[at];
-    if (c == '\r') {
-      column = 0;
-    } else if (c == '\n') {
-      if (++row == rows.size()) rows.emplace_back();
-    } else if (c == '\b') {
-      if (column > 0) --column;
-    } else if (output.compare(at, 3, "\x1b[A") == 0) {
-      if (row > 0) --row;
-      at += 2;
-    } else if (output.compare(at, 5, "\x1b[80G") == 0) {
-      column = 79;
-      at += 4;
-    } else {
-      std::string& line = rows[row];
-      if (line.size() <= column) line.resize(column + 1, ' ');
-      line[column] = c;
-      if (column < 79) ++column;  // the last column: wrap is the CR LF's
-    }
-  }
-  for (std::string& line : rows) {
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-  }
-  return rows;
+  ScreenModel screen;
+  screen.Play(output);
+  const size_t row = screen.FindRow(prompt);
+  if (row == ScreenModel::kNoRow) return "(no prompt)";
+  return screen.Row(row).substr(prompt.size());
 }
 
 void StartProgram(PtySession& session) {
@@ -134,13 +90,13 @@ TEST(FullDialogueTerminal, ErasingGoesBackAcrossAWrappedLine) {
                "\r");
   ASSERT_TRUE(session.ReadUntil("TYPE IN DESTINATION CITY NAME ? "));
   ASSERT_NE(session.output().find("\x1b[A\x1b[80G"), std::string::npos);
-  const std::vector<std::string> rows = ScreenRows(session.output());
-  size_t prompt_row = 0;
-  while (prompt_row < rows.size() && rows[prompt_row].rfind(kFirstPrompt, 0))
-    ++prompt_row;
-  ASSERT_LT(prompt_row + 2, rows.size());
-  EXPECT_EQ(rows[prompt_row], std::string(kFirstPrompt) + "LONDON");
-  EXPECT_EQ(rows[prompt_row + 1], " 167          LONDON");
+  ScreenModel screen;
+  screen.Play(session.output());
+  EXPECT_EQ(screen.fault(), "");
+  const size_t prompt_row = screen.FindRow(kFirstPrompt);
+  ASSERT_NE(prompt_row, ScreenModel::kNoRow);
+  EXPECT_EQ(screen.Row(prompt_row), std::string(kFirstPrompt) + "LONDON");
+  EXPECT_EQ(screen.Row(prompt_row + 1), " 167          LONDON");
   session.Type("PARIS\rN\r");
   EXPECT_EQ(session.Finish(), 0);
 }

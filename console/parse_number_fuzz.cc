@@ -11,12 +11,12 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console/console_input.h"
 #include "console/console_output.h"
 #include "console/parse_number.h"
 #include "testing/recording_sink.h"
+#include "testing/screen_model.h"
 #include "testing/scripted_keys.h"
 
 namespace airdist {
@@ -99,66 +99,10 @@ void CheckParseNumber(const char* chars, size_t count) {
   }
 }
 
-// The screen as the console's bytes leave it: CR, LF, BS, cursor up and
-// cursor to column 80, and printable characters that never go past the
-// last column (the console starts a new line itself).
-class Screen {
- public:
-  static constexpr size_t kWidth = kLineWidth;
-
-  void Play(std::string_view bytes) {
-    for (size_t i = 0; i < bytes.size(); ++i) {
-      const char c = bytes[i];
-      if (c == '\r') {
-        column_ = 0;
-      } else if (c == '\n') {
-        ++row_;
-      } else if (c == '\b') {
-        Check(column_ > 0 && column_ < kWidth, "backspace within a line");
-        --column_;
-      } else if (bytes.substr(i, 3) == "\x1b[A") {
-        Check(row_ > 0, "cursor up below the top line");
-        --row_;
-        i += 2;
-      } else if (bytes.substr(i, 5) == "\x1b[80G") {
-        column_ = kWidth - 1;
-        i += 4;
-      } else {
-        Check(IsTextCode(c), "printable output byte");
-        Check(column_ < kWidth, "no character past the last column");
-        if (rows_.size() <= row_) rows_.resize(row_ + 1);
-        std::string& line = rows_[row_];
-        if (line.size() <= column_) line.resize(column_ + 1, ' ');
-        line[column_++] = c;
-      }
-    }
-  }
-
-  // Rows `first` to just above the cursor as one text, trailing blanks
-  // dropped.
-  std::string TextFrom(size_t first) const {
-    std::string text;
-    for (size_t row = first; row < row_ && row < rows_.size(); ++row) {
-      std::string line = rows_[row];
-      line.resize(kWidth, ' ');
-      text += line;
-    }
-    return TrimRight(text);
-  }
-
-  static std::string TrimRight(std::string text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-  }
-
-  size_t row() const { return row_; }
-  size_t column() const { return column_; }
-
- private:
-  std::vector<std::string> rows_;
-  size_t row_ = 0;
-  size_t column_ = 0;
-};
+std::string TrimRight(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
 
 void CheckField(const Text& field) {
   Check(field.size() <= static_cast<size_t>(kInputLineCapacity),
@@ -196,7 +140,7 @@ void TypeAtPrompts(const uint8_t* data, size_t size) {
   ScriptedKeys keys(
       std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
   ConsoleInput input(out, keys);
-  Screen screen;
+  ScreenModel screen;
   for (;;) {
     const size_t played = sink.bytes().size();
     const size_t prompt_row = screen.row();
@@ -206,11 +150,12 @@ void TypeAtPrompts(const uint8_t* data, size_t size) {
       break;
     }
     screen.Play(std::string_view(sink.bytes()).substr(played));
+    if (!screen.fault().empty()) Fail(screen.fault().c_str());
     Check(screen.column() == 0, "the line ends with a new line");
 
     const std::string& line = input.line();
     CheckField(line);
-    Check(screen.TextFrom(prompt_row) == Screen::TrimRight(shown_prompt + line),
+    Check(screen.TextFrom(prompt_row) == TrimRight(shown_prompt + line),
           "the screen shows the prompt and the line held");
 
     // The field the program takes, then one of the other kind from what
