@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 
 #include "console/fd_keys.h"
 #include "console/fd_sink.h"
@@ -88,6 +89,37 @@ TEST(FdSink, ClosedPipeThrowsOutputLostOnceAndDropsTheRest) {
   EXPECT_NO_THROW(sink.Flush());
 }
 
+// A descriptor left non-blocking (by whoever started the program) whose
+// reader is slow: writes fail with EAGAIN and the sink waits for room.
+TEST(FdSink, WaitsForRoomOnANonBlockingDescriptor) {
+  Pipe screen;
+  fcntl(screen.writer(), F_SETPIPE_SZ, 4096);
+  fcntl(screen.writer(), F_SETFL, O_NONBLOCK);
+  std::string screen_bytes;
+  std::thread reader([&] {
+    fcntl(screen.reader(), F_SETFL, 0);  // this reader waits for bytes
+    char block[512];
+    for (ssize_t n; (n = read(screen.reader(), block, sizeof block)) > 0;) {
+      screen_bytes.append(block, static_cast<size_t>(n));
+      usleep(100);
+    }
+  });
+  std::string sent;
+  for (int i = 0; sent.size() < 3 * FdSink::kFlushThreshold; ++i) {
+    sent += std::to_string(i) + ' ';
+  }
+  {
+    FdSink sink(screen.writer());
+    EXPECT_NO_THROW({
+      sink.Write(sent);
+      sink.Flush();
+    });
+  }
+  screen.CloseWriter();
+  reader.join();
+  EXPECT_EQ(screen_bytes, sent);
+}
+
 TEST(FdKeySource, DecodesBlocksAndWaitsOnlyWhenItMustRead) {
   Pipe keyboard;
   int waits = 0;
@@ -104,7 +136,9 @@ TEST(FdKeySource, DecodesBlocksAndWaitsOnlyWhenItMustRead) {
       {Key::Kind::kEndOfInput, 0},  {Key::Kind::kEndOfInput, 0},
   };
   for (const Key& key : expected) EXPECT_EQ(keys.NextKey(), key);
-  EXPECT_LE(waits, 3);  // once per read, not once per key
+  // One wait for each read: the one that finds all five bytes, the one that
+  // finds the end. None for the keys decoded in between, none once ended.
+  EXPECT_EQ(waits, 2);
 }
 
 TEST(FdKeySource, LoneEscapeOnTerminalAfterTheShortWait) {

@@ -89,6 +89,7 @@ TEST_F(RunTimeErrorTest, APendingFaultGoesBeforeTheRaisedError) {
   (void)r;
   try {
     RaiseRunTimeError(kIllegalArgument, ErrorPosition::kLookupLetter);
+    FAIL() << "no error raised";
   } catch (const RunTimeError& error) {
     EXPECT_EQ(error.number, kDivisionByZero);
     EXPECT_EQ(error.position, ErrorPosition::kLookupLetter);
