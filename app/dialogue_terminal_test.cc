@@ -237,6 +237,17 @@ TEST(FullDialogueTerminal, BroughtBackItShowsTheEntryAgain) {
   EXPECT_SAME_SETTINGS(session.Settings(), session.before());
 }
 
+// Started with SIGHUP ignored (nohup), the program keeps it ignored.
+TEST(FullDialogueTerminal, AHangUpSignalIgnoredAtStartStaysIgnored) {
+  PtySession session(nullptr, {.hang_up_ignored = true});
+  StartProgram(session);
+  kill(session.job(), SIGHUP);
+  session.Type("LONDON\rPARIS\rN\r");
+  EXPECT_EQ(session.Finish(), 0);
+  EXPECT_NE(session.output().find("FROM LONDON TO PARIS"), std::string::npos);
+  EXPECT_SAME_SETTINGS(session.Settings(), session.before());
+}
+
 TEST(FullDialogueTerminal, HangUpIsEndOfInput) {
   PtySession session(nullptr);
   StartProgram(session);

@@ -191,68 +191,67 @@ TEST(TerminalDevice, KeysTypedDuringOutputAreKeptAndNotEchoed) {
             "flood<CR>" + std::string(256 * 1024, '.') + "ENDabc<CR>");
 }
 
-// Every way out gives the terminal back exactly as it was.
-struct WayOut {
+// What the whole program cannot reach, since its output never fills the
+// terminal's buffer: a signal, a hang-up or a stop while a write is held
+// up. Each ends as it should and gives the terminal back exactly as it was;
+// the whole program's own tests cover the same while it waits for a key.
+enum class Event { kSignal, kHangUp, kStopAndContinue };
+
+struct WhileWriting {
   const char* name;
-  int signal;  // 0: the line "q"
+  Event event;
+  int signal;
   int status;
 };
 
-const WayOut kWaysOut[] = {
-    {"normal_end", 0, 0},
-    {"sigterm", SIGTERM, Killed(SIGTERM)},
-    {"sighup", SIGHUP, Killed(SIGHUP)},
-    {"sigint", SIGINT, Killed(SIGINT)},
-    {"sigquit", SIGQUIT, Killed(SIGQUIT)},
+const WhileWriting kWhileWriting[] = {
+    {"sigterm", Event::kSignal, SIGTERM, Killed(SIGTERM)},
+    {"sigquit", Event::kSignal, SIGQUIT, Killed(SIGQUIT)},
+    {"hang_up_is_lost_output", Event::kHangUp, 0, 0},
+    {"stop_and_continue", Event::kStopAndContinue, 0, 0},
 };
 
-void PrintTo(const WayOut& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const WhileWriting& row, std::ostream* os) { *os << row.name; }
 
-class TerminalWaysOut : public testing::TestWithParam<WayOut> {};
+class TerminalWhileWriting : public testing::TestWithParam<WhileWriting> {};
 
-TEST_P(TerminalWaysOut, RestoreTheSettings) {
+TEST_P(TerminalWhileWriting, GivesTheTerminalBack) {
   PtySession session(KeyTrace);
   StartTrace(session);
-  session.Type("abc");
-  ASSERT_TRUE(session.ReadUntil("abc"));
-  if (GetParam().signal == 0) {
-    session.Type("\rq\r");
-  } else {
-    kill(session.job(), GetParam().signal);
+  session.Type("flood\r");
+  ASSERT_TRUE(session.ReadUntil("....."));  // and the write is held up
+  switch (GetParam().event) {
+    case Event::kSignal:
+      kill(session.job(), GetParam().signal);
+      break;
+    case Event::kHangUp:
+      session.HangUp();
+      break;
+    case Event::kStopAndContinue:
+      kill(session.job(), SIGTSTP);
+      ASSERT_TRUE(session.WaitJobState('T'));
+      EXPECT_SAME_SETTINGS(session.Settings(), session.before());
+      kill(session.job(), SIGCONT);
+      ASSERT_TRUE(session.WaitRaw(true));
+      ASSERT_TRUE(session.ReadUntil("END"));  // nothing of it lost
+      session.Type("c\x03\rq\r");             // raw again: Ctrl-C is a key
+      break;
   }
   EXPECT_EQ(session.Finish(), GetParam().status);
-  EXPECT_SAME_SETTINGS(session.Settings(), session.before());
+  if (GetParam().event != Event::kHangUp) {  // a hung-up terminal has none
+    EXPECT_SAME_SETTINGS(session.Settings(), session.before());
+  }
+  if (GetParam().event == Event::kStopAndContinue) {
+    EXPECT_EQ(KeysShown(session.output()),
+              "flood<CR>" + std::string(256 * 1024, '.') + "ENDc<IGN><CR>");
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, TerminalWaysOut, testing::ValuesIn(kWaysOut),
-                         [](const testing::TestParamInfo<WayOut>& row) {
+INSTANTIATE_TEST_SUITE_P(Device, TerminalWhileWriting,
+                         testing::ValuesIn(kWhileWriting),
+                         [](const testing::TestParamInfo<WhileWriting>& row) {
                            return std::string(row.param.name);
                          });
-
-// The hang-up signals only the session leader (the shell, which outlives
-// it here to report); the program reads EIO.
-TEST(TerminalDevice, HangUpIsEndOfInput) {
-  PtySession session(KeyTrace);
-  StartTrace(session);
-  session.HangUp();
-  EXPECT_EQ(session.Finish(), 0);
-}
-
-TEST(TerminalDevice, StopGivesTheTerminalBackAndContinueTakesItAgain) {
-  PtySession session(KeyTrace);
-  StartTrace(session);
-  session.Type("ab");
-  ASSERT_TRUE(session.ReadUntil("ab"));
-  kill(session.job(), SIGTSTP);
-  ASSERT_TRUE(session.WaitJobState('T'));
-  EXPECT_SAME_SETTINGS(session.Settings(), session.before());
-  kill(session.job(), SIGCONT);
-  ASSERT_TRUE(session.WaitRaw(true));
-  session.Type("c\x03\rq\r");  // raw again: Ctrl-C is a key
-  EXPECT_EQ(session.Finish(), 0);
-  EXPECT_EQ(KeysShown(session.output()), "ab<RESUMED>c<IGN><CR>");
-  EXPECT_SAME_SETTINGS(session.Settings(), session.before());
-}
 
 }  // namespace
 }  // namespace airdist

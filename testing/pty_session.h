@@ -50,6 +50,8 @@ struct SessionStart {
   // Makes, from the usual cooked settings of before(), the ones the shell
   // holds the terminal in when the program starts; null: before() itself.
   termios (*shell_settings)(const termios& before) = nullptr;
+  // The program starts with SIGHUP ignored, as under nohup.
+  bool hang_up_ignored = false;
 };
 
 class PtySession {
@@ -81,7 +83,7 @@ class PtySession {
     if (shell_ == 0) {
       close(commands[1]);
       close(reply[0]);
-      RunShell(dialogue, start.in_background, commands[0], reply[1]);
+      RunShell(dialogue, start, commands[0], reply[1]);
     }
     close(commands[0]);
     close(reply[1]);
@@ -221,7 +223,7 @@ class PtySession {
   // The shell: starts the job, then obeys `commands` ('f': give the job
   // the terminal and SIGCONT; 't': take the terminal back) until the job
   // ends, and exits with the job's status as a shell reports it.
-  [[noreturn]] void RunShell(Dialogue dialogue, bool in_background,
+  [[noreturn]] void RunShell(Dialogue dialogue, const SessionStart& start,
                              int commands, int reply) {
     close(master_);
     login_tty(slave_);
@@ -243,7 +245,8 @@ class PtySession {
       close(commands);
       close(reply);
       setpgid(0, 0);
-      if (!in_background) tcsetpgrp(STDIN_FILENO, getpid());
+      if (!start.in_background) tcsetpgrp(STDIN_FILENO, getpid());
+      if (start.hang_up_ignored) signal(SIGHUP, SIG_IGN);
       signal(SIGTTOU, SIG_DFL);
       signal(SIGCHLD, SIG_DFL);
       sigprocmask(SIG_SETMASK, &original, nullptr);
