@@ -41,9 +41,6 @@ class CityListReader {
   // caller rounds it to single when it stores it.
   long double TakeStoredNumber();
 
-  // The number of items taken so far.
-  size_t position() const { return position_; }
-
  private:
   const char* TakeItem();
 

@@ -345,7 +345,6 @@ TEST(CityListReader, TakesNameLatitudeLongitudeInRowOrder) {
     EXPECT_EQ(reader.TakeStoredNumber(), std::strtold(row.longitude, nullptr))
         << row.longitude;
   }
-  EXPECT_EQ(reader.position(), kCityListItems);
 }
 
 TEST(CityListReader, NumberIsTheExtendedValueNotYetASingle) {
@@ -362,7 +361,6 @@ TEST(CityListReader, TextAndNumberTakesShareOnePosition) {
   EXPECT_EQ(reader.TakeStoredText(), "32.4514");
   EXPECT_EQ(reader.TakeStoredNumber(), std::strtold("99.7308", nullptr));
   EXPECT_EQ(reader.TakeStoredText(), "ACAPULCO");
-  EXPECT_EQ(reader.position(), 4u);
 }
 
 }  // namespace

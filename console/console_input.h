@@ -49,9 +49,6 @@ class ConsoleInput {
   // else follows it stays unread.
   long double TakeNumberField();
 
-  // The characters of the last line, for tests.
-  const std::string& line() const { return line_; }
-
  private:
   void ShowPrompt(std::string_view prompt, bool withQuestionMark);
   void LineEntry(std::string_view prompt, bool withQuestionMark);

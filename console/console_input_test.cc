@@ -68,7 +68,7 @@ TEST_F(ConsoleInputTest, EchoesTheTypedCharactersAndEndsTheLine) {
   keys_.Press(kEnter);
   EXPECT_EQ(Read("TYPE IN CITY OF ORIGIN "),
             "TYPE IN CITY OF ORIGIN Paris\r\n");
-  EXPECT_EQ(in_.line(), "Paris");
+  EXPECT_EQ(in_.TakeTextField(), "Paris");
   EXPECT_EQ(out_.CursorColumn(), 0);
 }
 
@@ -81,7 +81,7 @@ TEST_F(ConsoleInputTest, QuestionMarkAndBlankFollowThePrompt) {
 TEST_F(ConsoleInputTest, EmptyAnswerStillEndsTheLine) {
   keys_.Press(kEnter);
   EXPECT_EQ(Read("RUN AGAIN? "), "RUN AGAIN? \r\n");
-  EXPECT_EQ(in_.line(), "");
+  EXPECT_EQ(in_.TakeTextField(), "");
 }
 
 TEST_F(ConsoleInputTest, PromptWrapsWhereTheCursorStands) {
@@ -96,7 +96,7 @@ TEST_F(ConsoleInputTest, BackspaceErasesTheLastCharacter) {
   keys_.Type("C");
   keys_.Press(kEnter);
   EXPECT_EQ(Read("? "), "? AB\b \bC\r\n");
-  EXPECT_EQ(in_.line(), "AC");
+  EXPECT_EQ(in_.TakeTextField(), "AC");
 }
 
 TEST_F(ConsoleInputTest, NothingHeldLeavesThePromptUntouched) {
@@ -108,7 +108,7 @@ TEST_F(ConsoleInputTest, NothingHeldLeavesThePromptUntouched) {
   keys_.Press(kBackspace);
   keys_.Press(kEnter);
   EXPECT_EQ(Read("X? "), "X? A\b \b\r\n");
-  EXPECT_EQ(in_.line(), "");
+  EXPECT_EQ(in_.TakeTextField(), "");
 }
 
 TEST_F(ConsoleInputTest, EscapeErasesEverythingLastFirst) {
@@ -117,7 +117,7 @@ TEST_F(ConsoleInputTest, EscapeErasesEverythingLastFirst) {
   keys_.Type("D");
   keys_.Press(kEnter);
   EXPECT_EQ(Read("P "), "P ABC\b \b\b \b\b \bD\r\n");
-  EXPECT_EQ(in_.line(), "D");
+  EXPECT_EQ(in_.TakeTextField(), "D");
 }
 
 TEST_F(ConsoleInputTest, IgnoredKeysDoNothing) {
@@ -128,7 +128,7 @@ TEST_F(ConsoleInputTest, IgnoredKeysDoNothing) {
   keys_.Type("B");
   keys_.Press(kEnter);
   EXPECT_EQ(Read(""), "AB\r\n");
-  EXPECT_EQ(in_.line(), "AB");
+  EXPECT_EQ(in_.TakeTextField(), "AB");
 }
 
 TEST_F(ConsoleInputTest, TheLineHoldsAtMost255Characters) {
@@ -138,7 +138,7 @@ TEST_F(ConsoleInputTest, TheLineHoldsAtMost255Characters) {
   keys_.Type("C");
   keys_.Press(kEnter);
   const std::string bytes = Read("");
-  EXPECT_EQ(in_.line(), std::string(254, 'A') + "C");
+  EXPECT_EQ(in_.TakeTextField(), std::string(254, 'A') + "C");
   EXPECT_EQ(bytes.find('B'), std::string::npos);
   // 255 characters from column 0 end at column 15 of the fourth line.
   EXPECT_EQ(bytes.substr(bytes.size() - 6), "\b \bC\r\n");
@@ -149,7 +149,7 @@ TEST_F(ConsoleInputTest, EscapeBringsTheCursorBackAfterThePrompt) {
   keys_.Press(kEscape);
   keys_.Press(kEnd);
   EXPECT_THROW(in_.PromptAndRead("PROMPT ", false), InputEnded);
-  EXPECT_EQ(in_.line(), "");
+  EXPECT_EQ(in_.TakeTextField(), "");
   EXPECT_EQ(out_.CursorRow(), 0);
   EXPECT_EQ(out_.CursorColumn(), 7);
 }
@@ -163,7 +163,7 @@ TEST_F(ConsoleInputTest, BackspaceStepsBackAcrossAWrappedLine) {
                                std::string(kUpToLastColumn) + " \r\n" +
                                std::string(kUpToLastColumn) + "Z\r\n\r\n";
   EXPECT_EQ(Read("ORIGIN "), expected);
-  EXPECT_EQ(in_.line(), std::string(72, 'A') + "Z");
+  EXPECT_EQ(in_.TakeTextField(), std::string(72, 'A') + "Z");
 }
 
 TEST_F(ConsoleInputTest, ResumedShowsTheEntryAgainOnANewLine) {
@@ -224,8 +224,8 @@ TEST_F(ConsoleInputTest, EachPromptReplacesTheLine) {
   Answer("A,B");
   EXPECT_EQ(in_.TakeTextField(), "A");
   Answer("C");
-  EXPECT_EQ(in_.line(), "C");
   EXPECT_EQ(in_.TakeTextField(), "C");
+  EXPECT_EQ(in_.TakeTextField(), "");
 }
 
 TEST_F(ConsoleInputTest, TextFields) {

@@ -2,7 +2,8 @@
 //
 // The whole input is first parsed as a number text. Then its first byte
 // picks the field taken and the prompt, and the rest is typed, decoded as
-// a pipe's bytes, at one prompt after another until the input ends.
+// a pipe's bytes, at one prompt after another until the input ends; each
+// line held must be the one the keys make.
 #include <cfenv>
 #include <cmath>
 #include <cstddef>
@@ -11,9 +12,11 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console_input.h"
 #include "console/console_output.h"
+#include "console/key_decoder.h"
 #include "console/parse_number.h"
 #include "testing/recording_sink.h"
 #include "testing/screen_model.h"
@@ -123,6 +126,43 @@ std::string FirstTextField(std::string_view line) {
   return std::string(rest.substr(0, rest.find(',')));
 }
 
+// The lines that line entry must hold for `typed`, decoded as a pipe's
+// bytes, worked out the plain way: a character is kept while fewer than
+// 255 are held, Backspace drops the last, Escape all, Enter ends the line;
+// at the end of input a line with characters counts, an empty one does not.
+std::vector<std::string> ExpectedLines(std::string_view typed) {
+  KeyDecoder decoder(KeyDecoder::Mode::kPipe);
+  decoder.Feed(typed);
+  decoder.FeedEnd();
+  std::vector<std::string> lines;
+  std::string line;
+  for (;;) {
+    const Key key = *decoder.TakeKey();
+    switch (key.kind) {
+      case Key::Kind::kCharacter:
+        if (line.size() < static_cast<size_t>(kInputLineCapacity)) {
+          line += key.code;
+        }
+        break;
+      case Key::Kind::kBackspace:
+        if (!line.empty()) line.pop_back();
+        break;
+      case Key::Kind::kEscape:
+        line.clear();
+        break;
+      case Key::Kind::kEnter:
+        lines.push_back(line);
+        line.clear();
+        break;
+      case Key::Kind::kIgnored:
+        break;
+      case Key::Kind::kEndOfInput:
+        if (!line.empty()) lines.push_back(line);
+        return lines;
+    }
+  }
+}
+
 void TypeAtPrompts(const uint8_t* data, size_t size) {
   if (size == 0) return;
   const uint8_t control = data[0];
@@ -135,10 +175,13 @@ void TypeAtPrompts(const uint8_t* data, size_t size) {
   }
   const std::string shown_prompt = prompt + (with_question_mark ? "? " : "");
 
+  const std::string_view typed(reinterpret_cast<const char*>(data) + 1,
+                               size - 1);
+  const std::vector<std::string> lines = ExpectedLines(typed);
+  size_t lines_read = 0;
   RecordingSink sink;
   ConsoleOutput out(sink);
-  ScriptedKeys keys(
-      std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+  ScriptedKeys keys(typed);
   ConsoleInput input(out, keys);
   ScreenModel screen;
   for (;;) {
@@ -147,14 +190,15 @@ void TypeAtPrompts(const uint8_t* data, size_t size) {
     try {
       input.PromptAndRead(prompt, with_question_mark);
     } catch (const InputEnded&) {
+      Check(lines_read == lines.size(), "the input ends after the last line");
       break;
     }
+    Check(lines_read < lines.size(), "no line beyond those typed");
     screen.Play(std::string_view(sink.bytes()).substr(played));
     if (!screen.fault().empty()) Fail(screen.fault().c_str());
     Check(screen.column() == 0, "the line ends with a new line");
 
-    const std::string& line = input.line();
-    CheckField(line);
+    const std::string& line = lines[lines_read++];
     Check(screen.TextFrom(prompt_row) == TrimRight(shown_prompt + line),
           "the screen shows the prompt and the line held");
 
