@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "testing/pty_session.h"
 #include "testing/screen_model.h"
@@ -15,6 +16,17 @@ namespace airdist {
 namespace {
 
 const char kFirstPrompt[] = "TYPE IN CITY OF ORIGIN ? ";
+
+// The rows of the screen a terminal shows for `output`.
+std::vector<std::string> ScreenRows(const std::string& output) {
+  ScreenModel screen;
+  screen.Play(output);
+  std::vector<std::string> rows;
+  for (size_t row = 0; row < screen.RowCount(); ++row) {
+    rows.push_back(screen.Row(row));
+  }
+  return rows;
+}
 
 // What the echo leaves on the screen after `prompt`, on the prompt's row.
 std::string EntryShown(const std::string& output, const std::string& prompt) {
@@ -239,7 +251,9 @@ TEST(FullDialogueTerminal, BroughtBackItShowsTheEntryAgain) {
 
 // Started with SIGHUP ignored (nohup), the program keeps it ignored.
 TEST(FullDialogueTerminal, AHangUpSignalIgnoredAtStartStaysIgnored) {
-  PtySession session(nullptr, {.hang_up_ignored = true});
+  SessionStart start;
+  start.hang_up_ignored = true;
+  PtySession session(nullptr, start);
   StartProgram(session);
   kill(session.job(), SIGHUP);
   session.Type("LONDON\rPARIS\rN\r");

@@ -19,9 +19,14 @@ namespace {
 constexpr int kRepeats = 20;
 
 // Shows it is ready, then takes keys until the input ends.
-void ReadyThenKeys(KeySource& keys, ByteSink& screen) {
-  screen.Write("READY\r\n");
-  while (keys.NextKey().kind != Key::Kind::kEndOfInput) {
+RunOutcome ReadyThenKeys(KeySource& keys, ByteSink& screen) {
+  try {
+    screen.Write("READY\r\n");
+    while (keys.NextKey().kind != Key::Kind::kEndOfInput) {
+    }
+    return RunOutcome::kInputEnded;
+  } catch (const OutputLost&) {
+    return RunOutcome::kOutputLost;
   }
 }
 
@@ -130,8 +135,8 @@ TEST_P(JobControl, KilledInTheBackgroundAfterAStop) {
 
 INSTANTIATE_TEST_SUITE_P(Terminal, JobControl,
                          testing::ValuesIn(kEndingSignals),
-                         [](const testing::TestParamInfo<EndingSignal>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<EndingSignal>& row) {
+                           return std::string(row.param.name);
                          });
 
 }  // namespace

@@ -242,8 +242,9 @@ TEST_P(TerminalWhileWriting, GivesTheTerminalBack) {
     EXPECT_SAME_SETTINGS(session.Settings(), session.before());
   }
   if (GetParam().event == Event::kStopAndContinue) {
-    EXPECT_EQ(KeysShown(session.output()),
-              "flood<CR>" + std::string(256 * 1024, '.') + "ENDc<IGN><CR>");
+    EXPECT_EQ(
+        KeysShown(session.output()),
+        "flood<CR>" + std::string(256 * 1024, '.') + "END<RESUMED>c<IGN><CR>");
   }
 }
 

@@ -172,7 +172,7 @@ TEST_F(ConsoleInputTest, ResumedShowsTheEntryAgainOnANewLine) {
   keys_.Type("DON");
   keys_.Press(kEnter);
   EXPECT_EQ(Read("ORIGIN", true), "ORIGIN? LON\r\nORIGIN? LONDON\r\n");
-  EXPECT_EQ(in_.line(), "LONDON");
+  EXPECT_EQ(in_.TakeTextField(), "LONDON");
 }
 
 TEST_F(ConsoleInputTest, ResumedWithNothingHeldShowsThePrompt) {
@@ -197,7 +197,7 @@ TEST_F(ConsoleInputTest, ResumedKeepsTheCursorTrueAcrossAWrap) {
   EXPECT_EQ(bytes, shown + "\r\n" + shown + "\b \b\b \b" +
                        std::string(kUpToLastColumn) + " \r\n" +
                        std::string(kUpToLastColumn) + "\r\n");
-  EXPECT_EQ(in_.line(), std::string(72, 'A'));
+  EXPECT_EQ(in_.TakeTextField(), std::string(72, 'A'));
   EXPECT_EQ(out_.CursorColumn(), 0);
   EXPECT_EQ(out_.CursorRow(), 3);
 }

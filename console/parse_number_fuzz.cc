@@ -155,6 +155,7 @@ std::vector<std::string> ExpectedLines(std::string_view typed) {
         line.clear();
         break;
       case Key::Kind::kIgnored:
+      case Key::Kind::kResumed:  // shows the entry again, changes nothing
         break;
       case Key::Kind::kEndOfInput:
         if (!line.empty()) lines.push_back(line);
