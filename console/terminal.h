@@ -8,8 +8,9 @@
 // never touches them, since the shell then keeps the terminal in a state
 // of its own (its line editor's, say) that a write would break.
 //
-// Raw mode is entered at start and kept for the whole run, so keys typed
-// while the program prints are neither echoed by the system nor lost.
+// Raw mode is entered at start and kept for the whole run (but for the
+// time it is stopped), so keys typed while the program prints are neither
+// echoed by the system nor lost.
 // Started in the background, the program waits at start, stopped by the
 // system (SIGTTOU) as any program that sets the terminal is, until it is
 // brought to the foreground; it saves the settings it finds then. While the
