@@ -25,13 +25,12 @@ LegFigures MeasureLeg(Model model, const CityRecord& origin,
   }
   const ChosenCity from = ChooseCity(origin, angles);
   const ChosenCity to = ChooseCity(destination, angles);
-  const long double arc = ArcDegrees(from, to, angles);
-  figures.arc_degrees = arc;
-  figures.statute_miles =
-      static_cast<long double>(kStatuteMilesPerDegree) * arc;
-  figures.nautical_miles =
-      static_cast<long double>(kNauticalMilesPerDegree) * arc;
-  figures.kilometers = static_cast<long double>(kKilometersPerDegree) * arc;
+  // The dialogue's own computation, so the figures are its figures.
+  const Distances distances = MeasureDistance(from, to, angles);
+  figures.arc_degrees = distances.arc_degrees;
+  figures.statute_miles = distances.in_units[0];
+  figures.nautical_miles = distances.in_units[1];
+  figures.kilometers = distances.in_units[2];
   const Courses courses = SphereCourses(from, to, angles);
   figures.initial_course = courses.initial_course;
   figures.final_course = courses.final_course;
