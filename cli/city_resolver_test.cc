@@ -5,20 +5,10 @@
 #include <string>
 
 #include "cli/nearest_names.h"
+#include "testing/table_city.h"
 
 namespace airdist {
 namespace {
-
-const CityTable& Table() {
-  static const CityTable table = [] {
-    CityTable filled;
-    LetterIndex letter_index{};
-    ReserveCityTable(filled);
-    FillCityTable(filled, letter_index);
-    return filled;
-  }();
-  return table;
-}
 
 struct Case {
   const char* name;  // of the test
@@ -30,7 +20,7 @@ struct Case {
 class ResolveTest : public testing::TestWithParam<Case> {};
 
 TEST_P(ResolveTest, GivesTheRowOrTheMessage) {
-  const CityResolver resolver(Table());
+  const CityResolver resolver(FilledTable());
   const Resolution resolved = resolver.Resolve(GetParam().text);
   EXPECT_EQ(resolved.number, GetParam().number);
   EXPECT_EQ(resolved.error, GetParam().error);
@@ -103,26 +93,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Case>& param) { return param.param.name; });
 
 TEST(ResolveTest, LongTextIsCutInTheMessage) {
-  const CityResolver resolver(Table());
+  const CityResolver resolver(FilledTable());
   const Resolution resolved = resolver.Resolve(std::string(100, 'Q'));
   EXPECT_EQ(resolved.error, "no city '" + std::string(60, 'Q') + "...'");
 }
 
 TEST(ResolveTest, EveryRowIsFoundByItsNumberAndUniqueNames) {
-  const CityResolver resolver(Table());
+  const CityResolver resolver(FilledTable());
   for (int16_t n = 1; n <= kCityCount; ++n) {
     EXPECT_EQ(resolver.Resolve(std::to_string(n)).number, n);
     const Resolution by_name =
-        resolver.Resolve(Table().names[static_cast<size_t>(n)]);
+        resolver.Resolve(FilledTable().names[static_cast<size_t>(n)]);
     if (by_name.number != 0) {
-      EXPECT_EQ(Table().names[static_cast<size_t>(by_name.number)],
-                Table().names[static_cast<size_t>(n)]);
+      EXPECT_EQ(FilledTable().names[static_cast<size_t>(by_name.number)],
+                FilledTable().names[static_cast<size_t>(n)]);
     }
   }
 }
 
 TEST(WithPrefixTest, TableOrderAnyCase) {
-  const CityResolver resolver(Table());
+  const CityResolver resolver(FilledTable());
   EXPECT_EQ(resolver.WithPrefix(" new y"), (std::vector<int16_t>{202, 203}));
   EXPECT_EQ(resolver.WithPrefix("Z"), (std::vector<int16_t>{336, 337}));
   EXPECT_EQ(resolver.WithPrefix("").size(), 337u);

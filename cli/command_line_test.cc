@@ -16,6 +16,7 @@
 
 #include "cities/city_table.h"
 #include "testing/string_streams.h"
+#include "testing/table_city.h"
 
 namespace airdist {
 namespace {
@@ -282,10 +283,7 @@ TEST(CommandLineTest, HelpGoesToStandardOutput) {
 // Every row of the table, read back from the json and the csv listings:
 // the same single, north and east positive.
 TEST(ListTest, EveryRowReadsBackAsStored) {
-  CityTable table;
-  LetterIndex letter_index{};
-  ReserveCityTable(table);
-  FillCityTable(table, letter_index);
+  const CityTable& table = FilledTable();
   const Result json = RunWith({"--list", "--format=json"});
   const Result csv = RunWith({"--list", "--format=csv"});
   std::istringstream json_lines(json.out);
