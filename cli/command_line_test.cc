@@ -394,6 +394,19 @@ TEST(CommandLineTest, GeoJsonDrawsSixtyFourPointsUnlessTold) {
   }
 }
 
+TEST(CommandLineTest, ALongRoutesTotalKeepsItsCommas) {
+  std::vector<std::string> args;
+  for (int i = 0; i < 5; ++i) args.insert(args.end(), {"304", "246"});
+  const Result run = RunWith(args);
+  EXPECT_EQ(run.status, 0);
+  const std::string total =
+      "TOTAL:\n"
+      " 103,807.6 STATUTE MILES  90,206.4 NAUTICAL MILES   167,026.7 "
+      "KILOMETERS\n";
+  ASSERT_GE(run.out.size(), total.size());
+  EXPECT_EQ(run.out.substr(run.out.size() - total.size()), total);
+}
+
 TEST(CommandLineTest, ExplainsOnePair) {
   const Result run = RunWith({"--explain", "LONDON", "PARIS", "--model=wgs84"});
   EXPECT_EQ(run.status, 0);

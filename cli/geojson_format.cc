@@ -23,11 +23,12 @@ Json Line(const std::vector<LonLat>& line) {
   return positions;
 }
 
-Json LegGeometry(const std::vector<PathPoint>& path) {
+Json LegGeometry(const std::vector<PathPoint>& path, Model model) {
   std::vector<LonLat> line;
   line.reserve(path.size());
   for (const PathPoint& p : path) line.push_back({p.longitude, p.latitude});
-  const std::vector<std::vector<LonLat>> parts = SplitAtAntimeridian(line);
+  const std::vector<std::vector<LonLat>> parts =
+      SplitAtAntimeridian(line, model);
   Json geometry;
   if (parts.size() == 1) {
     geometry["type"] = "LineString";
@@ -80,7 +81,8 @@ void FeatureStream::Close(const Text& members) {
 void GeoJsonLegWriter::WriteLeg(const Leg& leg) {
   features_.City(leg.origin);
   features_.City(leg.destination);
-  features_.Feature(FeatureText(LegGeometry(leg.path), LegObject(leg)));
+  features_.Feature(
+      FeatureText(LegGeometry(leg.path, leg.model), LegObject(leg)));
 }
 
 void GeoJsonLegWriter::WriteTotal(const RouteTotal& total) {

@@ -89,6 +89,19 @@ TEST_F(GeoJsonTest, NomeToTokyoIsCutAtTheAntimeridian) {
     // The 64 points and the two ends of the cut.
     EXPECT_EQ(west.size() + east.size(), 66u);
     EXPECT_EQ(line.at("properties").at("model"), ModelName(model));
+    // The cut is where the path itself meets the antimeridian, however few
+    // the points: with only the two cities a straight line in degrees
+    // would cut at 56.85.
+    const double circle = model == Model::kSphere ? 61.9758 : 61.9819;
+    for (const int points : {2, 5, 64}) {
+      const Json cut =
+          FeatureOf(Route({Number("NOME"), Number("TOKYO")}, model, points),
+                    "MultiLineString")
+              .at("geometry")
+              .at("coordinates")[0]
+              .back();
+      EXPECT_NEAR(cut[1].get<double>(), circle, 1e-4) << points;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "cli/figures.h"
 #include "console/picture.h"
@@ -33,12 +34,43 @@ Text Numbered(int number) {
   return std::string(5 - std::min<size_t>(5, digits.size()), ' ') + digits;
 }
 
+std::string_view WithoutLeadingBlanks(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  return text;
+}
+
 }  // namespace
 
 Text UnitsLine(const std::array<long double, kDistanceUnits.size()>& values) {
   Text line;
   for (size_t i = 0; i < values.size(); ++i) {
     line += FormatDistance(values[i]);
+    line += kDistanceUnits[i].label;
+  }
+  return line;
+}
+
+Text SumDistance(long double sum) {
+  // The picture drops the commas before it gives up the digits, so the
+  // sum takes the narrowest widening that reads as a wide field does; a
+  // sum that no width holds (not finite) keeps the picture's "%" form.
+  constexpr size_t kMostWidened = 64;
+  const std::string wide =
+      Pictured(std::string(kMostWidened, '#') + kDistancePicture, sum);
+  std::string picture = kDistancePicture;
+  Text fitted = FormatDistance(sum);
+  while (WithoutLeadingBlanks(fitted) != WithoutLeadingBlanks(wide) &&
+         picture.size() < kMostWidened) {
+    picture.insert(0, 1, '#');
+    fitted = Pictured(picture, sum);
+  }
+  return fitted;
+}
+
+Text SumsLine(const std::array<long double, kDistanceUnits.size()>& sums) {
+  Text line;
+  for (size_t i = 0; i < sums.size(); ++i) {
+    line += SumDistance(sums[i]);
     line += kDistanceUnits[i].label;
   }
   return line;
@@ -63,7 +95,7 @@ void TextLegWriter::WriteLeg(const Leg& leg) {
 }
 
 void TextLegWriter::WriteTotal(const RouteTotal& total) {
-  sink_.Write("TOTAL:\n" + UnitsLine(total.in_units) + "\n");
+  sink_.Write("TOTAL:\n" + SumsLine(total.in_units) + "\n");
 }
 
 void TextListWriter::WriteCity(const NumberedCity& city) {

@@ -6,9 +6,13 @@
 // and a line for each point along the leg, its number from 1 at the
 // origin, its position and its distance from the origin:
 //   POINT     2  50.1780 N    1.2109 E     169.8 KILOMETERS
-// For a route "TOTAL:" and the units line for the sums. Per row of the
-// table the number, the name in 16 columns and the coordinates with their
-// hemispheres:
+// For a route "TOTAL:" and the units line for the sums, each in a field
+// widened beyond the picture's eight characters where it needs more, so
+// that a long route keeps its commas and its one decimal:
+//   TOTAL:
+//    103,807.6 STATUTE MILES  90,206.4 NAUTICAL MILES   167,026.7 KILOMETERS
+// Per row of the table the number, the name in 16 columns and the coordinates
+// with their hemispheres:
 //     167  LONDON            51.5000 N    0.0000 E
 #ifndef AIRDIST_CLI_TEXT_FORMAT_H_
 #define AIRDIST_CLI_TEXT_FORMAT_H_
@@ -21,6 +25,14 @@ namespace airdist {
 
 // The three distances by the dialogue's picture, each with its unit.
 Text UnitsLine(const std::array<long double, kDistanceUnits.size()>& values);
+
+// A sum by the dialogue's picture, widened by as many integer positions as
+// its digits and their commas need; a sum that fits the picture reads as
+// the picture gives it. The digits and their rounding are the picture's.
+Text SumDistance(long double sum);
+
+// The three sums by SumDistance, each with its unit.
+Text SumsLine(const std::array<long double, kDistanceUnits.size()>& sums);
 
 class TextLegWriter : public LegWriter {
  public:

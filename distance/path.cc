@@ -45,6 +45,59 @@ Vector North(const ChosenCity& city) {
   return {-sinl(lat) * cosl(lon), -sinl(lat) * sinl(lon), cosl(lat)};
 }
 
+long double Radians(double degrees) {
+  return static_cast<long double>(degrees) * (acosl(-1.0L) / 180);
+}
+
+// The unit vector of a position, east positive.
+Vector UnitVector(const LonLat& p) {
+  const long double lat = Radians(p.latitude);
+  const long double lon = Radians(p.longitude);
+  return {cosl(lat) * cosl(lon), cosl(lat) * sinl(lon), sinl(lat)};
+}
+
+Vector Cross(const Vector& a, const Vector& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// The great circle through the two meets the plane of the 0 and 180
+// meridians at +-(-n.z, 0, n.x), n its normal; the 180 meridian is the
+// half with x < 0.
+double SphereCrossing(const LonLat& from, const LonLat& to) {
+  const Vector n = Cross(UnitVector(from), UnitVector(to));
+  const long double sign = n.z < 0 ? -1 : 1;
+  return static_cast<double>(atan2l(sign * n.x, sign * n.z) * 180 /
+                             acosl(-1.0L));
+}
+
+// The geodesic's longitude runs the one way from `from` to `to`, unrolled,
+// so a bisection on the distance along it finds where it reaches `side`.
+double GeodesicCrossing(const LonLat& from, const LonLat& to, double side) {
+  const FloatShield shield;
+  using GeographicLib::GeodesicLine;
+  const GeodesicLine line = GeographicLib::Geodesic::WGS84().InverseLine(
+      from.latitude, from.longitude, to.latitude, to.longitude,
+      GeodesicLine::LATITUDE | GeodesicLine::LONGITUDE |
+          GeodesicLine::DISTANCE_IN);
+  const double heading = side > from.longitude ? 1 : -1;
+  double low = 0;
+  double high = line.Distance();
+  for (int i = 0; i < 200; ++i) {
+    const double middle = low + (high - low) / 2;
+    if (!(middle > low && middle < high)) break;
+    double latitude = 0, longitude = 0, unused = 0;
+    line.GenPosition(false, middle,
+                     GeodesicLine::LATITUDE | GeodesicLine::LONGITUDE |
+                         GeodesicLine::LONG_UNROLL,
+                     latitude, longitude, unused, unused, unused, unused,
+                     unused, unused);
+    ((longitude - side) * heading < 0 ? low : high) = middle;
+  }
+  double latitude = 0, longitude = 0;
+  line.Position(low + (high - low) / 2, latitude, longitude);
+  return latitude;
+}
+
 // `count` points, the cities at both ends as stored; `middle` fills the
 // others from their share of the way, 0 < share < 1. Two cities at the
 // same position give copies of it, whatever the arithmetic would drift to.
@@ -124,8 +177,16 @@ std::vector<PathPoint> GeodesicPath(const CityRecord& origin,
                 });
 }
 
+double CrossingLatitude(const LonLat& from, const LonLat& to, double side,
+                        Model model) {
+  if (std::fabs(from.longitude) == 180) return from.latitude;
+  if (std::fabs(to.longitude) == 180) return to.latitude;
+  if (model == Model::kSphere) return SphereCrossing(from, to);
+  return GeodesicCrossing(from, to, side);
+}
+
 std::vector<std::vector<LonLat>> SplitAtAntimeridian(
-    const std::vector<LonLat>& line) {
+    const std::vector<LonLat>& line, Model model) {
   if (line.size() < 2) {
     return line.empty() ? std::vector<std::vector<LonLat>>{}
                         : std::vector<std::vector<LonLat>>{line};
@@ -141,11 +202,7 @@ std::vector<std::vector<LonLat>> SplitAtAntimeridian(
     }
     // The short way round: a step of more than +180 goes west across.
     const double side = step > 180 ? -180.0 : 180.0;
-    const double unwrapped = current.longitude + (step > 180 ? -360 : 360);
-    const double span = unwrapped - previous.longitude;
-    const double share = span == 0 ? 0 : (side - previous.longitude) / span;
-    const double latitude =
-        previous.latitude + share * (current.latitude - previous.latitude);
+    const double latitude = CrossingLatitude(previous, current, side, model);
     const LonLat cut{side, latitude};
     if (!(parts.back().back() == cut)) parts.back().push_back(cut);
     parts.push_back({LonLat{-side, latitude}});

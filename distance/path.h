@@ -9,6 +9,7 @@
 
 #include "cities/city_table.h"
 #include "distance/distance_report.h"
+#include "distance/leg.h"
 
 namespace airdist {
 
@@ -50,14 +51,23 @@ struct LonLat {
 
 // A line of longitudes -180 to 180, cut where a step crosses the
 // antimeridian, which is where two neighbours lie more than 180 degrees of
-// longitude apart (each step is taken the short way round). At a cut the
-// latitude is interpolated linearly in longitude; the part before the cut
-// ends at 180 on its own side (E or W) and the next begins at the same
-// latitude on the other side. A line that never crosses comes back as
-// one part, unchanged; no part has fewer than two positions, except that
-// a line of one position comes back as it is.
+// longitude apart (each step is taken the short way round). The cut lies
+// on the path between the two neighbours: on the sphere the great circle
+// through them, on the ellipsoid the shortest geodesic between them, both
+// of which go the short way round. So a leg's path cut anywhere along its
+// points is cut on the leg's own circle or geodesic, not on a straight line
+// in degrees. The part before the cut ends at 180 on its own side (E or W)
+// and the next begins at the same latitude on the other side. A line that
+// never crosses comes back as one part, unchanged; no part has fewer than
+// two positions, except that a line of one position comes back as it is.
 std::vector<std::vector<LonLat>> SplitAtAntimeridian(
-    const std::vector<LonLat>& line);
+    const std::vector<LonLat>& line, Model model);
+
+// The latitude where the path from `from` to `to` meets the meridian of
+// `side` (180 or -180), for two positions on either side of it, taken the
+// short way round; a position on that meridian gives its own latitude.
+double CrossingLatitude(const LonLat& from, const LonLat& to, double side,
+                        Model model);
 
 }  // namespace airdist
 
