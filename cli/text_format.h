@@ -37,7 +37,7 @@ class TextLegWriter : public LegWriter {
 class TextListWriter : public ListWriter {
  public:
   explicit TextListWriter(ByteSink& sink) : sink_(sink) {}
-  void WriteCity(const NumberedCity& city) override;
+  void WriteCity(const CityRecord& city) override;
 
  private:
   ByteSink& sink_;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cities/city_table.h"
-#include "distance/distance_report.h"
+#include "distance/sphere.h"
 
 namespace airdist {
 
