@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/program.h"
 #include "cli/command_line.h"
+#include "dialogue/program.h"
 #include "testing/recording_sink.h"
 #include "testing/scripted_keys.h"
 #include "testing/string_streams.h"

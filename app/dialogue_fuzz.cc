@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "dialogue/program.h"
 #include "testing/recording_sink.h"
 #include "testing/screen_model.h"
 #include "testing/scripted_keys.h"

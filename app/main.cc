@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
 #include "app/standard_console.h"
 #include "cli/command_line.h"
 #include "cli/fd_streams.h"
 #include "console/terminal.h"
+#include "dialogue/program.h"
 
 int main(int argc, char** argv) {
   if (argc <= 1) return airdist::RunOnStandardConsole(airdist::RunProgram);

@@ -4,9 +4,9 @@
 #ifndef AIRDIST_APP_STANDARD_CONSOLE_H_
 #define AIRDIST_APP_STANDARD_CONSOLE_H_
 
-#include "app/program.h"
 #include "console/byte_sink.h"
 #include "console/key_source.h"
+#include "dialogue/program.h"
 
 namespace airdist {
 

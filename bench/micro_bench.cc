@@ -5,12 +5,12 @@
 
 #include <cstring>
 
-#include "testing/recording_sink.h"
 #include "console/console_output.h"
 #include "console/parse_number.h"
 #include "console/picture.h"
-#include "distance/distance_report.h"
-#include "support/error_position.h"
+#include "dialogue/distance_report.h"
+#include "distance/sphere.h"
+#include "testing/recording_sink.h"
 
 namespace airdist {
 namespace {
@@ -38,9 +38,7 @@ BENCHMARK(BM_ParseNumber);
 
 ChosenCity MakeCity(const char* name, float latitude, float longitude,
                     const AngleConstants& angles) {
-  return ChosenCity{
-      name, ToRadians(latitude, angles, ErrorPosition::kOriginLatitude),
-      ToRadians(longitude, angles, ErrorPosition::kOriginLongitude)};
+  return CityInRadians({name, latitude, longitude}, angles, kOriginChecks);
 }
 
 void BM_DistanceReport(benchmark::State& state) {

@@ -32,10 +32,7 @@ double Turn(long double a, double b) {
 int Run() {
   ResetArithmetic();
   const AngleConstants angles = ComputeAngleConstants();
-  CityTable table;
-  LetterIndex letters{};
-  ReserveCityTable(table);
-  FillCityTable(table, letters);
+  const CityTable table = LoadBuiltInCities().table;
   Largest km{"km, sphere - ellipsoid"};
   Largest percent{"%, all legs"};
   Largest percent_100{"%, legs of 100 km or more"};
@@ -49,8 +46,8 @@ int Run() {
       const CityRecord b = table.Record(j);
       if (a.latitude == b.latitude && a.longitude == b.longitude) continue;
       ++pairs;
-      const ChosenCity from = ChooseCity(a, angles);
-      const ChosenCity to = ChooseCity(b, angles);
+      const ChosenCity from = CityInRadians(a, angles, kOriginChecks);
+      const ChosenCity to = CityInRadians(b, angles, kDestinationChecks);
       const double sphere =
           static_cast<double>(static_cast<long double>(kKilometersPerDegree) *
                               ArcDegrees(from, to, angles));
@@ -73,8 +70,8 @@ int Run() {
   for (const Largest& l : {km, percent, percent_100, course, course_1000}) {
     const CityRecord a = table.Record(l.a);
     const CityRecord b = table.Record(l.b);
-    const ChosenCity from = ChooseCity(a, angles);
-    const ChosenCity to = ChooseCity(b, angles);
+    const ChosenCity from = CityInRadians(a, angles, kOriginChecks);
+    const ChosenCity to = CityInRadians(b, angles, kDestinationChecks);
     std::printf(
         "largest %s: %.3f, %d %s to %d %s (sphere %.1f km, ellipsoid %.1f "
         "km)\n",

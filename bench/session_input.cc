@@ -48,15 +48,13 @@ bool IsSingleMatch(const CityTable& table, const LetterIndex& index,
 
 int main(int argc, char** argv) {
   if (argc != 4 && argc != 5) {
-    std::fprintf(stderr, "usage: %s CYCLES DIALOGUE PAIRS [BATCH]\n",
-                 argv[0]);
+    std::fprintf(stderr, "usage: %s CYCLES DIALOGUE PAIRS [BATCH]\n", argv[0]);
     return 2;
   }
   long cycles = std::atol(argv[1]);
-  CityTable table;
-  LetterIndex index{};
-  airdist::ReserveCityTable(table);
-  airdist::FillCityTable(table, index);
+  const airdist::BuiltInCities built_in = airdist::LoadBuiltInCities();
+  const CityTable& table = built_in.table;
+  const LetterIndex& index = built_in.letter_index;
 
   std::vector<int16_t> cities;
   for (int16_t n = 1; n <= kCityCount; ++n) {

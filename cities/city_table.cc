@@ -10,7 +10,11 @@ namespace airdist {
 
 CityRecord CityTable::Record(int16_t number) const {
   const size_t n = static_cast<size_t>(number);
-  return CityRecord{names[n], latitudes[n], longitudes[n]};
+  return CityRecord{names[n], latitudes[n], longitudes[n], number};
+}
+
+GeoPosition CityRecord::Position() const {
+  return {static_cast<double>(latitude), 0.0 - static_cast<double>(longitude)};
 }
 
 void ReserveCityTable(CityTable& table) {
@@ -41,6 +45,13 @@ void FillCityTable(CityTable& table, LetterIndex& letter_index) {
   }
   // The last names begin with Z, so only this closes the block of Z.
   letter_index[26] = kCityCount;
+}
+
+BuiltInCities LoadBuiltInCities() {
+  BuiltInCities cities;
+  ReserveCityTable(cities.table);
+  FillCityTable(cities.table, cities.letter_index);
+  return cities;
 }
 
 }  // namespace airdist

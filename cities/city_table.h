@@ -17,12 +17,25 @@ namespace airdist {
 // three tables.
 inline constexpr int16_t kCityCount = 337;
 
-// One city: name of 4 to 16 characters (A to Z, blank, '.', '-'), latitude
-// and longitude in degrees, north and west positive.
+// A position in the standard sign convention (ISO 6709): degrees, north
+// and east positive.
+struct GeoPosition {
+  double latitude = 0;
+  double longitude = 0;
+};
+
+// One row of the table: name of 4 to 16 characters (A to Z, blank, '.',
+// '-'), latitude and longitude in degrees as stored, north and west
+// positive, and its CityNumber (0 for a city made up by a test).
 struct CityRecord {
   Text name;
   float latitude = 0;
   float longitude = 0;
+  int16_t number = 0;
+
+  // The stored singles widened to double, the longitude turned east
+  // positive (a longitude of 0 stays +0).
+  GeoPosition Position() const;
 };
 
 // Entries 0 to kCityCount once reserved. Entry 0 is never filled: it keeps
@@ -32,7 +45,7 @@ struct CityTable {
   std::vector<float> latitudes;
   std::vector<float> longitudes;
 
-  // The three entries of `number`, 0 to kCityCount.
+  // The row of `number`, 0 to kCityCount.
   CityRecord Record(int16_t number) const;
 };
 
@@ -50,6 +63,17 @@ void ReserveCityTable(CityTable& table);
 // `letter_index` (all 0 on entry). A city whose first letter comes before
 // the open block joins that block. Prints nothing.
 void FillCityTable(CityTable& table, LetterIndex& letter_index);
+
+// The table and its letter index as the program uses them.
+struct BuiltInCities {
+  CityTable table;
+  LetterIndex letter_index{};
+};
+
+// A table reserved and filled from the built-in city list, and its letter
+// index: the one way the program makes its table. Prints nothing; the
+// fill's arithmetic checks may raise their run-time errors.
+BuiltInCities LoadBuiltInCities();
 
 }  // namespace airdist
 

@@ -116,6 +116,32 @@ TEST_F(FilledTable, RecordIsTheRowOfAllThreeTables) {
   EXPECT_EQ(Bits(zurich.longitude), Bits(table_.longitudes[N(kCityCount)]));
 }
 
+TEST_F(FilledTable, RecordCarriesItsNumberAndAnEastPositivePosition) {
+  const CityRecord zurich = table_.Record(kCityCount);
+  EXPECT_EQ(zurich.number, kCityCount);
+  const GeoPosition position = zurich.Position();
+  EXPECT_EQ(position.latitude, static_cast<double>(zurich.latitude));
+  EXPECT_EQ(position.longitude, -static_cast<double>(zurich.longitude));
+  EXPECT_GT(position.longitude, 8);  // Zurich lies east of Greenwich
+  // Greenwich stays +0, not -0.
+  const CityRecord london = table_.Record(167);
+  ASSERT_EQ(london.name, "LONDON");
+  EXPECT_EQ(london.number, 167);
+  EXPECT_FALSE(std::signbit(london.Position().longitude));
+}
+
+TEST_F(FilledTable, LoadBuiltInCitiesIsTheReservedAndFilledTable) {
+  const BuiltInCities loaded = LoadBuiltInCities();
+  EXPECT_EQ(loaded.letter_index, letter_index_);
+  EXPECT_EQ(loaded.table.names, table_.names);
+  ASSERT_EQ(loaded.table.latitudes.size(), table_.latitudes.size());
+  for (size_t n = 0; n < table_.latitudes.size(); ++n) {
+    EXPECT_EQ(Bits(loaded.table.latitudes[n]), Bits(table_.latitudes[n])) << n;
+    EXPECT_EQ(Bits(loaded.table.longitudes[n]), Bits(table_.longitudes[n]))
+        << n;
+  }
+}
+
 struct DocumentedRow {
   int number;
   const char* name;

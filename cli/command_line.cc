@@ -11,8 +11,8 @@
 #include "cli/line_reader.h"
 #include "cli/options.h"
 #include "cli/writers.h"
-#include "distance/distance_report.h"
 #include "distance/explanation.h"
+#include "distance/sphere.h"
 #include "support/run_time_error.h"
 
 #ifndef AIRDIST_VERSION
@@ -27,7 +27,7 @@ class CommandLine {
   CommandLine(const Options& options, CommandLineIo& io)
       : options_(options),
         io_(io),
-        table_(FilledTable()),
+        table_(LoadBuiltInCities().table),
         angles_(ComputeAngleConstants()),
         resolver_(table_),
         meter_(table_, angles_, options.model, PointsPerLeg(options)),
@@ -53,14 +53,6 @@ class CommandLine {
       return kGeoJsonPoints;
     }
     return options.points;
-  }
-
-  static CityTable FilledTable() {
-    CityTable table;
-    LetterIndex letter_index{};
-    ReserveCityTable(table);
-    FillCityTable(table, letter_index);
-    return table;
   }
 
   void Error(const std::string& message) {
@@ -170,7 +162,7 @@ class CommandLine {
     const std::unique_ptr<ListWriter> writer =
         MakeListWriter(options_.format, io_.out);
     writer->Begin();
-    for (const int16_t n : rows) writer->WriteCity(CityAt(table_, n));
+    for (const int16_t n : rows) writer->WriteCity(table_.Record(n));
     writer->End();
     if (!rows.empty()) return kStatusDone;
     Error("no city begins with " + QuotedForMessage(options_.prefix));

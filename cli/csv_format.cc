@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "cli/figures.h"
+#include "cli/number_text.h"
 
 namespace airdist {
 namespace {
@@ -73,10 +73,11 @@ void CsvLegWriter::WriteTotal(const RouteTotal& total) {
 
 void CsvListWriter::Begin() { sink_.Write("number,name,latitude,longitude\n"); }
 
-void CsvListWriter::WriteCity(const NumberedCity& city) {
+void CsvListWriter::WriteCity(const CityRecord& city) {
+  const GeoPosition position = city.Position();
   sink_.Write(std::to_string(city.number) + "," + CsvField(city.name) + "," +
-              ShortestDegrees(city.latitude) + "," +
-              ShortestDegrees(-city.longitude) + "\n");
+              ShortestDegrees(static_cast<float>(position.latitude)) + "," +
+              ShortestDegrees(static_cast<float>(position.longitude)) + "\n");
 }
 
 }  // namespace airdist

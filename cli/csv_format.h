@@ -42,7 +42,7 @@ class CsvListWriter : public ListWriter {
  public:
   explicit CsvListWriter(ByteSink& sink) : sink_(sink) {}
   void Begin() override;
-  void WriteCity(const NumberedCity& city) override;
+  void WriteCity(const CityRecord& city) override;
 
  private:
   ByteSink& sink_;

@@ -1,11 +1,10 @@
 #include "cli/explain_format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <string>
 
-#include "cli/figures.h"
+#include "cli/number_text.h"
 
 namespace airdist {
 namespace {
@@ -18,14 +17,6 @@ Text LeftIn(const Text& text, size_t width) {
 Text RightIn(const Text& text, size_t width) {
   return text.size() < width ? std::string(width - text.size(), ' ') + text
                              : text;
-}
-
-// The shortest decimal that reads back as `value`.
-Text Shortest(double value) {
-  char text[64];
-  const auto result =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-  return Text(text, result.ptr);
 }
 
 struct UnitRow {
@@ -67,7 +58,7 @@ Text ExplanationText(const Explanation& e, const AngleConstants& angles) {
       "(factor x 180 / pi):\n";
   for (const UnitRow& row : rows) {
     text += "  " + LeftIn(row.name, 16) +
-            LeftIn(Shortest(row.unit.per_degree) + " per degree", 21) +
+            LeftIn(ShortestDecimal(row.unit.per_degree) + " per degree", 21) +
             "radius " + FixedDecimals(row.unit.radius, 1) + " " + row.symbol;
     if (row.unit.kilometers_per_unit != 1) {
       text += " = " + FixedDecimals(row.unit.radius_km, 1) + " km";

@@ -13,8 +13,8 @@
 #ifndef AIRDIST_CLI_EXPLAIN_FORMAT_H_
 #define AIRDIST_CLI_EXPLAIN_FORMAT_H_
 
-#include "distance/distance_report.h"
 #include "distance/explanation.h"
+#include "distance/sphere.h"
 #include "support/text.h"
 
 namespace airdist {

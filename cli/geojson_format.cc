@@ -11,14 +11,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json Position(double longitude, double latitude) {
+// A GeoJSON position: [longitude, latitude], east and north positive.
+Json LonLatPair(double longitude, double latitude) {
   return Json::array({PointDegrees(longitude), PointDegrees(latitude)});
 }
 
 Json Line(const std::vector<LonLat>& line) {
   Json positions = Json::array();
   for (const LonLat& p : line) {
-    positions.push_back(Position(p.longitude, p.latitude));
+    positions.push_back(LonLatPair(p.longitude, p.latitude));
   }
   return positions;
 }
@@ -55,13 +56,14 @@ void FeatureStream::Open() {
   sink_.Write(R"({"type":"FeatureCollection","features":[)");
 }
 
-void FeatureStream::City(const NumberedCity& city) {
+void FeatureStream::City(const CityRecord& city) {
   const size_t n = static_cast<size_t>(city.number);
   if (n >= drawn_.size() || drawn_[n]) return;
   drawn_[n] = true;
   Json point;
   point["type"] = "Point";
-  point["coordinates"] = Position(-city.longitude, city.latitude);
+  const GeoPosition position = city.Position();
+  point["coordinates"] = LonLatPair(position.longitude, position.latitude);
   Json properties;
   properties["number"] = city.number;
   properties["name"] = city.name;

@@ -24,7 +24,7 @@ class FeatureStream {
   explicit FeatureStream(ByteSink& sink) : sink_(sink) {}
   void Open();
   // A city's Point, unless it has had one.
-  void City(const NumberedCity& city);
+  void City(const CityRecord& city);
   void Feature(const Text& json);
   // Closes the collection; `members` is empty or ",..." to go after the
   // features.
@@ -54,7 +54,7 @@ class GeoJsonListWriter : public ListWriter {
  public:
   explicit GeoJsonListWriter(ByteSink& sink) : features_(sink) {}
   void Begin() override { features_.Open(); }
-  void WriteCity(const NumberedCity& city) override { features_.City(city); }
+  void WriteCity(const CityRecord& city) override { features_.City(city); }
   void End() override { features_.Close(""); }
 
  private:

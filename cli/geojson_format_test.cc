@@ -176,7 +176,7 @@ TEST_F(GeoJsonTest, TheTableIsAPointForEachRow) {
   GeoJsonListWriter writer(out);
   writer.Begin();
   for (const int16_t n : {int16_t{46}, int16_t{337}}) {
-    writer.WriteCity(CityAt(FilledTable(), n));
+    writer.WriteCity(FilledTable().Record(n));
   }
   writer.End();
   const Json collection = Json::parse(out.bytes());

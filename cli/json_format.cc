@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "cli/figures.h"
+#include "cli/number_text.h"
 
 namespace airdist {
 namespace {
@@ -48,12 +48,13 @@ void WriteLine(ByteSink& sink, const Json& object) {
 
 }  // namespace
 
-Json CityObject(const NumberedCity& city) {
+Json CityObject(const CityRecord& city) {
   Json object;
   object["number"] = city.number;
   object["name"] = city.name;
-  object["latitude"] = Number(ShortestDegrees(city.latitude));
-  object["longitude"] = Number(ShortestDegrees(-city.longitude));
+  const GeoPosition position = city.Position();
+  object["latitude"] = PointDegrees(position.latitude);
+  object["longitude"] = PointDegrees(position.longitude);
   return object;
 }
 
@@ -95,7 +96,7 @@ void JsonLegWriter::WriteTotal(const RouteTotal& total) {
   WriteLine(sink_, object);
 }
 
-void JsonListWriter::WriteCity(const NumberedCity& city) {
+void JsonListWriter::WriteCity(const CityRecord& city) {
   WriteLine(sink_, CityObject(city));
 }
 

@@ -20,7 +20,7 @@
 namespace airdist {
 
 // The objects of the format, for the formats built on it.
-nlohmann::ordered_json CityObject(const NumberedCity& city);
+nlohmann::ordered_json CityObject(const CityRecord& city);
 // A leg's object without its points.
 nlohmann::ordered_json LegObject(const Leg& leg);
 // The figures of a route's total, without the "total" around them.
@@ -42,7 +42,7 @@ class JsonLegWriter : public LegWriter {
 class JsonListWriter : public ListWriter {
  public:
   explicit JsonListWriter(ByteSink& sink) : sink_(sink) {}
-  void WriteCity(const NumberedCity& city) override;
+  void WriteCity(const CityRecord& city) override;
 
  private:
   ByteSink& sink_;

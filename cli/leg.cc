@@ -4,11 +4,6 @@
 
 namespace airdist {
 
-NumberedCity CityAt(const CityTable& table, int16_t number) {
-  const size_t n = static_cast<size_t>(number);
-  return {number, table.names[n], table.latitudes[n], table.longitudes[n]};
-}
-
 std::array<long double, kDistanceUnits.size()> InUnits(
     const LegFigures& figures) {
   return {figures.statute_miles, figures.nautical_miles, figures.kilometers};
@@ -22,9 +17,9 @@ void RouteTotal::Add(const Leg& leg) {
 }
 
 Leg LegMeter::Measure(int16_t origin, int16_t destination) const {
-  Leg leg{CityAt(table_, origin), CityAt(table_, destination), model_, {}, {}};
-  const CityRecord from = table_.Record(origin);
-  const CityRecord to = table_.Record(destination);
+  Leg leg{table_.Record(origin), table_.Record(destination), model_, {}, {}};
+  const CityRecord& from = leg.origin;
+  const CityRecord& to = leg.destination;
   leg.figures = MeasureLeg(model_, from, to, angles_);
   if (points_ >= 2) {
     leg.path = model_ == Model::kSphere ? SpherePath(from, to, points_, angles_)

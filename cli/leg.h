@@ -7,33 +7,22 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "cities/city_table.h"
-#include "distance/distance_report.h"
-#include "distance/leg.h"
+#include "distance/model.h"
 #include "distance/path.h"
+#include "distance/sphere.h"
 
 namespace airdist {
-
-// A row of the table, its name pointing into the table.
-struct NumberedCity {
-  int16_t number = 0;
-  std::string_view name;
-  float latitude = 0;   // degrees, north positive, as stored
-  float longitude = 0;  // degrees, west positive, as stored
-};
-
-NumberedCity CityAt(const CityTable& table, int16_t number);
 
 // The distances of `figures` in the order of kDistanceUnits.
 std::array<long double, kDistanceUnits.size()> InUnits(
     const LegFigures& figures);
 
 struct Leg {
-  NumberedCity origin;
-  NumberedCity destination;
+  CityRecord origin;
+  CityRecord destination;
   Model model = Model::kSphere;
   LegFigures figures;           // unrounded
   std::vector<PathPoint> path;  // empty unless points were asked for

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/writers.h"
-#include "distance/leg.h"
+#include "distance/model.h"
 
 namespace airdist {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/figures.h"
+#include "cli/number_text.h"
 #include "console/picture.h"
 
 namespace airdist {
@@ -20,9 +20,16 @@ Text Pictured(std::string_view picture_text, long double value) {
   return picture.FormatNumber(value);
 }
 
-// "51.5000 N    0.0000 E": north and east positive; zero reads as north
-// and east, as on the equator and at Greenwich.
-Text Position(double north, double east) {
+// The dialogue's words after each distance, in the order of
+// kDistanceUnits.
+constexpr const char* kUnitLabels[] = {" STATUTE MILES  ", " NAUTICAL MILES  ",
+                                       " KILOMETERS"};
+
+// "51.5000 N    0.0000 E" for a position, north and east positive; zero
+// reads as north and east, as on the equator and at Greenwich.
+Text HemispheresText(const GeoPosition& position) {
+  const double north = position.latitude;
+  const double east = position.longitude;
   return Pictured("##.####", std::fabs(north)) + (north < 0 ? " S" : " N") +
          "  " + Pictured("###.####", std::fabs(east)) +
          (east < 0 ? " W" : " E");
@@ -45,7 +52,7 @@ Text UnitsLine(const std::array<long double, kDistanceUnits.size()>& values) {
   Text line;
   for (size_t i = 0; i < values.size(); ++i) {
     line += FormatDistance(values[i]);
-    line += kDistanceUnits[i].label;
+    line += kUnitLabels[i];
   }
   return line;
 }
@@ -71,16 +78,15 @@ Text SumsLine(const std::array<long double, kDistanceUnits.size()>& sums) {
   Text line;
   for (size_t i = 0; i < sums.size(); ++i) {
     line += SumDistance(sums[i]);
-    line += kDistanceUnits[i].label;
+    line += kUnitLabels[i];
   }
   return line;
 }
 
 void TextLegWriter::WriteLeg(const Leg& leg) {
-  Text text = leg.model == Model::kWgs84
-                  ? "THE DISTANCE FROM " + Text(leg.origin.name) + " TO " +
-                        Text(leg.destination.name) + " ON THE ELLIPSOID IS:"
-                  : DistanceHeadline(leg.origin.name, leg.destination.name);
+  Text text = "THE DISTANCE FROM " + leg.origin.name + " TO " +
+              leg.destination.name +
+              (leg.model == Model::kWgs84 ? " ON THE ELLIPSOID IS:" : " IS:");
   text += "\n" + UnitsLine(InUnits(leg.figures)) + "\n";
   if (layout_.course) {
     text += "INITIAL COURSE " + CourseDecimals(leg.figures.initial_course) +
@@ -88,7 +94,7 @@ void TextLegWriter::WriteLeg(const Leg& leg) {
   }
   for (const PathPoint& point : leg.path) {
     text += "POINT " + Numbered(point.index + 1) + "  " +
-            Position(point.latitude, point.longitude) + "  " +
+            HemispheresText({point.latitude, point.longitude}) + "  " +
             FormatDistance(point.kilometers) + " KILOMETERS\n";
   }
   sink_.Write(text);
@@ -98,11 +104,10 @@ void TextLegWriter::WriteTotal(const RouteTotal& total) {
   sink_.Write("TOTAL:\n" + SumsLine(total.in_units) + "\n");
 }
 
-void TextListWriter::WriteCity(const NumberedCity& city) {
-  Text row = Numbered(city.number) + "  " + Text(city.name);
+void TextListWriter::WriteCity(const CityRecord& city) {
+  Text row = Numbered(city.number) + "  " + city.name;
   if (row.size() < 7 + kNameColumns) row.resize(7 + kNameColumns, ' ');
-  // West is positive in the table.
-  row += "  " + Position(city.latitude, -city.longitude);
+  row += "  " + HemispheresText(city.Position());
   sink_.Write(row + "\n");
 }
 

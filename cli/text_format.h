@@ -2,7 +2,7 @@
 //   THE DISTANCE FROM LONDON TO PARIS IS:
 //      211.1 STATUTE MILES     183.4 NAUTICAL MILES     339.7 KILOMETERS
 // ("... TO PARIS ON THE ELLIPSOID IS:" on the ellipsoid), then when asked
-//   INITIAL COURSE 148.1  FINAL COURSE 150.0
+//   INITIAL COURSE 149.5  FINAL COURSE 151.3
 // and a line for each point along the leg, its number from 1 at the
 // origin, its position and its distance from the origin:
 //   POINT     2  50.1780 N    1.2109 E     169.8 KILOMETERS
@@ -49,7 +49,7 @@ class TextLegWriter : public LegWriter {
 class TextListWriter : public ListWriter {
  public:
   explicit TextListWriter(ByteSink& sink) : sink_(sink) {}
-  void WriteCity(const NumberedCity& city) override;
+  void WriteCity(const CityRecord& city) override;
 
  private:
   ByteSink& sink_;

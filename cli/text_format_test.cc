@@ -1,6 +1,7 @@
 // The text format's sums: a route's total keeps the dialogue's picture
 // while it fits and widens its fields when it does not.
 #include "cli/text_format.h"
+#include "console/picture.h"
 
 #include <gtest/gtest.h>
 

@@ -36,7 +36,7 @@ class ListWriter {
  public:
   virtual ~ListWriter() = default;
   virtual void Begin() {}
-  virtual void WriteCity(const NumberedCity& city) = 0;
+  virtual void WriteCity(const CityRecord& city) = 0;
   virtual void End() {}
 };
 

@@ -205,4 +205,10 @@ Text Picture::FormatNumber(long double value) {
   return result;
 }
 
+Text FormatDistance(long double distance) {
+  Picture picture;
+  picture.SetPicture(kDistancePicture);
+  return picture.FormatNumber(distance);
+}
+
 }  // namespace airdist

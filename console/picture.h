@@ -59,6 +59,13 @@ class Picture {
   size_t position_ = 0;
 };
 
+// The picture of a distance, shared by every text that prints one (the
+// dialogue's report and the command line's text format).
+inline constexpr char kDistancePicture[] = "#####,.#";
+
+// A distance by kDistancePicture: eight characters, grouping commas.
+Text FormatDistance(long double distance);
+
 }  // namespace airdist
 
 #endif  // AIRDIST_CONSOLE_PICTURE_H_

@@ -19,12 +19,6 @@ long double CourseOf(long double y, long double x,
 
 }  // namespace
 
-ChosenCity ChooseCity(const CityRecord& city, const AngleConstants& angles) {
-  return {city.name,
-          ToRadians(city.latitude, angles, ErrorPosition::kOriginLatitude),
-          ToRadians(city.longitude, angles, ErrorPosition::kOriginLongitude)};
-}
-
 Courses SphereCourses(const ChosenCity& origin, const ChosenCity& destination,
                       const AngleConstants& angles) {
   if (origin.latitude == destination.latitude &&

@@ -6,14 +6,9 @@
 #define AIRDIST_DISTANCE_COURSE_H_
 
 #include "cities/city_table.h"
-#include "distance/distance_report.h"
+#include "distance/sphere.h"
 
 namespace airdist {
-
-// A table city as the dialogue holds a chosen one: its name, and its
-// stored degrees through ToRadians (checked at the origin's error
-// positions; a stored single cannot fail there).
-ChosenCity ChooseCity(const CityRecord& city, const AngleConstants& angles);
 
 // Degrees true, 0 <= course < 360. The initial course is the direction of
 // departure at the origin; the final course is the direction of travel on

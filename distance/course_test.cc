@@ -6,8 +6,8 @@
 #include <string>
 
 #include "distance/geodesic.h"
-#include "testing/table_city.h"
 #include "support/run_time_error.h"
+#include "testing/table_city.h"
 
 namespace airdist {
 namespace {
@@ -21,12 +21,15 @@ class CourseTest : public ::testing::Test {
 
   // A place from degrees, north and west positive, as the table has them.
   ChosenCity Place(float latitude, float longitude) const {
-    return ChooseCity({"PLACE", latitude, longitude}, angles_);
+    return CityInRadians({"PLACE", latitude, longitude}, angles_,
+                         kOriginChecks);
   }
 
   Courses Between(const char* origin, const char* destination) const {
-    return SphereCourses(ChooseCity(TableCity(origin), angles_),
-                         ChooseCity(TableCity(destination), angles_), angles_);
+    return SphereCourses(
+        CityInRadians(TableCity(origin), angles_, kOriginChecks),
+        CityInRadians(TableCity(destination), angles_, kDestinationChecks),
+        angles_);
   }
 
   AngleConstants angles_;

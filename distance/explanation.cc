@@ -32,8 +32,9 @@ Explanation ExplainLeg(const CityRecord& origin, const CityRecord& destination,
   Explanation explanation;
   explanation.origin = origin;
   explanation.destination = destination;
-  explanation.origin_radians = ChooseCity(origin, angles);
-  explanation.destination_radians = ChooseCity(destination, angles);
+  explanation.origin_radians = CityInRadians(origin, angles, kOriginChecks);
+  explanation.destination_radians =
+      CityInRadians(destination, angles, kDestinationChecks);
   explanation.arc_degrees = ArcDegrees(explanation.origin_radians,
                                        explanation.destination_radians, angles);
   explanation.ellipsoid = SolveGeodesic(origin, destination);

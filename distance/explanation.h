@@ -6,8 +6,8 @@
 #define AIRDIST_DISTANCE_EXPLANATION_H_
 
 #include "cities/city_table.h"
-#include "distance/distance_report.h"
 #include "distance/geodesic.h"
+#include "distance/sphere.h"
 
 namespace airdist {
 

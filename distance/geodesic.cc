@@ -6,12 +6,6 @@
 
 namespace airdist {
 
-GeoPosition StandardPosition(const CityRecord& city) {
-  // A longitude of 0 stays +0, not -0.
-  return {static_cast<double>(city.latitude),
-          0.0 - static_cast<double>(city.longitude)};
-}
-
 double CourseFromAzimuth(double azimuth) {
   double course = azimuth < 0 ? azimuth + 360.0 : azimuth;
   // A tiny negative azimuth rounds up to 360 itself.
@@ -21,8 +15,8 @@ double CourseFromAzimuth(double azimuth) {
 
 GeodesicLeg SolveGeodesic(const CityRecord& origin,
                           const CityRecord& destination) {
-  const GeoPosition from = StandardPosition(origin);
-  const GeoPosition to = StandardPosition(destination);
+  const GeoPosition from = origin.Position();
+  const GeoPosition to = destination.Position();
   GeodesicLeg leg;
   if (from.latitude == to.latitude && from.longitude == to.longitude) {
     return leg;

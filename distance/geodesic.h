@@ -11,17 +11,6 @@ namespace airdist {
 inline constexpr double kMetersPerStatuteMile = 1609.344;
 inline constexpr double kMetersPerNauticalMile = 1852.0;
 
-// A position in the standard sign convention (ISO 6709): degrees, north
-// and east positive.
-struct GeoPosition {
-  double latitude = 0;
-  double longitude = 0;
-};
-
-// The city's stored singles, widened to double; the table's west-positive
-// longitude changes sign.
-GeoPosition StandardPosition(const CityRecord& city);
-
 // A forward azimuth of -180 to 180 degrees as a course from 0 up to, not
 // including, 360 (-0 and -180 become 0 and 180).
 double CourseFromAzimuth(double azimuth);

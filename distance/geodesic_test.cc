@@ -37,13 +37,13 @@ Reference GeodSolve(const GeoPosition& from, const GeoPosition& to) {
   return reference;
 }
 
-TEST(GeodesicTest, StandardPositionTurnsWestPositiveLongitudesEast) {
-  const GeoPosition nome = StandardPosition(TableCity("NOME"));
+TEST(GeodesicTest, PositionTurnsWestPositiveLongitudesEast) {
+  const GeoPosition nome = TableCity("NOME").Position();
   EXPECT_DOUBLE_EQ(nome.latitude, 64.5f);
   EXPECT_DOUBLE_EQ(nome.longitude, -static_cast<double>(165.417f));
-  const GeoPosition tokyo = StandardPosition(TableCity("TOKYO"));
+  const GeoPosition tokyo = TableCity("TOKYO").Position();
   EXPECT_DOUBLE_EQ(tokyo.longitude, static_cast<double>(139.75f));
-  const GeoPosition london = StandardPosition(TableCity("LONDON"));
+  const GeoPosition london = TableCity("LONDON").Position();
   EXPECT_EQ(london.longitude, 0);
   EXPECT_FALSE(std::signbit(london.longitude));
 }
@@ -58,7 +58,7 @@ TEST(GeodesicTest, AgreesWithGeodSolve) {
     const CityRecord origin = TableCity(pair[0]);
     const CityRecord destination = TableCity(pair[1]);
     const Reference reference =
-        GeodSolve(StandardPosition(origin), StandardPosition(destination));
+        GeodSolve(origin.Position(), destination.Position());
     const GeodesicLeg leg = SolveGeodesic(origin, destination);
     EXPECT_NEAR(leg.meters, reference.meters, 1e-6);
     EXPECT_NEAR(leg.initial_course,
@@ -74,22 +74,28 @@ TEST(GeodesicTest, AgreesWithGeodSolve) {
 TEST(GeodesicTest, PinnedFigures) {
   // GeodSolve 2.1.2 on the stored singles (-f shows the arc); the sphere
   // has 339.7 and 5,569.4 km for the first two legs.
-  const GeodesicLeg paris =
-      SolveGeodesic(TableCity("LONDON"), TableCity("PARIS"));
-  EXPECT_NEAR(paris.meters, 339968.138, 0.001);
-  EXPECT_NEAR(paris.arc_degrees, 3.058204, 1e-6);
-  EXPECT_NEAR(paris.initial_course, 149.415670, 1e-6);
-  EXPECT_NEAR(paris.final_course, 151.225755, 1e-6);
-  const GeodesicLeg atlantic =
-      SolveGeodesic(TableCity("NEW YORK JFK"), TableCity("LONDON"));
-  EXPECT_NEAR(atlantic.meters, 5583947.638, 0.001);
-  EXPECT_NEAR(atlantic.arc_degrees, 50.230783, 1e-6);
-  EXPECT_NEAR(atlantic.initial_course, 51.228765, 1e-6);
-  EXPECT_NEAR(atlantic.final_course, 108.239424, 1e-6);
-  const GeodesicLeg pacific =
-      SolveGeodesic(TableCity("NOME"), TableCity("TOKYO"));
-  EXPECT_NEAR(pacific.initial_course, 360 - 104.332290, 1e-6);
-  EXPECT_NEAR(pacific.final_course, 360 - 149.017752, 1e-6);
+  const struct {
+    const char* origin;
+    const char* destination;
+    double meters;
+    double arc_degrees;
+    double initial_course;
+    double final_course;
+  } kLegs[] = {
+      {"LONDON", "PARIS", 339968.138, 3.058204, 149.415670, 151.225755},
+      {"NEW YORK JFK", "LONDON", 5583947.638, 50.230783, 51.228765, 108.239424},
+      {"NOME", "TOKYO", 4815981.263, 43.318220, 360 - 104.332290,
+       360 - 149.017752},
+  };
+  for (const auto& pinned : kLegs) {
+    SCOPED_TRACE(std::string(pinned.origin) + " to " + pinned.destination);
+    const GeodesicLeg leg =
+        SolveGeodesic(TableCity(pinned.origin), TableCity(pinned.destination));
+    EXPECT_NEAR(leg.meters, pinned.meters, 0.001);
+    EXPECT_NEAR(leg.arc_degrees, pinned.arc_degrees, 1e-6);
+    EXPECT_NEAR(leg.initial_course, pinned.initial_course, 1e-6);
+    EXPECT_NEAR(leg.final_course, pinned.final_course, 1e-6);
+  }
 }
 
 TEST(GeodesicTest, AZeroLegHasCoursesOfZero) {

@@ -117,7 +117,7 @@ std::vector<PathPoint> Points(const CityRecord& origin,
     point.kilometers = static_cast<double>(kilometers * share);
     if (i == 0 || i == count - 1 || same_place) {
       const GeoPosition end =
-          StandardPosition(i == 0 || same_place ? origin : destination);
+          (i == 0 || same_place ? origin : destination).Position();
       point.latitude = end.latitude;
       point.longitude = end.longitude;
     } else {
@@ -133,8 +133,8 @@ std::vector<PathPoint> Points(const CityRecord& origin,
 std::vector<PathPoint> SpherePath(const CityRecord& origin,
                                   const CityRecord& destination, int count,
                                   const AngleConstants& angles) {
-  const ChosenCity from = ChooseCity(origin, angles);
-  const ChosenCity to = ChooseCity(destination, angles);
+  const ChosenCity from = CityInRadians(origin, angles, kOriginChecks);
+  const ChosenCity to = CityInRadians(destination, angles, kDestinationChecks);
   const long double kilometers =
       static_cast<long double>(kKilometersPerDegree) *
       static_cast<long double>(ArcDegrees(from, to, angles));
@@ -163,8 +163,8 @@ std::vector<PathPoint> SpherePath(const CityRecord& origin,
 std::vector<PathPoint> GeodesicPath(const CityRecord& origin,
                                     const CityRecord& destination, int count) {
   const FloatShield shield;
-  const GeoPosition from = StandardPosition(origin);
-  const GeoPosition to = StandardPosition(destination);
+  const GeoPosition from = origin.Position();
+  const GeoPosition to = destination.Position();
   const GeographicLib::GeodesicLine line =
       GeographicLib::Geodesic::WGS84().InverseLine(
           from.latitude, from.longitude, to.latitude, to.longitude);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cities/city_table.h"
-#include "distance/distance_report.h"
-#include "distance/leg.h"
+#include "distance/model.h"
+#include "distance/sphere.h"
 
 namespace airdist {
 

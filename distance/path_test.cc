@@ -48,8 +48,8 @@ void ExpectEndsAtTheCities(const std::vector<PathPoint>& points,
                            const CityRecord& origin,
                            const CityRecord& destination) {
   ASSERT_GE(points.size(), 2u);
-  const GeoPosition from = StandardPosition(origin);
-  const GeoPosition to = StandardPosition(destination);
+  const GeoPosition from = origin.Position();
+  const GeoPosition to = destination.Position();
   EXPECT_EQ(points.front().latitude, from.latitude);
   EXPECT_EQ(points.front().longitude, from.longitude);
   EXPECT_EQ(points.front().kilometers, 0);
@@ -73,8 +73,9 @@ TEST_F(PathTest, SpherePointsLieOnTheGreatCircleAtEqualSteps) {
         SpherePath(origin, destination, 9, angles_);
     ASSERT_EQ(points.size(), 9u);
     ExpectEndsAtTheCities(points, origin, destination);
-    const float arc = ArcDegrees(ChooseCity(origin, angles_),
-                                 ChooseCity(destination, angles_), angles_);
+    const float arc = ArcDegrees(
+        CityInRadians(origin, angles_, kOriginChecks),
+        CityInRadians(destination, angles_, kDestinationChecks), angles_);
     // The last distance is the dialogue's kilometres, unrounded.
     EXPECT_EQ(points.back().kilometers,
               static_cast<double>(static_cast<long double>(111.203) * arc));
@@ -105,7 +106,7 @@ TEST_F(PathTest, GeodesicPointsAreAtEqualStepsOfTheGeodesic) {
   ExpectEndsAtTheCities(points, origin, destination);
   const GeodesicLeg leg = SolveGeodesic(origin, destination);
   EXPECT_NEAR(points.back().kilometers, leg.kilometers, 1e-9);
-  const GeoPosition from = StandardPosition(origin);
+  const GeoPosition from = origin.Position();
   for (const PathPoint& point : points) {
     double meters = 0;
     GeographicLib::Geodesic::WGS84().Inverse(
@@ -279,7 +280,7 @@ TEST_F(PathTest, EveryCrossingOfTheTableIsCutOnThePath) {
   for (int16_t i = 1; i <= kCityCount; ++i) {
     for (int16_t j = static_cast<int16_t>(i + 1); j <= kCityCount; ++j) {
       const CityRecord a = table.Record(i), b = table.Record(j);
-      const GeoPosition from = StandardPosition(a), to = StandardPosition(b);
+      const GeoPosition from = a.Position(), to = b.Position();
       if (std::fabs(from.longitude - to.longitude) <= 180) continue;
       ++crossings;
       SCOPED_TRACE(std::to_string(i) + " to " + std::to_string(j));

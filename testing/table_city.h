@@ -11,13 +11,7 @@
 namespace airdist {
 
 inline const CityTable& FilledTable() {
-  static const CityTable table = [] {
-    CityTable made;
-    LetterIndex letters{};
-    ReserveCityTable(made);
-    FillCityTable(made, letters);
-    return made;
-  }();
+  static const CityTable table = LoadBuiltInCities().table;
   return table;
 }
 

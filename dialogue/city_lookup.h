@@ -2,8 +2,8 @@
 // lists that letter's block in three columns; more characters list the
 // cities whose names begin with the text; one match is taken at once,
 // otherwise the user chooses a number, or 0 to give up.
-#ifndef AIRDIST_LOOKUP_CITY_LOOKUP_H_
-#define AIRDIST_LOOKUP_CITY_LOOKUP_H_
+#ifndef AIRDIST_DIALOGUE_CITY_LOOKUP_H_
+#define AIRDIST_DIALOGUE_CITY_LOOKUP_H_
 
 #include <cstdint>
 
@@ -45,4 +45,4 @@ class CityLookup {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_LOOKUP_CITY_LOOKUP_H_
+#endif  // AIRDIST_DIALOGUE_CITY_LOOKUP_H_

@@ -1,11 +1,12 @@
-#include "app/program.h"
+#include "dialogue/program.h"
 
-#include "app/error_report.h"
 #include "cities/city_table.h"
 #include "console/console_input.h"
 #include "console/console_output.h"
-#include "distance/distance_report.h"
-#include "lookup/city_lookup.h"
+#include "dialogue/city_lookup.h"
+#include "dialogue/distance_report.h"
+#include "dialogue/error_report.h"
+#include "distance/sphere.h"
 #include "support/run_time_error.h"
 
 namespace airdist {
@@ -25,16 +26,6 @@ void PrintOpeningLines(ConsoleOutput& out) {
   out.EndOfLine();
 }
 
-// Where the conversions of a chosen city's coordinates are checked.
-struct CityPlaces {
-  ErrorPosition latitude;
-  ErrorPosition longitude;
-};
-constexpr CityPlaces kOriginPlaces = {ErrorPosition::kOriginLatitude,
-                                      ErrorPosition::kOriginLongitude};
-constexpr CityPlaces kDestinationPlaces = {
-    ErrorPosition::kDestinationLatitude, ErrorPosition::kDestinationLongitude};
-
 class MainLoop {
  public:
   MainLoop(ConsoleOutput& out, ConsoleInput& in, const CityTable& table,
@@ -48,10 +39,10 @@ class MainLoop {
   void Run() {
     do {
       out_.EndOfLine();
-      if (AskForCity("TYPE IN CITY OF ORIGIN ", origin_, kOriginPlaces)) {
+      if (AskForCity("TYPE IN CITY OF ORIGIN ", origin_, kOriginChecks)) {
         out_.EndOfLine();
         if (AskForCity("TYPE IN DESTINATION CITY NAME ", destination_,
-                       kDestinationPlaces)) {
+                       kDestinationChecks)) {
           DistanceReport(origin_, destination_, angles_, out_);
         }
       }
@@ -69,7 +60,7 @@ class MainLoop {
   // Asks for a city and keeps it in `city`; false (after "NO CITY
   // SELECTED" and an empty line) when none was chosen.
   bool AskForCity(std::string_view prompt, ChosenCity& city,
-                  const CityPlaces& places) {
+                  const RadianChecks& checks) {
     Ask(prompt, true);
     const int16_t number = lookup_.LookupCity(typed_text_);
     if (number <= 0) {
@@ -78,10 +69,7 @@ class MainLoop {
       out_.EndOfLine();
       return false;
     }
-    const CityRecord record = table_.Record(number);
-    city.name = record.name;
-    city.latitude = ToRadians(record.latitude, angles_, places.latitude);
-    city.longitude = ToRadians(record.longitude, angles_, places.longitude);
+    city = CityInRadians(table_.Record(number), angles_, checks);
     return true;
   }
 
@@ -106,13 +94,10 @@ RunOutcome RunProgram(KeySource& keys, ByteSink& screen) {
   ConsoleOutput out(screen);
   ConsoleInput in(out, keys);
   try {
-    CityTable table;
-    LetterIndex letter_index{};
-    ReserveCityTable(table);
     const AngleConstants angles = ComputeAngleConstants();
     PrintOpeningLines(out);
-    FillCityTable(table, letter_index);
-    MainLoop(out, in, table, letter_index, angles).Run();
+    const BuiltInCities cities = LoadBuiltInCities();
+    MainLoop(out, in, cities.table, cities.letter_index, angles).Run();
     return RunOutcome::kNormalEnd;
   } catch (const RunTimeError& error) {
     try {

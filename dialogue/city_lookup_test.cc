@@ -1,4 +1,4 @@
-#include "lookup/city_lookup.h"
+#include "dialogue/city_lookup.h"
 
 #include <gtest/gtest.h>
 

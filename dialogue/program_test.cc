@@ -1,4 +1,4 @@
-#include "app/program.h"
+#include "dialogue/program.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +88,8 @@ TEST(MainLoop, TheRunAgainAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
-    const RunResult run = RunTyped("X\n0\n" + std::string(c.answer) + "\nX\n0\nN\n");
+    const RunResult run =
+        RunTyped("X\n0\n" + std::string(c.answer) + "\nX\n0\nN\n");
     EXPECT_EQ(run.outcome, RunOutcome::kNormalEnd);
     EXPECT_EQ(Steps(run.screen), c.again ? "OCNAOCNA" : "OCNA");
   }

@@ -1,4 +1,4 @@
-#include "cli/figures.h"
+#include "cli/number_text.h"
 
 #include <array>
 #include <charconv>
@@ -28,6 +28,18 @@ const std::string& PictureFor(int places) {
   return (*kPictures)[static_cast<size_t>(places)];
 }
 
+// The shortest fixed-notation text that reads back as `value`. The buffer
+// holds the longest of a double (a subnormal's "-0.000...", 2 + 323 + 17
+// characters with its sign), so to_chars never runs out of room.
+template <typename Value>
+Text ShortestFixed(Value value) {
+  char text[400];
+  const auto result =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+  if (result.ec != std::errc()) return Text();
+  return Text(text, result.ptr);
+}
+
 }  // namespace
 
 Text FixedDecimals(long double value, int places) {
@@ -40,11 +52,10 @@ Text FixedDecimals(long double value, int places) {
 
 Text ShortestDegrees(float degrees) {
   if (degrees == 0) return "0";
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, degrees,
-                                    std::chars_format::fixed);
-  return Text(text, result.ptr);
+  return ShortestFixed(degrees);
 }
+
+Text ShortestDecimal(double value) { return ShortestFixed(value); }
 
 Text CourseDecimals(long double course) {
   return FixedDecimals(RoundCourseToTenth(course), 1);

@@ -1,12 +1,13 @@
-// One leg measured on either model, as the figures every output format
-// prints: the arc, the three distances and the two courses.
-#ifndef AIRDIST_DISTANCE_LEG_H_
-#define AIRDIST_DISTANCE_LEG_H_
+// The two distance models, and one leg measured on either as the figures
+// (the numbers) every output format prints: the arc, the three distances
+// and the two courses.
+#ifndef AIRDIST_DISTANCE_MODEL_H_
+#define AIRDIST_DISTANCE_MODEL_H_
 
 #include <string_view>
 
 #include "cities/city_table.h"
-#include "distance/distance_report.h"
+#include "distance/sphere.h"
 
 namespace airdist {
 
@@ -16,8 +17,8 @@ enum class Model { kSphere, kWgs84 };
 // "sphere" or "wgs84".
 std::string_view ModelName(Model model);
 
-// Unrounded. On the sphere: the dialogue's arc and its distances, to the
-// last bit as the dialogue computes them (a factor per degree times the
+// Unrounded numbers. On the sphere: the dialogue's arc and its distances, to
+// the last bit as the dialogue computes them (a factor per degree times the
 // single-precision arc, in extended precision), and the sphere's courses.
 // On the ellipsoid: the geodesic's arc on the auxiliary sphere, its length
 // and azimuths. Courses are degrees true, 0 <= course < 360.
@@ -36,4 +37,4 @@ LegFigures MeasureLeg(Model model, const CityRecord& origin,
 
 }  // namespace airdist
 
-#endif  // AIRDIST_DISTANCE_LEG_H_
+#endif  // AIRDIST_DISTANCE_MODEL_H_

@@ -1,4 +1,4 @@
-#include "distance/leg.h"
+#include "distance/model.h"
 
 #include "distance/course.h"
 #include "distance/geodesic.h"
@@ -23,10 +23,10 @@ LegFigures MeasureLeg(Model model, const CityRecord& origin,
     figures.final_course = leg.final_course;
     return figures;
   }
-  const ChosenCity from = ChooseCity(origin, angles);
-  const ChosenCity to = ChooseCity(destination, angles);
+  const ChosenCity from = CityInRadians(origin, angles, kOriginChecks);
+  const ChosenCity to = CityInRadians(destination, angles, kDestinationChecks);
   // The dialogue's own computation, so the figures are its figures.
-  const Distances distances = MeasureDistance(from, to, angles);
+  const SphereDistances distances = MeasureDistance(from, to, angles);
   figures.arc_degrees = distances.arc_degrees;
   figures.statute_miles = distances.in_units[0];
   figures.nautical_miles = distances.in_units[1];

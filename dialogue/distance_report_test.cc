@@ -1,11 +1,11 @@
-#include "distance/distance_report.h"
+#include "dialogue/distance_report.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
 #include <cstdlib>
+#include <string>
 
+#include "console/console_output.h"
 #include "support/run_time_error.h"
 #include "testing/recording_sink.h"
 
@@ -22,11 +22,9 @@ class DistanceReportTest : public ::testing::Test {
   // A city from its stored degree texts, as the table holds them.
   ChosenCity City(const char* name, const char* latitude,
                   const char* longitude) const {
-    return {name,
-            ToRadians(std::strtof(latitude, nullptr), angles_,
-                      ErrorPosition::kOriginLatitude),
-            ToRadians(std::strtof(longitude, nullptr), angles_,
-                      ErrorPosition::kOriginLongitude)};
+    return CityInRadians(
+        {name, std::strtof(latitude, nullptr), std::strtof(longitude, nullptr)},
+        angles_, kOriginChecks);
   }
 
   std::string Report(const ChosenCity& origin, const ChosenCity& destination) {
@@ -39,28 +37,11 @@ class DistanceReportTest : public ::testing::Test {
   AngleConstants angles_;
 };
 
-TEST_F(DistanceReportTest, AngleConstantsHaveTheirBitPatterns) {
-  EXPECT_EQ(std::bit_cast<uint32_t>(angles_.two_pi), 0x40C90FDCu);
-  EXPECT_EQ(std::bit_cast<uint32_t>(angles_.degrees_per_radian), 0x42652EDFu);
-}
-
-TEST_F(DistanceReportTest, ArcDegreesAtTheEndsOfTheRange) {
-  // A cosine of -1 gives just below 180, since DegreesPerRadian is low.
-  const ChosenCity north{"N",
-                         ToRadians(90, angles_, ErrorPosition::kArcDegrees), 0};
-  const ChosenCity south{
-      "S", ToRadians(-90, angles_, ErrorPosition::kArcDegrees), 0};
-  EXPECT_EQ(ArcDegrees(north, north, angles_), 0.0f);
-  EXPECT_FLOAT_EQ(ArcDegrees(north, south, angles_), 179.99998f);
-}
-
 TEST_F(DistanceReportTest, LongAndVeryLongArcs) {
   const ChosenCity london = City("LONDON", "51.5", "0");
   const ChosenCity sydney = City("SYDNEY", "-33.8667", "-151.2");
   const ChosenCity tokyo = City("TOKYO", "35.75", "-139.75");
   const ChosenCity rio = City("RIO DE JANEIRO", "-22.8953", "43.2228");
-  EXPECT_NEAR(ArcDegrees(london, sydney, angles_), 152.758, 0.0005);
-  EXPECT_NEAR(ArcDegrees(tokyo, rio, angles_), 166.889, 0.0005);
   EXPECT_EQ(Report(london, sydney),
             "\r\nTHE DISTANCE FROM LONDON TO SYDNEY IS:\r\n"
             "10,557.5 STATUTE MILES   9,174.3 NAUTICAL MILES  16,987.1 "
@@ -74,7 +55,6 @@ TEST_F(DistanceReportTest, LongAndVeryLongArcs) {
 TEST_F(DistanceReportTest, ExchangingTheCitiesChangesOnlyTheNames) {
   const ChosenCity tokyo = City("TOKYO", "35.75", "-139.75");
   const ChosenCity rio = City("RIO DE JANEIRO", "-22.8953", "43.2228");
-  EXPECT_EQ(ArcDegrees(tokyo, rio, angles_), ArcDegrees(rio, tokyo, angles_));
   EXPECT_NE(Report(rio, tokyo)
                 .find("\r\n11,534.2 STATUTE MILES  10,022.9 NAUTICAL MILES  "
                       "18,558.5 KILOMETERS\r\n"),

@@ -1,7 +1,7 @@
 // The whole program on the devices it is given: start-up, the opening
 // lines, the table fill and the main loop.
-#ifndef AIRDIST_APP_PROGRAM_H_
-#define AIRDIST_APP_PROGRAM_H_
+#ifndef AIRDIST_DIALOGUE_PROGRAM_H_
+#define AIRDIST_DIALOGUE_PROGRAM_H_
 
 #include "console/byte_sink.h"
 #include "console/key_source.h"
@@ -27,4 +27,4 @@ RunOutcome RunProgram(KeySource& keys, ByteSink& screen);
 
 }  // namespace airdist
 
-#endif  // AIRDIST_APP_PROGRAM_H_
+#endif  // AIRDIST_DIALOGUE_PROGRAM_H_

@@ -1,6 +1,6 @@
 // The one-line report of a run-time error.
-#ifndef AIRDIST_APP_ERROR_REPORT_H_
-#define AIRDIST_APP_ERROR_REPORT_H_
+#ifndef AIRDIST_DIALOGUE_ERROR_REPORT_H_
+#define AIRDIST_DIALOGUE_ERROR_REPORT_H_
 
 #include "console/console_output.h"
 #include "support/run_time_error.h"
@@ -14,4 +14,4 @@ void ErrorReport(ConsoleOutput& out, const RunTimeError& error);
 
 }  // namespace airdist
 
-#endif  // AIRDIST_APP_ERROR_REPORT_H_
+#endif  // AIRDIST_DIALOGUE_ERROR_REPORT_H_

@@ -1,4 +1,4 @@
-#include "distance/distance_report.h"
+#include "distance/sphere.h"
 
 #include <cmath>
 #include <cstddef>
@@ -26,6 +26,13 @@ float ToRadians(float degrees, const AngleConstants& angles,
   return radians;
 }
 
+ChosenCity CityInRadians(const CityRecord& city, const AngleConstants& angles,
+                         const RadianChecks& checks) {
+  // A braced list is evaluated in order: the latitude is checked first.
+  return {city.name, ToRadians(city.latitude, angles, checks.latitude),
+          ToRadians(city.longitude, angles, checks.longitude)};
+}
+
 float ArcDegrees(const ChosenCity& origin, const ChosenCity& destination,
                  const AngleConstants& angles) {
   const long double origin_lat = origin.latitude;
@@ -45,10 +52,10 @@ float ArcDegrees(const ChosenCity& origin, const ChosenCity& destination,
   return arc_degrees;
 }
 
-Distances MeasureDistance(const ChosenCity& origin,
-                          const ChosenCity& destination,
-                          const AngleConstants& angles) {
-  Distances distances;
+SphereDistances MeasureDistance(const ChosenCity& origin,
+                                const ChosenCity& destination,
+                                const AngleConstants& angles) {
+  SphereDistances distances;
   distances.arc_degrees = ArcDegrees(origin, destination, angles);
   const long double arc = distances.arc_degrees;
   for (size_t i = 0; i < kDistanceUnits.size(); ++i) {
@@ -57,37 +64,6 @@ Distances MeasureDistance(const ChosenCity& origin,
     StatementEndCheck(kDistanceUnits[i].where);
   }
   return distances;
-}
-
-Text DistanceHeadline(std::string_view origin, std::string_view destination) {
-  Text line = "THE DISTANCE FROM ";
-  line += origin;
-  line += " TO ";
-  line += destination;
-  line += " IS:";
-  return line;
-}
-
-Text FormatDistance(long double distance) {
-  Picture picture;
-  picture.SetPicture(kDistancePicture);
-  return picture.FormatNumber(distance);
-}
-
-void DistanceReport(const ChosenCity& origin, const ChosenCity& destination,
-                    const AngleConstants& angles, ConsoleOutput& out) {
-  const Distances distances = MeasureDistance(origin, destination, angles);
-  // The line holds at most 58 characters, so one item lays it out as the
-  // separate texts would.
-  out.EndOfLine();
-  out.StringItem(DistanceHeadline(origin.name, destination.name));
-  out.EndOfLine();
-  for (size_t i = 0; i < kDistanceUnits.size(); ++i) {
-    out.StringItem(FormatDistance(distances.in_units[i]));
-    out.StringItem(kDistanceUnits[i].label);
-  }
-  out.EndOfLine();
-  out.EndOfLine();
 }
 
 }  // namespace airdist

@@ -1,9 +1,9 @@
-// Numbers as the machine-readable formats write them: distances from the
+// Number texts as the command line's formats write them: distances from the
 // same picture formatting as the dialogue's (so the same rounding), with
 // no grouping and no padding; coordinates as the shortest text that reads
 // back as the stored single.
-#ifndef AIRDIST_CLI_FIGURES_H_
-#define AIRDIST_CLI_FIGURES_H_
+#ifndef AIRDIST_CLI_NUMBER_TEXT_H_
+#define AIRDIST_CLI_NUMBER_TEXT_H_
 
 #include "support/text.h"
 
@@ -18,10 +18,15 @@ Text FixedDecimals(long double value, int places);
 // "-0.14", "0" (also for -0), "153".
 Text ShortestDegrees(float degrees);
 
+// The shortest plain decimal that reads back as `value`, for every double
+// (never an exponent, so up to some 330 characters): "69.113"; 1e300 as
+// "1" and 300 zeros.
+Text ShortestDecimal(double value);
+
 // A course with one decimal, "0.0" to "359.9": what would round to 360.0
 // is 0.0.
 Text CourseDecimals(long double course);
 
 }  // namespace airdist
 
-#endif  // AIRDIST_CLI_FIGURES_H_
+#endif  // AIRDIST_CLI_NUMBER_TEXT_H_

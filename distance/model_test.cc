@@ -1,0 +1,82 @@
+#include "distance/model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "distance/course.h"
+#include "distance/geodesic.h"
+#include "support/run_time_error.h"
+#include "testing/table_city.h"
+
+namespace airdist {
+namespace {
+
+class LegTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetArithmetic();
+    angles_ = ComputeAngleConstants();
+  }
+
+  AngleConstants angles_;
+};
+
+// A distance in tenths, as the dialogue's picture prints it.
+long long Tenths(long double value) { return llroundl(value * 10); }
+
+TEST_F(LegTest, TheSphereGivesTheDialoguesDigits) {
+  // The dialogue's own reports of these legs, and the command line's
+  // courses of the first, printed to a tenth.
+  const struct {
+    const char* origin;
+    const char* destination;
+    long long statute_miles;
+    long long nautical_miles;
+    long long kilometers;
+  } kLegs[] = {
+      {"NEW YORK JFK", "LONDON", 34614, 30079, 55694},
+      {"LONDON", "PARIS", 2111, 1834, 3397},
+      {"LONDON", "SYDNEY", 105575, 91743, 169871},
+      {"TOKYO", "RIO DE JANEIRO", 115342, 100229, 185585},
+      {"RIO DE JANEIRO", "TOKYO", 115342, 100229, 185585},
+      {"ROME", "ROME", 0, 0, 0},
+  };
+  for (const auto& pinned : kLegs) {
+    SCOPED_TRACE(std::string(pinned.origin) + " to " + pinned.destination);
+    const LegFigures leg = MeasureLeg(Model::kSphere, TableCity(pinned.origin),
+                                      TableCity(pinned.destination), angles_);
+    EXPECT_EQ(Tenths(leg.statute_miles), pinned.statute_miles);
+    EXPECT_EQ(Tenths(leg.nautical_miles), pinned.nautical_miles);
+    EXPECT_EQ(Tenths(leg.kilometers), pinned.kilometers);
+    // The arc is the stored single the distances are products of.
+    EXPECT_EQ(leg.kilometers, static_cast<long double>(kKilometersPerDegree) *
+                                  static_cast<float>(leg.arc_degrees));
+  }
+  const LegFigures paris = MeasureLeg(Model::kSphere, TableCity("LONDON"),
+                                      TableCity("PARIS"), angles_);
+  EXPECT_EQ(RoundCourseToTenth(paris.initial_course), 149.5L);
+  EXPECT_EQ(RoundCourseToTenth(paris.final_course), 151.3L);
+}
+
+TEST_F(LegTest, TheEllipsoidGivesTheGeodesic) {
+  const CityRecord nome = TableCity("NOME");
+  const CityRecord tokyo = TableCity("TOKYO");
+  const LegFigures leg = MeasureLeg(Model::kWgs84, nome, tokyo, angles_);
+  const GeodesicLeg geodesic = SolveGeodesic(nome, tokyo);
+  EXPECT_EQ(leg.arc_degrees, geodesic.arc_degrees);
+  EXPECT_EQ(leg.statute_miles, geodesic.statute_miles);
+  EXPECT_EQ(leg.nautical_miles, geodesic.nautical_miles);
+  EXPECT_EQ(leg.kilometers, geodesic.kilometers);
+  EXPECT_EQ(leg.initial_course, geodesic.initial_course);
+  EXPECT_EQ(leg.final_course, geodesic.final_course);
+}
+
+TEST(ModelTest, Names) {
+  EXPECT_EQ(ModelName(Model::kSphere), "sphere");
+  EXPECT_EQ(ModelName(Model::kWgs84), "wgs84");
+}
+
+}  // namespace
+}  // namespace airdist

@@ -1,0 +1,87 @@
+// The dialogue's sphere: the great-circle distance between two chosen
+// cities, by the spherical law of cosines on single-precision radians, in
+// statute miles, nautical miles and kilometres. Numbers only; the report
+// lines are the dialogue's.
+#ifndef AIRDIST_DISTANCE_SPHERE_H_
+#define AIRDIST_DISTANCE_SPHERE_H_
+
+#include <array>
+
+#include "cities/city_table.h"
+#include "support/error_position.h"
+#include "support/text.h"
+
+namespace airdist {
+
+// The two angle constants, computed once at start. TwoPi comes from 355/113
+// and so lies one unit in the last place above the single nearest to 2 pi
+// (bits 40C90FDC); DegreesPerRadian = 360 / TwoPi (bits 42652EDF).
+struct AngleConstants {
+  float two_pi;
+  float degrees_per_radian;
+};
+AngleConstants ComputeAngleConstants();
+
+constexpr double kStatuteMilesPerDegree = 69.113;
+constexpr double kNauticalMilesPerDegree = 60.0576;
+constexpr double kKilometersPerDegree = 111.203;
+
+// The units of a distance, in the order they are reported, each with its
+// factor and the place its product is checked.
+struct DistanceUnit {
+  double per_degree;
+  ErrorPosition where;
+};
+inline constexpr std::array<DistanceUnit, 3> kDistanceUnits = {{
+    {kStatuteMilesPerDegree, ErrorPosition::kStatuteMiles},
+    {kNauticalMilesPerDegree, ErrorPosition::kNauticalMiles},
+    {kKilometersPerDegree, ErrorPosition::kKilometers},
+}};
+
+// A city as the main loop keeps it: its name and its coordinates in
+// radians, single precision.
+struct ChosenCity {
+  Text name;
+  float latitude = 0;
+  float longitude = 0;
+};
+
+// Degrees / DegreesPerRadian in extended precision, stored as a single.
+// `where` names the statement for the arithmetic check.
+float ToRadians(float degrees, const AngleConstants& angles,
+                ErrorPosition where);
+
+// Where the conversions of a city's two coordinates are checked.
+struct RadianChecks {
+  ErrorPosition latitude;
+  ErrorPosition longitude;
+};
+inline constexpr RadianChecks kOriginChecks = {ErrorPosition::kOriginLatitude,
+                                               ErrorPosition::kOriginLongitude};
+inline constexpr RadianChecks kDestinationChecks = {
+    ErrorPosition::kDestinationLatitude, ErrorPosition::kDestinationLongitude};
+
+// A table row as the dialogue keeps a chosen city: its name, and its
+// stored latitude, then its longitude, through ToRadians, checked at
+// `checks`.
+ChosenCity CityInRadians(const CityRecord& city, const AngleConstants& angles,
+                         const RadianChecks& checks);
+
+// The central angle in degrees, 0 to just below 180, as a single.
+float ArcDegrees(const ChosenCity& origin, const ChosenCity& destination,
+                 const AngleConstants& angles);
+
+// The sphere's central angle as stored, and the distance in each of
+// kDistanceUnits, factor x ArcDegrees in extended precision, not rounded
+// (whoever prints it rounds it).
+struct SphereDistances {
+  float arc_degrees = 0;
+  std::array<long double, kDistanceUnits.size()> in_units{};
+};
+SphereDistances MeasureDistance(const ChosenCity& origin,
+                                const ChosenCity& destination,
+                                const AngleConstants& angles);
+
+}  // namespace airdist
+
+#endif  // AIRDIST_DISTANCE_SPHERE_H_
