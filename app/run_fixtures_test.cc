@@ -1,9 +1,9 @@
 // The fixtures that run the program, when the system refuses them what
 // they need: each such run must fail the test loudly, never read as a run
 // that happened, and never signal a process that is not their own child.
-// Each case runs in a child of the test in which fork fails, or no file
-// descriptor is left, and in which a kill of every process (pid -1) ends
-// the child at once instead.
+// Each case runs in a child of the test in which fork fails, in some with
+// too few file descriptors left as well, and in which a kill of every
+// process (pid -1) ends the child at once instead.
 #include <fcntl.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -65,8 +65,9 @@ bool RefuseForkAndKillAll() {
          prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
-// Leaves exactly `spare` file descriptors to open.
-bool LeaveDescriptors(int spare) {
+// Leaves exactly `spare` file descriptors to open, until the limit is set
+// back to `usual`.
+bool LeaveDescriptors(int spare, const rlimit& usual) {
   std::vector<int> opened;
   for (int i = 0; i <= spare; ++i) {
     const int fd = open("/dev/null", O_RDONLY);
@@ -75,8 +76,7 @@ bool LeaveDescriptors(int spare) {
   }
   // Descriptors are numbered from the lowest free: every number below the
   // last one opened is now taken but for the others opened.
-  const rlimit limit{static_cast<rlim_t>(opened.back()),
-                     static_cast<rlim_t>(opened.back())};
+  const rlimit limit{static_cast<rlim_t>(opened.back()), usual.rlim_max};
   for (int fd : opened) close(fd);
   return setrlimit(RLIMIT_NOFILE, &limit) == 0;
 }
@@ -86,7 +86,7 @@ enum class Fixture { kPty, kPipe, kFile };
 struct Case {
   const char* name;
   Fixture fixture;
-  int spare_descriptors;  // -1: as many as usual, but no fork
+  int spare_descriptors;  // left to open; -1: as many as usual
   const char* failed_call;
 };
 
@@ -107,12 +107,19 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 std::string TryFixture(const Case& c) {
   testing::TestPartResultArray failures;
   bool ran = false;
+  rlimit usual{};
+  if (getrlimit(RLIMIT_NOFILE, &usual) != 0) return "getrlimit failed";
   {
     testing::ScopedFakeTestPartResultReporter reporter(
         testing::ScopedFakeTestPartResultReporter::
             INTERCEPT_ONLY_CURRENT_THREAD,
         &failures);
-    if (c.fixture == Fixture::kPty) {
+    // Limited only while the fixture runs: the sanitizers need a
+    // descriptor or two of their own.
+    if (c.spare_descriptors >= 0 &&
+        !LeaveDescriptors(c.spare_descriptors, usual)) {
+      ADD_FAILURE() << "could not limit the descriptors";
+    } else if (c.fixture == Fixture::kPty) {
       PtySession session(nullptr);
       ran = session.started();
     } else {
@@ -120,6 +127,7 @@ std::string TryFixture(const Case& c) {
           "N\n", c.fixture == Fixture::kPipe ? Output::kPipe : Output::kFile);
       ran = run.status != Outcome::kNotRun;
     }
+    if (setrlimit(RLIMIT_NOFILE, &usual) != 0) return "setrlimit failed";
   }
   if (ran) return "the run is reported as having happened";
   for (int i = 0; i < failures.size(); ++i) {
@@ -142,11 +150,7 @@ TEST_P(RunFixturesRefused, FailTheTestAndSignalNoOtherProcess) {
   const pid_t child = fork();
   ASSERT_GE(child, 0) << std::strerror(errno);
   if (child == 0) {
-    const bool refused =
-        c.spare_descriptors < 0
-            ? RefuseForkAndKillAll()
-            : LeaveDescriptors(c.spare_descriptors) && RefuseForkAndKillAll();
-    if (!refused) {
+    if (!RefuseForkAndKillAll()) {
       std::fprintf(stderr, "could not refuse: %s\n", std::strerror(errno));
       _exit(2);
     }
