@@ -93,6 +93,34 @@ TEST(FullDialogueTerminal, LoneEscapeErasesTheLine) {
   EXPECT_EQ(EntryShown(session.output(), kFirstPrompt), "LONDON");
 }
 
+// Escape, then the start of a sequence within the wait and nothing more in
+// time (Alt-[, or O typed quickly): the Escape erases the line, and every
+// byte counts as typed, the later keys too.
+TEST(FullDialogueTerminal, ASequenceNotCompleteInTimeCountsAsTyped) {
+  struct Case {
+    const char* begun;  // typed at once after PARIS and its ESC
+    const char* later;
+    const char* shown;
+    const char* next_prompt;
+  };
+  const Case cases[] = {
+      {"O", "SLO\r", "OSLO", "TYPE IN DESTINATION CITY NAME ? "},
+      {"[", "218\r", "[218", "ENTER 0, TO QUIT? "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    PtySession session(nullptr);
+    StartProgram(session);
+    session.Type("PARIS");
+    ASSERT_TRUE(session.ReadUntil("PARIS"));
+    session.Type(std::string("\x1b") + c.begun);
+    std::this_thread::sleep_for(milliseconds(300));
+    session.Type(c.later);
+    EXPECT_TRUE(session.ReadUntil(c.next_prompt));
+    EXPECT_EQ(EntryShown(session.output(), kFirstPrompt), c.shown);
+  }
+}
+
 TEST(FullDialogueTerminal, ErasingGoesBackAcrossAWrappedLine) {
   PtySession session(nullptr);
   StartProgram(session);

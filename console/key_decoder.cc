@@ -16,25 +16,30 @@ bool IsFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
 }  // namespace
 
 void KeyDecoder::Feed(std::string_view bytes) {
-  if (ended_) return;
+  if (ended_ || bytes.empty()) return;
+  if (mode_ == Mode::kTerminal) {
+    fed_at_ = now_();
+    // Read late: what came after the wait is no part of the sequence.
+    if (state_ != State::kPlain && fed_at_ - escape_at_ >= kEscapeWait) {
+      Abandon();
+    }
+  }
   for (char c : bytes) FeedByte(static_cast<unsigned char>(c));
 }
 
 void KeyDecoder::TimePassed() {
   if (!AwaitsTimeout()) return;
-  if (state_ == State::kEscape) {
-    Emit(Key::Kind::kEscape);
-    state_ = State::kPlain;
-  }
+  if (state_ != State::kPlain) Abandon();
   after_cr_ = false;
 }
 
 void KeyDecoder::FeedEnd() {
   if (ended_) return;
-  if (state_ == State::kEscape) {
-    Emit(Key::Kind::kEscape);
-  } else if (state_ != State::kPlain) {
+  if (mode_ == Mode::kPipe && state_ != State::kPlain &&
+      state_ != State::kEscape) {
     Emit(Key::Kind::kIgnored);  // the sequence begun, dropped
+  } else if (state_ != State::kPlain) {
+    Abandon();  // never complete: not within the wait either
   }
   state_ = State::kPlain;
   after_cr_ = false;
@@ -66,6 +71,7 @@ void KeyDecoder::FeedByte(unsigned char byte) {
       if (byte == '[' || byte == 'O') {
         state_ = byte == '[' ? State::kCsi : State::kSs3;
         bare_ = true;
+        Hold(byte);
       } else {
         // Nothing typed is lost: the Escape, then the byte as its own key.
         Emit(Key::Kind::kEscape);
@@ -84,6 +90,8 @@ void KeyDecoder::FeedByte(unsigned char byte) {
 void KeyDecoder::PlainByte(unsigned char byte) {
   if (byte == kEsc) {
     state_ = State::kEscape;
+    escape_at_ = fed_at_;
+    held_.clear();
   } else if (byte == kCr) {
     Emit(Key::Kind::kEnter);
     after_cr_ = true;
@@ -102,12 +110,14 @@ void KeyDecoder::SequenceByte(unsigned char byte) {
   if (state_ == State::kCsi && bare_ && byte == '[') {
     state_ = State::kCsiBracket;
     bare_ = false;
+    Hold(byte);
     return;
   }
   if (state_ != State::kCsiBracket && IsParameterOrIntermediate(byte)) {
-    // However long the sequence grows, it stays one ignored key: nothing
-    // of it is kept but this flag, and it is dropped whole at its end.
+    // However long the sequence grows, it stays one ignored key, and no
+    // more of it is kept than could count as typed.
     bare_ = false;
+    Hold(byte);
     return;
   }
   if (IsFinal(byte)) {
@@ -122,6 +132,21 @@ void KeyDecoder::SequenceByte(unsigned char byte) {
   Emit(Key::Kind::kIgnored);
   state_ = State::kPlain;
   PlainByte(byte);
+}
+
+void KeyDecoder::Hold(unsigned char byte) {
+  // A pipe never abandons a sequence: nothing to keep.
+  if (mode_ == Mode::kTerminal && held_.size() < kHeldLimit) {
+    held_.push_back(static_cast<char>(byte));
+  }
+}
+
+void KeyDecoder::Abandon() {
+  Emit(Key::Kind::kEscape);
+  state_ = State::kPlain;
+  // Each a character: [, O and the parameter and intermediate bytes.
+  for (char c : held_) PlainByte(static_cast<unsigned char>(c));
+  held_.clear();
 }
 
 void KeyDecoder::Emit(Key::Kind kind, unsigned char code) {

@@ -1,6 +1,7 @@
 // Turns the bytes of the keyboard into keys. Pure logic: the byte source
 // feeds it and, on a terminal, tells it when a short time passed with no
-// byte, which is how a lone Escape is told from the start of a sequence.
+// byte; the time each block of bytes came is read from a clock it is
+// given. That is how a lone Escape is told from the start of a sequence.
 //
 // Both modes: 32 to 126 are characters; 8 and 127 are Backspace; ESC [ D
 // and ESC O D (the Left arrow in both cursor-key modes) are Backspace too.
@@ -14,18 +15,30 @@
 // Both modes: LF, CR and CR LF are each one Enter. Keys typed before raw
 // mode reach a terminal with each Enter turned into LF, and Ctrl-J is LF:
 // neither may be lost.
-// Terminal mode: an ESC with no byte after it when TimePassed is called is
-// an Escape, and an LF counts as part of the CR before it only when no
-// TimePassed came between them: a CR LF pair typed ahead is one Enter even
-// when a read splits it, while Enter and then Ctrl-J typed later are two.
+// Terminal mode: a terminal sends a key's sequence at once, so the bytes
+// after an ESC belong to it only when they come within kEscapeWait of the
+// ESC. An ESC with nothing after it by then is an Escape. A sequence not
+// complete by then is abandoned, once TimePassed is called or the next
+// bytes come, and counts as typed: the Escape, then each of its bytes as a
+// key of its own (at most kHeldLimit of them: the line they are typed into
+// holds no more). The input ending is the same. An LF counts as part of
+// the CR before it only when no TimePassed came between them: a CR LF
+// pair typed ahead is one Enter even when a read splits it, while Enter
+// and then Ctrl-J typed later are two.
 // Pipe mode: there is no timing, so an ESC waits for the next byte however
-// late it comes, and an LF just after a CR is always part of it.
+// late it comes, an LF just after a CR is always part of it, and a
+// sequence begun at the end of input is dropped.
 #ifndef AIRDIST_CONSOLE_KEY_DECODER_H_
 #define AIRDIST_CONSOLE_KEY_DECODER_H_
 
+#include <chrono>
+#include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/key_source.h"
 
@@ -34,28 +47,35 @@ namespace airdist {
 class KeyDecoder {
  public:
   enum class Mode { kTerminal, kPipe };
+  using Clock = std::chrono::steady_clock;
 
-  explicit KeyDecoder(Mode mode) : mode_(mode) {}
+  static constexpr std::chrono::milliseconds kEscapeWait{100};
+  static constexpr size_t kHeldLimit = 255;
+
+  // `now` is asked the time in terminal mode only.
+  explicit KeyDecoder(Mode mode,
+                      std::function<Clock::time_point()> now = Clock::now)
+      : mode_(mode), now_(std::move(now)) {}
 
   // Decodes the bytes, after any fed before: a sequence may be split
   // across calls anywhere. Bytes fed after FeedEnd are dropped.
   void Feed(std::string_view bytes);
 
-  // No byte came for about 100 ms: in terminal mode a lone ESC held
-  // becomes an Escape, and an LF after it is an Enter of its own. Anything
-  // else held (a sequence begun) is kept, and in pipe mode nothing changes.
+  // No byte came for kEscapeWait: in terminal mode an ESC held becomes an
+  // Escape and a sequence begun is abandoned (see above), and an LF after
+  // it is an Enter of its own. In pipe mode nothing changes.
   void TimePassed();
 
   // No byte will ever come: an ESC held is an Escape, a sequence begun is
-  // dropped, and once the keys decoded so far are taken every key is
-  // kEndOfInput.
+  // abandoned on a terminal and dropped from a pipe, and once the keys
+  // decoded so far are taken every key is kEndOfInput.
   void FeedEnd();
 
-  // True in terminal mode when a lone ESC is held or the last byte was a
-  // CR: the source should wait about 100 ms for a byte and call TimePassed
-  // if none comes.
+  // True in terminal mode when an ESC or a sequence begun is held, or the
+  // last byte was a CR: the source should wait kEscapeWait for a byte and
+  // call TimePassed if none comes.
   bool AwaitsTimeout() const {
-    return mode_ == Mode::kTerminal && (state_ == State::kEscape || after_cr_);
+    return mode_ == Mode::kTerminal && (state_ != State::kPlain || after_cr_);
   }
 
   // The next decoded key, or nothing when more bytes are needed.
@@ -73,10 +93,17 @@ class KeyDecoder {
   void FeedByte(unsigned char byte);
   void PlainByte(unsigned char byte);
   void SequenceByte(unsigned char byte);
+  void Hold(unsigned char byte);
+  // The ESC held was an Escape, and what followed it was typed after it.
+  void Abandon();
   void Emit(Key::Kind kind, unsigned char code = 0);
 
   Mode mode_;
+  std::function<Clock::time_point()> now_;
   State state_ = State::kPlain;
+  Clock::time_point fed_at_{};     // when the bytes being decoded came
+  Clock::time_point escape_at_{};  // when the ESC held came
+  std::string held_;               // the sequence's bytes after its ESC
   bool bare_ = true;       // no parameter or intermediate in the sequence
   bool after_cr_ = false;  // an LF now completes CR LF
   bool ended_ = false;

@@ -1,10 +1,13 @@
 // Fuzzes the key decoder in both modes.
 //
 // Input: one byte whose low bit picks the mode, then chunks, each a control
-// byte and up to 63 bytes fed at once. Bit 6 of the control byte means a
-// short time then passes with no byte; bit 7 means the keys decoded so far
-// are taken before the next chunk.
+// byte and up to 63 bytes fed at once. Bit 6 of the control byte means the
+// escape wait then passes with no byte; bit 7 means the keys decoded so far
+// are taken before the next chunk. The decoder's clock moves only with the
+// wait passing, and in a run of its own by the wait before every chunk, as
+// when every read comes late.
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -55,7 +58,10 @@ std::vector<Chunk> SplitIntoChunks(const uint8_t* data, size_t size) {
 // Every decoded key, checked as it is taken, with the count of bytes fed.
 class Decoding {
  public:
-  explicit Decoding(Mode mode) : mode_(mode), decoder_(mode) {}
+  explicit Decoding(Mode mode)
+      : mode_(mode), decoder_(mode, [this] { return now_; }) {}
+
+  void Later() { now_ += KeyDecoder::kEscapeWait; }
 
   void Feed(std::string_view bytes) {
     decoder_.Feed(bytes);
@@ -77,15 +83,19 @@ class Decoding {
   void TimePasses() {
     TakeKeys();
     const bool awaited = decoder_.AwaitsTimeout();
+    Later();
     decoder_.TimePassed();
     CheckAwaits();
     Check(!decoder_.AwaitsTimeout(), "the wait ends with the time passed");
     std::optional<Key> key = decoder_.TakeKey();
     if (awaited && key) {
-      // A lone ESC; a CR held for its LF gives nothing more.
-      Check(key->kind == Kind::kEscape, "time passing makes only an Escape");
+      // An ESC held, then what followed it; a CR held for its LF gives
+      // nothing more.
+      Check(key->kind == Kind::kEscape, "time passing makes an Escape first");
       Keep(*key);
-      key = decoder_.TakeKey();
+      while ((key = decoder_.TakeKey()) && key->kind == Kind::kCharacter) {
+        Keep(*key);
+      }
     }
     Check(!key, "time passing makes no other key");
   }
@@ -123,6 +133,7 @@ class Decoding {
   }
 
   Mode mode_;
+  KeyDecoder::Clock::time_point now_{};
   KeyDecoder decoder_;
   std::vector<Key> keys_;
   size_t fed_ = 0;
@@ -158,6 +169,21 @@ void Run(const uint8_t* data, size_t size) {
   Check(split.keys() == whole.keys(), "splitting the bytes changes no key");
   if (mode == Mode::kPipe) {
     Check(timed.keys() == whole.keys(), "a pipe takes no notice of time");
+  }
+
+  // Each read late: no sequence spans two chunks, and nothing is lost, so
+  // there are at least as many keys as in one read.
+  Decoding late(mode);
+  for (const Chunk& chunk : chunks) {
+    late.Later();
+    late.Feed(chunk.bytes);
+    if (chunk.take_keys) late.TakeKeys();
+  }
+  late.End();
+  if (mode == Mode::kPipe) {
+    Check(late.keys() == whole.keys(), "a pipe takes no notice of the clock");
+  } else {
+    Check(late.keys().size() >= whole.keys().size(), "late reads lose keys");
   }
 
   // A CR cannot belong to any sequence: after it nothing is held but the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -9,15 +10,20 @@ namespace airdist {
 namespace {
 
 using Mode = KeyDecoder::Mode;
+using std::chrono::milliseconds;
 
 // One thing that happens to the decoder: bytes arrive, the short wait for
-// a byte ends with none, or the input ends.
+// a byte ends with none, the clock moves on (a byte is read late), or the
+// input ends.
 struct Step {
-  enum Op { kFeed, kTimePassed, kEnd } op;
+  enum Op { kFeed, kTimePassed, kLater, kEnd } op;
   std::string bytes;
+  milliseconds later{0};
 };
 Step Feed(std::string bytes) { return {Step::kFeed, std::move(bytes)}; }
-const Step kPause{Step::kTimePassed, ""};
+Step Later(int ms) { return {Step::kLater, "", milliseconds(ms)}; }
+// As the source sees it: the wait, and no byte in it.
+const Step kPause{Step::kTimePassed, "", KeyDecoder::kEscapeWait};
 const Step kEnd{Step::kEnd, ""};
 
 // Keys written compactly: a character as itself, the other kinds in angle
@@ -47,15 +53,22 @@ std::string Show(const Key& key) {
 // Runs the steps, taking every key available after each, and shows them.
 // A "|" marks each point where the decoder asked for more bytes.
 std::string Decode(Mode mode, const std::vector<Step>& steps) {
-  KeyDecoder decoder(mode);
+  KeyDecoder::Clock::time_point now{};
+  KeyDecoder decoder(mode, [mode, &now] {
+    EXPECT_EQ(mode, Mode::kTerminal) << "a pipe has no time";
+    return now;
+  });
   std::string shown;
   for (const Step& step : steps) {
+    now += step.later;
     switch (step.op) {
       case Step::kFeed:
         decoder.Feed(step.bytes);
         break;
       case Step::kTimePassed:
         decoder.TimePassed();
+        break;
+      case Step::kLater:
         break;
       case Step::kEnd:
         decoder.FeedEnd();
@@ -77,7 +90,7 @@ struct Case {
   const char* name;
   Mode mode;
   std::vector<Step> steps;
-  const char* keys;
+  std::string keys;
 };
 
 const Case kCases[] = {
@@ -173,10 +186,61 @@ const Case kCases[] = {
      {Feed("\x1b"), Feed("["), Feed("3"), Feed("~"), Feed("x")},
      "|||<IGN>|x|"},
     {"ss3_split", Mode::kTerminal, {Feed("\x1bO"), Feed("D")}, "|<BS>|"},
-    {"pause_inside_sequence_kept",
+    {"sequence_split_within_the_wait",
+     Mode::kTerminal,
+     {Feed("\x1b["), Later(60), Feed("1;5"), Later(39), Feed("D")},
+     "||||<IGN>|"},
+
+    // A sequence not complete within the wait from its ESC: the Escape,
+    // then each byte typed.
+    {"csi_abandoned_after_pause",
      Mode::kTerminal,
      {Feed("\x1b["), kPause, Feed("1;5D")},
-     "||<IGN>|"},
+     "|<ESC>[|1;5D|"},
+    {"ss3_abandoned_after_pause",
+     Mode::kTerminal,
+     {Feed("PARIS\x1bO"), kPause, Feed("SLO")},
+     "PARIS|<ESC>O|SLO|"},
+    {"digits_and_blanks_after_alt_bracket",
+     Mode::kTerminal,
+     {Feed("\x1b["), kPause, Feed("2 18\r")},
+     "|<ESC>[|2 18<CR>|"},
+    {"parameters_abandoned",
+     Mode::kTerminal,
+     {Feed("\x1b[?1;2"), kPause},
+     "|<ESC>[?1;2|"},
+    {"linux_console_bracket_abandoned",
+     Mode::kTerminal,
+     {Feed("\x1b[["), kPause, Feed("A")},
+     "|<ESC>[[|A|"},
+    {"abandoned_when_read_late",
+     Mode::kTerminal,
+     {Feed("\x1bO"), Later(100), Feed("Dx")},
+     "||<ESC>ODx|"},
+    {"wait_counts_from_the_escape",
+     Mode::kTerminal,
+     {Feed("\x1b["), Later(60), Feed("1"), Later(60), Feed("A")},
+     "||||<ESC>[1A|"},
+    {"escape_read_late_is_alone",
+     Mode::kTerminal,
+     {Feed("\x1b"), Later(100), Feed("[D")},
+     "||<ESC>[D|"},
+    {"escape_then_bracket_within_the_wait",
+     Mode::kTerminal,
+     {Feed("\x1b"), Later(99), Feed("[D")},
+     "||<BS>|"},
+    {"abandoned_then_a_whole_sequence",
+     Mode::kTerminal,
+     {Feed("\x1b["), kPause, Feed("\x1b[3~z")},
+     "|<ESC>[|<IGN>z|"},
+    {"over_long_abandoned_up_to_a_line",
+     Mode::kTerminal,
+     {Feed("\x1b[" + std::string(300, '1')), kPause},
+     "|<ESC>[" + std::string(KeyDecoder::kHeldLimit - 1, '1') + "|"},
+    {"pipe_sequence_split_by_time_kept",
+     Mode::kPipe,
+     {Feed("\x1b["), kPause, Later(1000), Feed("1;5D")},
+     "|||<IGN>|"},
 
     // Escape alone against the start of a sequence.
     {"lone_escape_after_pause",
@@ -243,6 +307,10 @@ const Case kCases[] = {
      Mode::kPipe,
      {Feed("\x1b[1;"), kEnd},
      "|<IGN><EOF><EOF><EOF>"},
+    {"terminal_end_inside_sequence",
+     Mode::kTerminal,
+     {Feed("\x1b[1;"), kEnd},
+     "|<ESC>[1;<EOF><EOF><EOF>"},
     {"end_after_cr", Mode::kPipe, {Feed("a\r"), kEnd}, "a<CR>|<EOF><EOF><EOF>"},
     {"terminal_end_after_cr",
      Mode::kTerminal,
@@ -268,9 +336,9 @@ INSTANTIATE_TEST_SUITE_P(AllKeys, KeyDecoderTest, testing::ValuesIn(kCases),
                            return std::string(row.param.name);
                          });
 
-// The source waits the short time only on a terminal, for a lone ESC or
-// just after a CR.
-TEST(KeyDecoderTimeout, AwaitedOnlyForLoneEscapeOrCrOnTerminal) {
+// The source waits the short time only on a terminal, for an ESC or a
+// sequence held or just after a CR.
+TEST(KeyDecoderTimeout, AwaitedOnlyForEscapeSequenceOrCrOnTerminal) {
   struct Row {
     Mode mode;
     const char* bytes;
@@ -280,11 +348,15 @@ TEST(KeyDecoderTimeout, AwaitedOnlyForLoneEscapeOrCrOnTerminal) {
       {Mode::kTerminal, "", false},
       {Mode::kTerminal, "a", false},
       {Mode::kTerminal, "\x1b", true},
-      {Mode::kTerminal, "\x1b[", false},
-      {Mode::kTerminal, "\x1bO", false},
+      {Mode::kTerminal, "\x1b[", true},
+      {Mode::kTerminal, "\x1bO", true},
+      {Mode::kTerminal, "\x1b[1;", true},
+      {Mode::kTerminal, "\x1b[[", true},
       {Mode::kTerminal, "\x1b\x1b", true},
       {Mode::kTerminal, "\x1b[D", false},
+      {Mode::kTerminal, "\x1b[1\r", true},
       {Mode::kPipe, "\x1b", false},
+      {Mode::kPipe, "\x1b[1;", false},
       // After a CR, for an LF that may complete it.
       {Mode::kTerminal, "\r", true},
       {Mode::kTerminal, "\r\n", false},

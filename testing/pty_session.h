@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -36,6 +37,9 @@ using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
 
 constexpr milliseconds kPatience(10000);  // longest any step may take
+
+// The shell's status when it or the job could not be set up.
+constexpr int kSetUpFailed = 125;
 
 // How the shell reports the program's end: its exit status, or 128 plus
 // the signal that ended it; -1 when it did not end in time.
@@ -57,51 +61,86 @@ struct SessionStart {
 class PtySession {
  public:
   // Starts `dialogue` on the real devices in a forked copy of this test, or
-  // the program itself when `dialogue` is null.
+  // the program itself when `dialogue` is null. Any call that fails fails
+  // the test, with the reason, and leaves the session not started.
   explicit PtySession(Dialogue dialogue, const SessionStart& start = {}) {
     termios initial{};
     winsize window{};
     window.ws_row = 24;
     window.ws_col = 80;
-    if (openpty(&master_, &slave_, nullptr, nullptr, &window) != 0) return;
+    if (openpty(&master_, &slave_, nullptr, nullptr, &window) != 0) {
+      Fail("openpty");
+      return;
+    }
     // Values raw mode changes, and some it must leave alone, set to
     // something other than the system's defaults.
-    tcgetattr(slave_, &initial);
+    if (tcgetattr(slave_, &initial) != 0) {
+      Fail("tcgetattr");
+      return;
+    }
     initial.c_cc[VMIN] = 5;
     initial.c_cc[VTIME] = 7;
     initial.c_cc[VERASE] = 8;
     initial.c_iflag |= IXANY;
-    tcsetattr(slave_, TCSANOW, &initial);
-    tcgetattr(slave_, &before_);
+    if (tcsetattr(slave_, TCSANOW, &initial) != 0) {
+      Fail("tcsetattr");
+      return;
+    }
+    if (tcgetattr(slave_, &before_) != 0) {
+      Fail("tcgetattr");
+      return;
+    }
     if (start.shell_settings) SetSettings(start.shell_settings(before_));
     Type(start.typed_ahead);
     int commands[2], reply[2];
-    if (pipe2(commands, O_CLOEXEC) != 0) return;
-    if (pipe2(reply, O_CLOEXEC) != 0) return;
+    if (pipe2(commands, O_CLOEXEC) != 0) {
+      Fail("pipe2");
+      return;
+    }
+    commands_ = commands[1];
+    if (pipe2(reply, O_CLOEXEC) != 0) {
+      Fail("pipe2");
+      close(commands[0]);
+      return;
+    }
     std::fflush(nullptr);  // nothing of ours may reach the terminal twice
-    shell_ = fork();
-    if (shell_ == 0) {
+    const pid_t shell = fork();
+    const int fork_error = errno;
+    if (shell == 0) {
       close(commands[1]);
       close(reply[0]);
       RunShell(dialogue, start, commands[0], reply[1]);
     }
     close(commands[0]);
     close(reply[1]);
-    commands_ = commands[1];
+    if (shell < 0) {
+      close(reply[0]);
+      Fail("fork", fork_error);
+      return;
+    }
+    shell_ = shell;
     // The shell tells the job's process id, which is its group's.
     pollfd p{reply[0], POLLIN, 0};
-    if (poll(&p, 1, static_cast<int>(kPatience.count())) > 0 &&
-        read(reply[0], &job_, sizeof job_) != sizeof job_) {
-      job_ = -1;
+    pid_t job = -1;
+    if (poll(&p, 1, static_cast<int>(kPatience.count())) <= 0 ||
+        read(reply[0], &job, sizeof job) != sizeof job || job <= 1) {
+      const int status = Finish();
+      ADD_FAILURE() << "the shell started no program; it ended with " << status
+                    << ", having shown: " << output_;
+    } else {
+      job_ = job;
     }
     close(reply[0]);
   }
 
   ~PtySession() {
-    if (Status() < 0) {  // still running: never leave it behind
-      if (job_ > 0) kill(-job_, SIGKILL);
+    // Only a child of ours, and the job's group only once the shell has
+    // named it: never kill(-1), which reaches every process it may.
+    if (shell_ > 0 && Status() < 0) {  // still running: never leave it
+      if (job_ > 1) kill(-job_, SIGKILL);
       kill(shell_, SIGKILL);
-      waitpid(shell_, nullptr, 0);
+      while (waitpid(shell_, nullptr, 0) < 0 && errno == EINTR) {
+      }
     }
     if (master_ >= 0) close(master_);
     if (slave_ >= 0) close(slave_);
@@ -115,14 +154,14 @@ class PtySession {
 
   termios Settings() const {
     termios now{};
-    tcgetattr(slave_, &now);
+    if (tcgetattr(slave_, &now) != 0) Fail("tcgetattr");
     return now;
   }
 
   // As the shell's line editor sets the terminal for itself: from outside
   // the session, which job control does not restrict.
   void SetSettings(const termios& settings) {
-    tcsetattr(slave_, TCSANOW, &settings);
+    if (tcsetattr(slave_, TCSANOW, &settings) != 0) Fail("tcsetattr");
   }
 
   void Type(const std::string& bytes) {
@@ -146,8 +185,9 @@ class PtySession {
 
   // `bg`, or `kill -SIG %1`: the signal, then SIGCONT, to the job's group.
   void SignalJob(int sig) {
-    kill(-job_, sig);
-    if (sig != SIGCONT) kill(-job_, SIGCONT);
+    ASSERT_GT(job_, 1) << "no job to signal";
+    if (kill(-job_, sig) != 0) Fail("kill");
+    if (sig != SIGCONT && kill(-job_, SIGCONT) != 0) Fail("kill");
   }
 
   // Reads the program's output until it holds `text` after `from`.
@@ -226,7 +266,7 @@ class PtySession {
   [[noreturn]] void RunShell(Dialogue dialogue, const SessionStart& start,
                              int commands, int reply) {
     close(master_);
-    login_tty(slave_);
+    if (login_tty(slave_) != 0) Die("login_tty");
     signal(SIGTTOU, SIG_IGN);  // it sets the terminal's group from behind
     // The shell outlives a hang-up to report (SIGHUP stays blocked), and
     // SIGCHLD wakes its wait for commands, and only there. Blocked, not
@@ -241,28 +281,37 @@ class PtySession {
     sigaddset(&waiting, SIGHUP);
     signal(SIGCHLD, [](int) {});
     const pid_t job = fork();
+    if (job < 0) Die("fork");
     if (job == 0) {
       close(commands);
       close(reply);
-      setpgid(0, 0);
-      if (!start.in_background) tcsetpgrp(STDIN_FILENO, getpid());
+      if (setpgid(0, 0) != 0) Die("setpgid");
+      if (!start.in_background && tcsetpgrp(STDIN_FILENO, getpid()) != 0) {
+        Die("tcsetpgrp");
+      }
       if (start.hang_up_ignored) signal(SIGHUP, SIG_IGN);
       signal(SIGTTOU, SIG_DFL);
       signal(SIGCHLD, SIG_DFL);
       sigprocmask(SIG_SETMASK, &original, nullptr);
       if (dialogue != nullptr) std::exit(RunOnStandardConsole(dialogue));
       execl(AIRDIST_BINARY, "airdist", static_cast<char*>(nullptr));
-      _exit(127);
+      Die("execl");
     }
-    setpgid(job, job);
-    [[maybe_unused]] const ssize_t told = write(reply, &job, sizeof job);
+    // Also done by the job itself, whichever comes first. EACCES: it has
+    // already started the program; ESRCH: it has already ended.
+    if (setpgid(job, job) != 0 && errno != EACCES && errno != ESRCH) {
+      Die("setpgid");
+    }
+    if (write(reply, &job, sizeof job) != sizeof job) Die("write");
     close(reply);
     for (;;) {
       int status = 0;
-      if (waitpid(job, &status, WNOHANG) == job) {
+      const pid_t ended = waitpid(job, &status, WNOHANG);
+      if (ended == job) {
         _exit(WIFEXITED(status) ? WEXITSTATUS(status)
                                 : Killed(WTERMSIG(status)));
       }
+      if (ended < 0 && errno != EINTR) Die("waitpid");
       pollfd p{commands, POLLIN, 0};
       if (ppoll(&p, 1, nullptr, &waiting) <= 0) continue;
       char command = 0;
@@ -276,6 +325,18 @@ class PtySession {
         tcsetpgrp(STDIN_FILENO, getpgrp());
       }
     }
+  }
+
+  // A call failed in the test's own process: the test fails, saying why.
+  static void Fail(const char* call, int error = errno) {
+    ADD_FAILURE() << call << ": " << std::strerror(error);
+  }
+
+  // A call failed in the shell or the job, which cannot fail the test:
+  // they say why on the terminal and end with a status of their own.
+  [[noreturn]] static void Die(const char* call) {
+    std::fprintf(stderr, "pty session: %s: %s\r\n", call, std::strerror(errno));
+    _exit(kSetUpFailed);
   }
 
   bool Tell(char command) {
@@ -297,8 +358,13 @@ class PtySession {
   int Status() {
     if (status_ < 0 && shell_ > 0) {
       int status = 0;
-      if (waitpid(shell_, &status, WNOHANG) == shell_) {
+      const pid_t ended = waitpid(shell_, &status, WNOHANG);
+      if (ended == shell_) {
         status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+      } else if (ended < 0 && errno != EINTR) {
+        // Not ours to wait for (any more): never signal it either.
+        Fail("waitpid");
+        status_ = 255;
       }
     }
     return status_;
