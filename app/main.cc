@@ -9,8 +9,8 @@
 #include "app/program.h"
 #include "app/standard_console.h"
 #include "cli/command_line.h"
-#include "cli/fd_streams.h"
-#include "console/terminal.h"
+#include "devices/fd_streams.h"
+#include "devices/terminal.h"
 
 int main(int argc, char** argv) {
   if (argc <= 1) return airdist::RunOnStandardConsole(airdist::RunProgram);

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "testing/recording_sink.h"
+#include "testing/console/recording_sink.h"
 #include "console/console_output.h"
 #include "console/parse_number.h"
 #include "console/picture.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "distance/geodesic.h"
-#include "testing/table_city.h"
+#include "testing/cities/table_city.h"
 #include "support/run_time_error.h"
 
 namespace airdist {

@@ -9,8 +9,8 @@
 #include "distance/course.h"
 #include "distance/geodesic.h"
 #include "support/run_time_error.h"
-#include "testing/recording_sink.h"
-#include "testing/table_city.h"
+#include "testing/cities/table_city.h"
+#include "testing/console/recording_sink.h"
 
 namespace airdist {
 namespace {

@@ -2,8 +2,8 @@
 // blocks, an output that remembers why it failed, and the files named on
 // the command line. The real ones (fd_streams.h) sit at the edge; tests
 // use the string-backed ones below.
-#ifndef AIRDIST_CLI_STREAMS_H_
-#define AIRDIST_CLI_STREAMS_H_
+#ifndef AIRDIST_CONSOLE_STREAMS_H_
+#define AIRDIST_CONSOLE_STREAMS_H_
 
 #include <cstddef>
 #include <memory>
@@ -43,4 +43,4 @@ class FileOpener {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_CLI_STREAMS_H_
+#endif  // AIRDIST_CONSOLE_STREAMS_H_

@@ -1,14 +1,14 @@
 // The command line's real devices: file descriptors for standard input,
 // output and error, and the files named on the command line. The only
 // place of the command line that calls read, write and open.
-#ifndef AIRDIST_CLI_FD_STREAMS_H_
-#define AIRDIST_CLI_FD_STREAMS_H_
+#ifndef AIRDIST_DEVICES_FD_STREAMS_H_
+#define AIRDIST_DEVICES_FD_STREAMS_H_
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "cli/streams.h"
+#include "console/streams.h"
 
 namespace airdist {
 
@@ -59,4 +59,4 @@ class FdFiles : public FileOpener {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_CLI_FD_STREAMS_H_
+#endif  // AIRDIST_DEVICES_FD_STREAMS_H_

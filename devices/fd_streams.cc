@@ -1,4 +1,4 @@
-#include "cli/fd_streams.h"
+#include "devices/fd_streams.h"
 
 #include <errno.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "console/fd_sink.h"
+#include "devices/fd_sink.h"
 
 #include <errno.h>
 #include <poll.h>

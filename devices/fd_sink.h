@@ -2,8 +2,8 @@
 // memory and sent with one write when the program is about to wait for a
 // key, at stop, or when more than 64 KiB have gathered. The bytes are the
 // same whether the descriptor is a terminal, a pipe or a file.
-#ifndef AIRDIST_CONSOLE_FD_SINK_H_
-#define AIRDIST_CONSOLE_FD_SINK_H_
+#ifndef AIRDIST_DEVICES_FD_SINK_H_
+#define AIRDIST_DEVICES_FD_SINK_H_
 
 #include <string>
 #include <string_view>
@@ -33,4 +33,4 @@ class FdSink : public ByteSink {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_CONSOLE_FD_SINK_H_
+#endif  // AIRDIST_DEVICES_FD_SINK_H_
