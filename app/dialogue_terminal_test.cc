@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "testing/pty_session.h"
-#include "testing/screen_model.h"
+#include "testing/app/pty_session.h"
+#include "testing/console/screen_model.h"
 
 namespace airdist {
 namespace {

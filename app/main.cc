@@ -8,8 +8,8 @@
 
 #include "app/standard_console.h"
 #include "cli/command_line.h"
-#include "cli/fd_streams.h"
-#include "console/terminal.h"
+#include "devices/fd_streams.h"
+#include "devices/terminal.h"
 #include "dialogue/program.h"
 
 int main(int argc, char** argv) {

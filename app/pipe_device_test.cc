@@ -12,7 +12,7 @@
 #include <chrono>
 #include <string>
 
-#include "testing/piped_run.h"
+#include "testing/app/piped_run.h"
 
 namespace airdist {
 namespace {

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "testing/piped_run.h"
-#include "testing/pty_session.h"
+#include "testing/app/piped_run.h"
+#include "testing/app/pty_session.h"
 
 namespace airdist {
 namespace {

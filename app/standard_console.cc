@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
-#include "console/fd_keys.h"
-#include "console/fd_sink.h"
-#include "console/terminal.h"
+#include "devices/fd_keys.h"
+#include "devices/fd_sink.h"
+#include "devices/terminal.h"
 
 namespace airdist {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "testing/pty_session.h"
+#include "testing/app/pty_session.h"
 
 namespace airdist {
 namespace {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "testing/piped_run.h"
+#include "testing/app/piped_run.h"
 
 namespace airdist {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/nearest_names.h"
-#include "testing/table_city.h"
+#include "testing/cities/table_city.h"
 
 namespace airdist {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/streams.h"
+#include "console/streams.h"
 
 namespace airdist {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "cities/city_table.h"
-#include "testing/string_streams.h"
-#include "testing/table_city.h"
+#include "testing/cities/table_city.h"
+#include "testing/cli/string_streams.h"
 
 namespace airdist {
 namespace {

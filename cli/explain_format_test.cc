@@ -5,7 +5,7 @@
 #include <string>
 
 #include "support/run_time_error.h"
-#include "testing/table_city.h"
+#include "testing/cities/table_city.h"
 
 namespace airdist {
 namespace {

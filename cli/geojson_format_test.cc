@@ -10,8 +10,8 @@
 
 #include "cli/json_format.h"
 #include "support/run_time_error.h"
-#include "testing/string_streams.h"
-#include "testing/table_city.h"
+#include "testing/cities/table_city.h"
+#include "testing/cli/string_streams.h"
 
 namespace airdist {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/streams.h"
+#include "console/streams.h"
 
 namespace airdist {
 

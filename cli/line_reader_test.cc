@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "testing/string_streams.h"
+#include "testing/cli/string_streams.h"
 
 namespace airdist {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "support/run_time_error.h"
-#include "testing/string_streams.h"
-#include "testing/table_city.h"
+#include "testing/cli/string_streams.h"
+#include "testing/cities/table_city.h"
 
 namespace airdist {
 namespace {

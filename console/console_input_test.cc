@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "testing/recording_sink.h"
+#include "testing/console/recording_sink.h"
 
 namespace airdist {
 namespace {

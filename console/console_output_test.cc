@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "testing/recording_sink.h"
+#include "testing/console/recording_sink.h"
 
 namespace airdist {
 namespace {

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "support/run_time_error.h"
-#include "testing/recording_sink.h"
-#include "testing/screen_model.h"
-#include "testing/scripted_keys.h"
+#include "testing/console/recording_sink.h"
+#include "testing/console/screen_model.h"
+#include "testing/console/scripted_keys.h"
 
 namespace airdist {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "console/console_output.h"
 #include "support/run_time_error.h"
-#include "testing/recording_sink.h"
+#include "testing/console/recording_sink.h"
 
 namespace airdist {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/recording_sink.h"
+#include "testing/console/recording_sink.h"
 
 namespace airdist {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "testing/table_city.h"
+#include "testing/cities/table_city.h"
 
 namespace airdist {
 namespace {

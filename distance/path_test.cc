@@ -12,7 +12,7 @@
 #include "distance/course.h"
 #include "distance/geodesic.h"
 #include "support/run_time_error.h"
-#include "testing/table_city.h"
+#include "testing/cities/table_city.h"
 
 namespace airdist {
 namespace {

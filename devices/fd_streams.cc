@@ -1,8 +1,7 @@
-#include "cli/fd_streams.h"
+#include "devices/fd_streams.h"
 
 #include <errno.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -24,32 +23,22 @@ size_t FdInput::Read(char* buffer, size_t size) {
   }
 }
 
-FdOutput::FdOutput(int fd) : fd_(fd) { buffer_.reserve(kBlockSize); }
-
+// The sink throws once and then drops every byte, so the first reason is
+// the only one.
 void FdOutput::Write(std::string_view bytes) {
-  if (error_ != 0) return;
-  buffer_.append(bytes);
-  if (buffer_.size() >= kBlockSize) Flush();
+  try {
+    sink_.Write(bytes);
+  } catch (const OutputLost& lost) {
+    failure_ = lost.reason;
+  }
 }
 
 void FdOutput::Flush() {
-  for (size_t done = 0; error_ == 0 && done < buffer_.size();) {
-    const ssize_t n = write(fd_, buffer_.data() + done, buffer_.size() - done);
-    if (n > 0) {
-      done += static_cast<size_t>(n);
-    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      // Left non-blocking by whoever started us: wait for room.
-      pollfd p{fd_, POLLOUT, 0};
-      poll(&p, 1, -1);
-    } else if (n == 0 || errno != EINTR) {
-      error_ = n < 0 ? errno : EIO;
-    }
+  try {
+    sink_.Flush();
+  } catch (const OutputLost& lost) {
+    failure_ = lost.reason;
   }
-  buffer_.clear();
-}
-
-std::string FdOutput::failure() const {
-  return error_ == 0 ? std::string() : std::strerror(error_);
 }
 
 std::unique_ptr<InputStream> FdFiles::Open(const std::string& path,

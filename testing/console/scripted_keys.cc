@@ -1,4 +1,4 @@
-#include "testing/scripted_keys.h"
+#include "testing/console/scripted_keys.h"
 
 namespace airdist {
 

@@ -14,8 +14,8 @@
 //
 // Before every wait that may block, `before_wait` is called: the program's
 // output must be on the screen before it waits for the user.
-#ifndef AIRDIST_CONSOLE_FD_KEYS_H_
-#define AIRDIST_CONSOLE_FD_KEYS_H_
+#ifndef AIRDIST_DEVICES_FD_KEYS_H_
+#define AIRDIST_DEVICES_FD_KEYS_H_
 
 #include <functional>
 
@@ -55,4 +55,4 @@ class FdKeySource : public KeySource {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_CONSOLE_FD_KEYS_H_
+#endif  // AIRDIST_DEVICES_FD_KEYS_H_

@@ -1,14 +1,14 @@
 // The command line's real devices: file descriptors for standard input,
-// output and error, and the files named on the command line. The only
-// place of the command line that calls read, write and open.
-#ifndef AIRDIST_CLI_FD_STREAMS_H_
-#define AIRDIST_CLI_FD_STREAMS_H_
+// output and error, and the files named on the command line.
+#ifndef AIRDIST_DEVICES_FD_STREAMS_H_
+#define AIRDIST_DEVICES_FD_STREAMS_H_
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "cli/streams.h"
+#include "console/streams.h"
+#include "devices/fd_sink.h"
 
 namespace airdist {
 
@@ -30,25 +30,22 @@ class FdInput : public InputStream {
   std::string failure_;
 };
 
-// Bytes for `fd`, held and written in blocks of 64 KiB, and at Flush. Not
-// the dialogue's FdSink, whose lost output ends the dialogue: here a lost
-// output is only noted, for the command line to report and to end with
-// its own exit status. Writing to a closed pipe must give EPIPE, not
-// SIGPIPE: see IgnoreBrokenPipe.
+// Bytes for `fd` through an FdSink, held and written in blocks of 64 KiB,
+// and at Flush. The sink's OutputLost is caught here, where the command
+// line holds its output, and its reason kept as failure(), for the command
+// line to report and to end with its own exit status. Writing to a closed
+// pipe must give EPIPE, not SIGPIPE: see IgnoreBrokenPipe.
 class FdOutput : public OutputStream {
  public:
-  static constexpr size_t kBlockSize = 64 * 1024;
-
-  explicit FdOutput(int fd);
+  explicit FdOutput(int fd) : sink_(fd) {}
 
   void Write(std::string_view bytes) override;
   void Flush() override;
-  std::string failure() const override;
+  std::string failure() const override { return failure_; }
 
  private:
-  int fd_;
-  std::string buffer_;
-  int error_ = 0;  // the errno of the write that failed
+  FdSink sink_;
+  std::string failure_;  // the lost output's reason
 };
 
 class FdFiles : public FileOpener {
@@ -59,4 +56,4 @@ class FdFiles : public FileOpener {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_CLI_FD_STREAMS_H_
+#endif  // AIRDIST_DEVICES_FD_STREAMS_H_

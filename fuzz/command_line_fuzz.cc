@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "cli/command_line.h"
-#include "testing/string_streams.h"
+#include "testing/cli/string_streams.h"
 
 namespace airdist {
 namespace {

@@ -1,8 +1,10 @@
-#include "console/fd_sink.h"
+#include "devices/fd_sink.h"
 
 #include <errno.h>
 #include <poll.h>
 #include <unistd.h>
+
+#include <cstring>
 
 namespace airdist {
 
@@ -29,9 +31,11 @@ void FdSink::Flush() {
       pollfd p{fd_, POLLOUT, 0};
       poll(&p, 1, -1);
     } else {
+      // A write of nothing has no errno.
+      const int error = n < 0 ? errno : EIO;
       lost_ = true;
       buffer_.clear();
-      throw OutputLost{};
+      throw OutputLost{std::strerror(error)};
     }
   }
   buffer_.clear();

@@ -28,8 +28,8 @@
 //    them back at the stop) and enters raw mode, and the resume notice
 //    becomes readable; in the background it leaves the terminal alone and
 //    waits to be brought to the foreground.
-#ifndef AIRDIST_CONSOLE_TERMINAL_H_
-#define AIRDIST_CONSOLE_TERMINAL_H_
+#ifndef AIRDIST_DEVICES_TERMINAL_H_
+#define AIRDIST_DEVICES_TERMINAL_H_
 
 #include <termios.h>
 
@@ -69,4 +69,4 @@ void ReleaseConsole();
 
 }  // namespace airdist
 
-#endif  // AIRDIST_CONSOLE_TERMINAL_H_
+#endif  // AIRDIST_DEVICES_TERMINAL_H_

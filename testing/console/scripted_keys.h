@@ -1,8 +1,8 @@
 // Keys for tests and fuzzers: a fixed run of bytes decoded as a pipe's
 // would be (LF, CR and CR LF each one Enter; ESC [ D and ESC O D the Left
 // arrow), then the end of input forever.
-#ifndef AIRDIST_TESTING_SCRIPTED_KEYS_H_
-#define AIRDIST_TESTING_SCRIPTED_KEYS_H_
+#ifndef AIRDIST_TESTING_CONSOLE_SCRIPTED_KEYS_H_
+#define AIRDIST_TESTING_CONSOLE_SCRIPTED_KEYS_H_
 
 #include <string_view>
 
@@ -23,4 +23,4 @@ class ScriptedKeys : public KeySource {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_TESTING_SCRIPTED_KEYS_H_
+#endif  // AIRDIST_TESTING_CONSOLE_SCRIPTED_KEYS_H_

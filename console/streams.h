@@ -1,9 +1,9 @@
 // The command line's view of its devices: an input of bytes read in
 // blocks, an output that remembers why it failed, and the files named on
-// the command line. The real ones (fd_streams.h) sit at the edge; tests
-// use the string-backed ones below.
-#ifndef AIRDIST_CLI_STREAMS_H_
-#define AIRDIST_CLI_STREAMS_H_
+// the command line. The real ones are in devices/fd_streams.h; tests use
+// string-backed ones.
+#ifndef AIRDIST_CONSOLE_STREAMS_H_
+#define AIRDIST_CONSOLE_STREAMS_H_
 
 #include <cstddef>
 #include <memory>
@@ -25,8 +25,11 @@ class InputStream {
   virtual std::string failure() const = 0;
 };
 
-// Bytes out, held and sent in blocks. Once a write has failed (a closed
-// pipe, a full disk) every later byte is dropped and failure() says why.
+// Bytes out, held and sent in blocks: a sink whose lost output (see
+// byte_sink.h) is caught where the command line holds it. It never
+// throws: once a write has failed (a closed pipe, a full disk) every later
+// byte is dropped and failure() says why, the OutputLost's reason; the
+// command line looks at it and reports.
 class OutputStream : public ByteSink {
  public:
   virtual std::string failure() const = 0;
@@ -43,4 +46,4 @@ class FileOpener {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_CLI_STREAMS_H_
+#endif  // AIRDIST_CONSOLE_STREAMS_H_

@@ -1,4 +1,4 @@
-#include "testing/screen_model.h"
+#include "testing/console/screen_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // String-backed streams for tests: input from memory in chosen chunks,
 // output into memory with an optional capacity, files from a map.
-#ifndef AIRDIST_TESTING_STRING_STREAMS_H_
-#define AIRDIST_TESTING_STRING_STREAMS_H_
+#ifndef AIRDIST_TESTING_CLI_STRING_STREAMS_H_
+#define AIRDIST_TESTING_CLI_STRING_STREAMS_H_
 
 #include <cstddef>
 #include <map>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "cli/streams.h"
+#include "console/streams.h"
 
 namespace airdist {
 
@@ -67,4 +67,4 @@ class StringFiles : public FileOpener {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_TESTING_STRING_STREAMS_H_
+#endif  // AIRDIST_TESTING_CLI_STRING_STREAMS_H_

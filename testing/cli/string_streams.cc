@@ -1,4 +1,4 @@
-#include "testing/string_streams.h"
+#include "testing/cli/string_streams.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "console/fd_keys.h"
-#include "console/fd_sink.h"
+#include "devices/fd_keys.h"
+#include "devices/fd_sink.h"
 
 namespace airdist {
 namespace {

@@ -1,6 +1,6 @@
 // Test support: cities of the real table, found by name.
-#ifndef AIRDIST_TESTING_TABLE_CITY_H_
-#define AIRDIST_TESTING_TABLE_CITY_H_
+#ifndef AIRDIST_TESTING_CITIES_TABLE_CITY_H_
+#define AIRDIST_TESTING_CITIES_TABLE_CITY_H_
 
 #include <gtest/gtest.h>
 
@@ -27,4 +27,4 @@ inline CityRecord TableCity(std::string_view name) {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_TESTING_TABLE_CITY_H_
+#endif  // AIRDIST_TESTING_CITIES_TABLE_CITY_H_

@@ -2,8 +2,8 @@
 // memory and sent with one write when the program is about to wait for a
 // key, at stop, or when more than 64 KiB have gathered. The bytes are the
 // same whether the descriptor is a terminal, a pipe or a file.
-#ifndef AIRDIST_CONSOLE_FD_SINK_H_
-#define AIRDIST_CONSOLE_FD_SINK_H_
+#ifndef AIRDIST_DEVICES_FD_SINK_H_
+#define AIRDIST_DEVICES_FD_SINK_H_
 
 #include <string>
 #include <string_view>
@@ -17,9 +17,10 @@ class FdSink : public ByteSink {
   static constexpr size_t kFlushThreshold = 64 * 1024;
 
   // When the descriptor can take no more bytes (a closed pipe, a hang-up,
-  // a full disk), the write that finds out throws OutputLost, once; every
-  // later byte is dropped. Writing to a closed pipe must give EPIPE, not
-  // SIGPIPE: see IgnoreBrokenPipe.
+  // a full disk), the write that finds out throws OutputLost with the
+  // reason, once; every later byte is dropped (see byte_sink.h). Also the
+  // command line's output, under FdOutput. Writing to a closed pipe must
+  // give EPIPE, not SIGPIPE: see IgnoreBrokenPipe.
   explicit FdSink(int fd);
 
   void Write(std::string_view bytes) override;
@@ -33,4 +34,4 @@ class FdSink : public ByteSink {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_CONSOLE_FD_SINK_H_
+#endif  // AIRDIST_DEVICES_FD_SINK_H_

@@ -1,4 +1,4 @@
-#include "console/fd_keys.h"
+#include "devices/fd_keys.h"
 
 #include <errno.h>
 #include <poll.h>

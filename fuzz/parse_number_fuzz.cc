@@ -18,9 +18,9 @@
 #include "console/console_output.h"
 #include "console/key_decoder.h"
 #include "console/parse_number.h"
-#include "testing/recording_sink.h"
-#include "testing/screen_model.h"
-#include "testing/scripted_keys.h"
+#include "testing/console/recording_sink.h"
+#include "testing/console/screen_model.h"
+#include "testing/console/scripted_keys.h"
 
 namespace airdist {
 namespace {

@@ -9,8 +9,8 @@
 // The rows start at the line the cursor stood on when the program started
 // and grow downwards without scrolling. The model goes on playing after a
 // fault, as a terminal would.
-#ifndef AIRDIST_TESTING_SCREEN_MODEL_H_
-#define AIRDIST_TESTING_SCREEN_MODEL_H_
+#ifndef AIRDIST_TESTING_CONSOLE_SCREEN_MODEL_H_
+#define AIRDIST_TESTING_CONSOLE_SCREEN_MODEL_H_
 
 #include <cstddef>
 #include <string>
@@ -63,4 +63,4 @@ class ScreenModel {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_TESTING_SCREEN_MODEL_H_
+#endif  // AIRDIST_TESTING_CONSOLE_SCREEN_MODEL_H_

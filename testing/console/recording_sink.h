@@ -1,6 +1,6 @@
 // A sink that keeps every byte in memory: the transcript of the screen.
-#ifndef AIRDIST_TESTING_RECORDING_SINK_H_
-#define AIRDIST_TESTING_RECORDING_SINK_H_
+#ifndef AIRDIST_TESTING_CONSOLE_RECORDING_SINK_H_
+#define AIRDIST_TESTING_CONSOLE_RECORDING_SINK_H_
 
 #include <string>
 #include <string_view>
@@ -21,4 +21,4 @@ class RecordingSink : public ByteSink {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_TESTING_RECORDING_SINK_H_
+#endif  // AIRDIST_TESTING_CONSOLE_RECORDING_SINK_H_
