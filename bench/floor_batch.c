@@ -23,7 +23,7 @@
 
 struct FloorCity {
   const char* name;
-  float latitude; /* degrees, north positive */
+  float latitude;  /* degrees, north positive */
   float longitude; /* degrees, west positive */
 };
 #include "floor_batch_cities.h"
@@ -204,11 +204,12 @@ static void WriteLeg(int from, int to) {
   const double east = (double)a->longitude - (double)b->longitude;
   const double sin_east = sin(east), cos_east = cos(east);
   const float central_cosine = (float)(sin2 * sin1 + cos2 * cos1 * cos_east);
-  const float arc = (float)((double)degrees_per_radian *
-                            acos((double)central_cosine));
+  const float arc =
+      (float)((double)degrees_per_radian * acos((double)central_cosine));
   unsigned long initial = 0, final = 0;
   if (a->latitude != b->latitude || a->longitude != b->longitude) {
-    initial = CourseTenths(sin_east * cos2, cos1 * sin2 - sin1 * cos2 * cos_east);
+    initial =
+        CourseTenths(sin_east * cos2, cos1 * sin2 - sin1 * cos2 * cos_east);
     final = CourseTenths(sin_east * cos1, sin2 * cos1 * cos_east - cos2 * sin1);
   }
   char* p = out + out_used;
