@@ -18,9 +18,17 @@
 //     Runs PROGRAM once with standard input read from the file INPUT and
 //     standard output written to the file OUTPUT, and prints the wall time
 //     in seconds, the user and system time in seconds and the peak resident
-//     memory of the child in KiB.
+//     memory of the child in KiB. That last figure is the kernel's, which
+//     counts the pages of this program as well (the child is a copy of it
+//     until it executes PROGRAM), some 2 MiB: a floor for every program.
+//
+//   bench_clock peak INPUT OUTPUT PROGRAM [ARGS...]
+//     Runs PROGRAM once as `session` does, traced so that it stops as it
+//     ends, and prints the peak resident memory of PROGRAM's own image in
+//     KiB (VmHWM, read at that stop), which holds no page of this one.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,9 +36,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -209,6 +220,58 @@ int Session(const char* input, const char* output, char** argv) {
   return 0;
 }
 
+// VmHWM of process `pid` in KiB, or -1.
+long PeakOf(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return -1;
+}
+
+int Peak(const char* input, const char* output, char** argv) {
+  int in_fd = open(input, O_RDONLY | O_CLOEXEC);
+  if (in_fd < 0) Fail(input);
+  int out_fd = open(output, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (out_fd < 0) Fail(output);
+  pid_t pid = fork();
+  if (pid < 0) Fail("fork");
+  if (pid == 0) {
+    if (dup2(in_fd, 0) < 0 || dup2(out_fd, 1) < 0 ||
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+      _exit(127);
+    }
+    execvp(argv[0], argv);
+    _exit(127);
+  }
+  close(in_fd);
+  close(out_fd);
+  long peak = -1;
+  int status = 0;
+  bool options_set = false;
+  while (waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
+    int signal = WSTOPSIG(status);
+    if (!options_set && signal == SIGTRAP) {
+      // The stop after the exec: from here on, a stop as it ends.
+      ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT);
+      options_set = true;
+      signal = 0;
+    } else if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+      peak = PeakOf(pid);
+      signal = 0;
+    }
+    ptrace(PTRACE_CONT, pid, nullptr,
+           reinterpret_cast<void*>(static_cast<intptr_t>(signal)));
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || peak < 0) {
+    std::fprintf(stderr, "%s: did not exit with status 0\n", argv[0]);
+    return 1;
+  }
+  std::printf("%ld\n", peak);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -221,10 +284,14 @@ int main(int argc, char** argv) {
   if (argc >= 5 && std::strcmp(argv[1], "session") == 0) {
     return Session(argv[2], argv[3], argv + 4);
   }
+  if (argc >= 5 && std::strcmp(argv[1], "peak") == 0) {
+    return Peak(argv[2], argv[3], argv + 4);
+  }
   std::fprintf(stderr,
                "usage: %s start RUNS PROMPT PROGRAM [ARGS...]\n"
                "       %s runs RUNS PROGRAM [ARGS...] -- OTHER [ARGS...]\n"
-               "       %s session INPUT OUTPUT PROGRAM [ARGS...]\n",
-               argv[0], argv[0], argv[0]);
+               "       %s session INPUT OUTPUT PROGRAM [ARGS...]\n"
+               "       %s peak INPUT OUTPUT PROGRAM [ARGS...]\n",
+               argv[0], argv[0], argv[0], argv[0]);
   return 2;
 }
