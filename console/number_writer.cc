@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "console/console_output.h"
 #include "console/picture.h"
@@ -14,7 +15,9 @@ namespace airdist {
 namespace {
 
 // The constants and steps below are DecimalDigits' own (console/picture.cc),
-// kept in the same order so that both give the same digits bit for bit.
+// kept in the same order so that both give the same digits bit for bit;
+// where a step is done another way (an exponent or a whole number read
+// from the bits, a power of ten from a table) it gives the same value.
 constexpr long double kLog10Of2 = 0.301029995663981195213738894724493027L;
 constexpr long double kLowestOf16Digits = 1e15L;
 constexpr long double kPastAll16Digits = 1e16L;
@@ -38,6 +41,57 @@ long double TabledPowerOfTen(int k) {
     return kTable[static_cast<size_t>(k - kLowestTabled)];
   }
   return PowerOfTen(k);
+}
+
+// The 80-bit format's fields: the significand with its explicit integer
+// bit, the biased exponent and the sign.
+struct ExtendedParts {
+  uint64_t significand;
+  int biased_exponent;
+  bool negative;
+};
+constexpr int kExponentBias = 16383;
+
+ExtendedParts PartsOf(long double value) {
+  unsigned char bytes[sizeof value];
+  std::memcpy(bytes, &value, sizeof value);
+  uint64_t significand;
+  std::memcpy(&significand, bytes, sizeof significand);
+  const int sign_and_exponent = bytes[8] | bytes[9] << 8;
+  return {significand, sign_and_exponent & 0x7fff,
+          (sign_and_exponent & 0x8000) != 0};
+}
+
+// A normal number: the integer bit set, the exponent field neither the
+// smallest (pseudo-denormals) nor the largest (infinities, NaNs).
+bool IsNormalEncoding(const ExtendedParts& parts) {
+  return (parts.significand >> 63) != 0 && parts.biased_exponent != 0 &&
+         parts.biased_exponent != 0x7fff;
+}
+
+// ilogbl(magnitude), read from the exponent field of a normal encoding;
+// any other goes to ilogbl itself.
+int BinaryExponent(long double magnitude) {
+  const ExtendedParts parts = PartsOf(magnitude);
+  if (!IsNormalEncoding(parts)) return ilogbl(magnitude);
+  return parts.biased_exponent - kExponentBias;
+}
+
+// static_cast<Integer>(whole) for a whole number: below 2^63 in magnitude
+// read from the bits, without the x87's switch to truncation around the
+// conversion (the larger part of the cost of the cast); anything else by
+// the cast itself.
+template <typename Integer>
+Integer WholeTo(long double whole) {
+  const ExtendedParts parts = PartsOf(whole);
+  if (parts.significand == 0 && parts.biased_exponent == 0) return 0;
+  const int unit_shift = 63 - (parts.biased_exponent - kExponentBias);
+  if (!IsNormalEncoding(parts) || unit_shift < 1 || unit_shift > 63 ||
+      (parts.negative && std::is_unsigned_v<Integer>)) {
+    return static_cast<Integer>(whole);
+  }
+  const auto magnitude = static_cast<Integer>(parts.significand >> unit_shift);
+  return parts.negative ? static_cast<Integer>(-magnitude) : magnitude;
 }
 
 long double ScaleByPowerOfTen(long double magnitude, int k) {
@@ -123,14 +177,14 @@ DecimalSignificand SixteenDigits(long double value) {
   DecimalSignificand result;
   if (!std::isfinite(value)) return result;
   const long double magnitude = fabsl(value);
-  if (magnitude < LDBL_MIN) return result;  // zero or subnormal
-  result.negative = std::signbit(value);
+  if (magnitude < LDBL_MIN) return result;    // zero or subnormal
+  result.negative = PartsOf(value).negative;  // std::signbit, from the bits
 
-  const int e2 = ilogbl(magnitude);
-  const int e10 =
-      static_cast<int>(rintl(static_cast<long double>(e2) * kLog10Of2));
-  if (e10 >= 0 && e10 <= 15 && truncl(magnitude) == magnitude) {
-    result.significand = static_cast<uint64_t>(magnitude);
+  const int e2 = BinaryExponent(magnitude);
+  const int e10 = WholeTo<int>(rintl(static_cast<long double>(e2) * kLog10Of2));
+  // Whole exactly when rintl leaves it unchanged, as when truncl does.
+  if (e10 >= 0 && e10 <= 15 && rintl(magnitude) == magnitude) {
+    result.significand = WholeTo<uint64_t>(magnitude);
     return result;
   }
 
@@ -144,7 +198,7 @@ DecimalSignificand SixteenDigits(long double value) {
   } else {
     result.exponent = e10 - 15;
   }
-  result.significand = static_cast<uint64_t>(rintl(scaled));
+  result.significand = WholeTo<uint64_t>(rintl(scaled));
   return result;
 }
 

@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <string_view>
@@ -156,6 +157,15 @@ TEST(SixteenDigitsTest, HasTheDigitsOfDecimalDigits) {
     const int exponent = static_cast<int>(random() % 32766) - 16382 - 63;
     values.push_back(ldexpl(static_cast<long double>(bits), exponent));
     values.push_back(RandomMagnitude(random));
+    // Any ten bytes: the encodings that are no number (the integer bit
+    // clear above the smallest exponent) too.
+    long double any = 0;
+    const uint64_t significand = random() >> (random() % 2);
+    const auto exponent_field = static_cast<uint16_t>(random());
+    std::memcpy(&any, &significand, sizeof significand);
+    std::memcpy(reinterpret_cast<unsigned char*>(&any) + 8, &exponent_field,
+                sizeof exponent_field);
+    values.push_back(any);
   }
   for (const long double value : values) {
     const DecimalDigitsResult expected = DecimalDigits(value);
