@@ -27,9 +27,12 @@ struct DecimalSignificand {
 // The digits of DecimalDigits (console/picture.h) as an integer: the same
 // long double operations in the same order, so DecimalDigits(v).digits is
 // the decimal text of SixteenDigits(v).significand and the exponents
-// agree. Powers of ten outside 10^0..10^18 come from a table filled by
-// PowerOfTen itself, so each one is the value PowerOfTen returns in the
-// default rounding mode (the only one the program uses).
+// agree. Three steps take a cheaper road to the same value: powers of ten
+// outside 10^0..10^18 come from a table filled by PowerOfTen itself (the
+// value it returns in the default rounding mode, the only one the program
+// uses); the binary exponent, the sign and the conversions of whole
+// numbers to integers are read from the 80-bit fields of normal
+// encodings; truncl(x) == x is asked as rintl(x) == x.
 DecimalSignificand SixteenDigits(long double value);
 
 // One number field: a run of "#", "," and at most one ".", as a picture
