@@ -1,0 +1,311 @@
+#include "console/number_writer.h"
+
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+#include "console/console_output.h"
+#include "console/picture.h"
+#include "console/power_of_ten.h"
+#include "support/text.h"
+
+namespace airdist {
+namespace {
+
+// The constants and steps below are DecimalDigits' own (console/picture.cc),
+// kept in the same order so that both give the same digits bit for bit;
+// where a step is done another way (an exponent or a whole number read
+// from the bits, a power of ten from a table) it gives the same value.
+constexpr long double kLog10Of2 = 0.301029995663981195213738894724493027L;
+constexpr long double kLowestOf16Digits = 1e15L;
+constexpr long double kPastAll16Digits = 1e16L;
+constexpr long double kLargestSafeExponent = 16000.0L;
+constexpr int kExponentShift = 1024;
+
+// PowerOfTen(k) for the k that magnitudes from about 1e-50 to 1e60 need;
+// outside 0..18 PowerOfTen calls exp2l, most of the cost of a number.
+constexpr int kLowestTabled = -48;
+constexpr int kHighestTabled = 64;
+
+long double TabledPowerOfTen(int k) {
+  static const auto kTable = [] {
+    std::array<long double, kHighestTabled - kLowestTabled + 1> table{};
+    for (int i = kLowestTabled; i <= kHighestTabled; ++i) {
+      table[static_cast<size_t>(i - kLowestTabled)] = PowerOfTen(i);
+    }
+    return table;
+  }();
+  if (k >= kLowestTabled && k <= kHighestTabled) {
+    return kTable[static_cast<size_t>(k - kLowestTabled)];
+  }
+  return PowerOfTen(k);
+}
+
+// The 80-bit format's fields: the significand with its explicit integer
+// bit, the biased exponent and the sign.
+struct ExtendedParts {
+  uint64_t significand;
+  int biased_exponent;
+  bool negative;
+};
+constexpr int kExponentBias = 16383;
+
+ExtendedParts PartsOf(long double value) {
+  unsigned char bytes[sizeof value];
+  std::memcpy(bytes, &value, sizeof value);
+  uint64_t significand;
+  std::memcpy(&significand, bytes, sizeof significand);
+  const int sign_and_exponent = bytes[8] | bytes[9] << 8;
+  return {significand, sign_and_exponent & 0x7fff,
+          (sign_and_exponent & 0x8000) != 0};
+}
+
+// A normal number: the integer bit set, the exponent field neither the
+// smallest (pseudo-denormals) nor the largest (infinities, NaNs).
+bool IsNormalEncoding(const ExtendedParts& parts) {
+  return (parts.significand >> 63) != 0 && parts.biased_exponent != 0 &&
+         parts.biased_exponent != 0x7fff;
+}
+
+// ilogbl(magnitude), read from the exponent field of a normal encoding;
+// any other goes to ilogbl itself.
+int BinaryExponent(long double magnitude) {
+  const ExtendedParts parts = PartsOf(magnitude);
+  if (!IsNormalEncoding(parts)) return ilogbl(magnitude);
+  return parts.biased_exponent - kExponentBias;
+}
+
+// static_cast<Integer>(whole) for a whole number: below 2^63 in magnitude
+// read from the bits, without the x87's switch to truncation around the
+// conversion (the larger part of the cost of the cast); anything else by
+// the cast itself.
+template <typename Integer>
+Integer WholeTo(long double whole) {
+  const ExtendedParts parts = PartsOf(whole);
+  if (parts.significand == 0 && parts.biased_exponent == 0) return 0;
+  const int unit_shift = 63 - (parts.biased_exponent - kExponentBias);
+  if (!IsNormalEncoding(parts) || unit_shift < 1 || unit_shift > 63 ||
+      (parts.negative && std::is_unsigned_v<Integer>)) {
+    return static_cast<Integer>(whole);
+  }
+  const auto magnitude = static_cast<Integer>(parts.significand >> unit_shift);
+  return parts.negative ? static_cast<Integer>(-magnitude) : magnitude;
+}
+
+long double ScaleByPowerOfTen(long double magnitude, int k) {
+  const long double exponent = static_cast<long double>(k) * kLog2Of10;
+  if (exponent > kLargestSafeExponent) {
+    return scalbnl(magnitude, kExponentShift) *
+           exp2l(exponent - kExponentShift);
+  }
+  return magnitude * TabledPowerOfTen(k);
+}
+
+constexpr uint64_t kPowersOfTen[] = {1ULL,
+                                     10ULL,
+                                     100ULL,
+                                     1000ULL,
+                                     10000ULL,
+                                     100000ULL,
+                                     1000000ULL,
+                                     10000000ULL,
+                                     100000000ULL,
+                                     1000000000ULL,
+                                     10000000000ULL,
+                                     100000000000ULL,
+                                     1000000000000ULL,
+                                     10000000000000ULL,
+                                     100000000000000ULL,
+                                     1000000000000000ULL,
+                                     10000000000000000ULL,
+                                     100000000000000000ULL,
+                                     1000000000000000000ULL,
+                                     10000000000000000000ULL};
+// A significand is below 10^17, so it has no digit at 10^17 or above.
+constexpr int kDigitsOfLargestSignificand = 17;
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536"
+    "37383940414243444546474849505152535455565758596061626364656667686970717273"
+    "7475767778798081828384858687888990919293949596979899";
+
+// The decimal digits of n > 0 at the end of digits[20]; returns how many.
+int RenderDigits(uint64_t n, char (&digits)[20]) {
+  char* p = digits + sizeof digits;
+  while (n >= 100) {
+    const size_t pair = static_cast<size_t>(n % 100) * 2;
+    n /= 100;
+    p -= 2;
+    std::memcpy(p, kDigitPairs + pair, 2);
+  }
+  if (n >= 10) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs + static_cast<size_t>(n) * 2, 2);
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
+  return static_cast<int>(digits + sizeof digits - p);
+}
+
+char* Fill(char* out, char c, int count) {
+  if (count <= 0) return out;
+  std::memset(out, c, static_cast<size_t>(count));
+  return out + count;
+}
+
+char* Copy(char* out, const char* from, int count) {
+  if (count <= 0) return out;
+  std::memcpy(out, from, static_cast<size_t>(count));
+  return out + count;
+}
+
+// The overflow form of Picture::FormatNumber: "%" and NumberText without
+// its leading blank. Rare, so it takes the general path.
+char* WriteOverflow(long double value, char* out) {
+  const Text number = NumberText(value);
+  const size_t skip = !number.empty() && number[0] == ' ' ? 1 : 0;
+  *out++ = '%';
+  return Copy(out, number.data() + skip,
+              static_cast<int>(number.size() - skip));
+}
+
+}  // namespace
+
+DecimalSignificand SixteenDigits(long double value) {
+  DecimalSignificand result;
+  if (!std::isfinite(value)) return result;
+  const long double magnitude = fabsl(value);
+  if (magnitude < LDBL_MIN) return result;    // zero or subnormal
+  result.negative = PartsOf(value).negative;  // std::signbit, from the bits
+
+  const int e2 = BinaryExponent(magnitude);
+  const int e10 = WholeTo<int>(rintl(static_cast<long double>(e2) * kLog10Of2));
+  // Whole exactly when rintl leaves it unchanged, as when truncl does.
+  if (e10 >= 0 && e10 <= 15 && rintl(magnitude) == magnitude) {
+    result.significand = WholeTo<uint64_t>(magnitude);
+    return result;
+  }
+
+  long double scaled = ScaleByPowerOfTen(magnitude, 15 - e10);
+  if (scaled > kPastAll16Digits) {
+    scaled /= 10.0L;
+    result.exponent = e10 - 14;
+  } else if (scaled < kLowestOf16Digits) {
+    scaled *= 10.0L;
+    result.exponent = e10 - 16;
+  } else {
+    result.exponent = e10 - 15;
+  }
+  result.significand = WholeTo<uint64_t>(rintl(scaled));
+  return result;
+}
+
+std::optional<NumberField> NumberField::FromPicture(std::string_view picture) {
+  picture = picture.substr(0, kLongestPicture);
+  if (picture.empty()) return std::nullopt;
+  NumberField field;
+  for (const char c : picture) {
+    if (c == '.' && !field.has_point_) {
+      field.has_point_ = true;
+    } else if (c == '#') {
+      ++(field.has_point_ ? field.decimal_places_ : field.integer_positions_);
+    } else if (c == ',' && !field.has_point_) {
+      field.grouping_ = true;
+      ++field.integer_positions_;
+    } else if (c != ',') {
+      return std::nullopt;  // a literal, or a second "." and a second field
+    }
+    // A "," after the point takes a place in the width and nothing else.
+    ++field.width_;
+  }
+  return field;
+}
+
+NumberField NumberField::Fixed(int places) {
+  NumberField field;
+  field.integer_positions_ = 15;
+  field.decimal_places_ = places;
+  field.width_ = 16 + places;
+  field.has_point_ = true;
+  return field;
+}
+
+char* NumberField::Write(long double value, char* out) const {
+  return WriteText(value, true, out);
+}
+
+char* NumberField::WriteUnpadded(long double value, char* out) const {
+  return WriteText(value, false, out);
+}
+
+char* NumberField::WriteText(long double value, bool pad, char* out) const {
+  if (!std::isfinite(value)) return WriteOverflow(value, out);
+  const DecimalSignificand decimal = SixteenDigits(value);
+  const int places = decimal_places_;
+
+  // The value rounded half up on its decimal digits to the places, as
+  // kept x 10^exponent with exponent >= -places. Only the first dropped
+  // digit counts.
+  uint64_t kept = decimal.significand;
+  int exponent = decimal.exponent;
+  if (kept != 0 && exponent < -places) {
+    const int dropped = -exponent - places;
+    if (dropped > kDigitsOfLargestSignificand) {
+      kept = 0;  // even the first dropped digit is a leading zero
+    } else {
+      const uint64_t shifted = kept / kPowersOfTen[dropped - 1];
+      kept = shifted / 10 + (shifted % 10 >= 5 ? 1 : 0);
+    }
+    exponent = -places;
+  }
+
+  char digits[20];
+  const int count = kept == 0 ? 0 : RenderDigits(kept, digits);
+  const char* first = digits + sizeof digits - count;
+  // The integer digits: none below 1, zeros after the kept digits at or
+  // above 10^16.
+  int integer_digits = 0;
+  if (count > 0) {
+    integer_digits = exponent >= 0
+                         ? count + exponent
+                         : (count + exponent > 0 ? count + exponent : 0);
+  }
+  if (integer_digits > integer_positions_) return WriteOverflow(value, out);
+
+  const bool group =
+      grouping_ && integer_digits + integer_digits / 3 <= integer_positions_;
+  const int integer_chars =
+      integer_digits == 0
+          ? 1
+          : integer_digits + (group ? (integer_digits - 1) / 3 : 0);
+  const int length = (decimal.negative ? 1 : 0) + integer_chars +
+                     (has_point_ ? 1 + places : 0);
+  if (pad) out = Fill(out, ' ', width_ - length);
+  if (decimal.negative) *out++ = '-';
+
+  if (integer_digits == 0) {
+    *out++ = '0';
+  } else if (!group) {
+    const int from_digits = integer_digits < count ? integer_digits : count;
+    out = Copy(out, first, from_digits);
+    out = Fill(out, '0', integer_digits - from_digits);
+  } else {
+    for (int i = 0; i < integer_digits; ++i) {
+      if (i > 0 && (integer_digits - i) % 3 == 0) *out++ = ',';
+      *out++ = i < count ? first[i] : '0';
+    }
+  }
+  if (!has_point_) return out;
+  *out++ = '.';
+  if (exponent >= 0) return Fill(out, '0', places);
+  // -exponent fraction digits from the kept ones (after leading zeros when
+  // the value is below 0.1), then zeros to the places.
+  const int leading_zeros = count + exponent < 0 ? -(count + exponent) : 0;
+  out = Fill(out, '0', leading_zeros);
+  out = Copy(out, first + integer_digits, count - integer_digits);
+  return Fill(out, '0', places + exponent);
+}
+
+}  // namespace airdist

@@ -1,0 +1,83 @@
+// A fast writer of numbers by a one-field picture, for the command line's
+// output of many numbers: the same texts as Picture::FormatNumber gives
+// for a picture that is one field and no literals, written straight into
+// the caller's buffer. The field is read from the picture once; a number
+// costs the digit step in long double and then integer work only.
+#ifndef AIRDIST_CONSOLE_NUMBER_WRITER_H_
+#define AIRDIST_CONSOLE_NUMBER_WRITER_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace airdist {
+
+// The magnitude as significand x 10^exponent, the significand of 16 digits
+// (17 when rounding reaches 10^16), or the exact whole number with
+// exponent 0 below 10^16 (in practice below 2^52). Zero, magnitudes too
+// small to be normal, infinities and NaNs give significand 0, exponent 0,
+// not negative.
+struct DecimalSignificand {
+  uint64_t significand = 0;
+  int exponent = 0;
+  bool negative = false;  // never set for a zero significand
+};
+
+// The digits of DecimalDigits (console/picture.h) as an integer: the same
+// long double operations in the same order, so DecimalDigits(v).digits is
+// the decimal text of SixteenDigits(v).significand and the exponents
+// agree. Three steps take a cheaper road to the same value: powers of ten
+// outside 10^0..10^18 come from a table filled by PowerOfTen itself (the
+// value it returns in the default rounding mode, the only one the program
+// uses); the binary exponent, the sign and the conversions of whole
+// numbers to integers are read from the 80-bit fields of normal
+// encodings; truncl(x) == x is asked as rintl(x) == x.
+DecimalSignificand SixteenDigits(long double value);
+
+// One number field: a run of "#", "," and at most one ".", as a picture
+// reads it. Cheap to copy; keep one per picture and write many numbers.
+class NumberField {
+ public:
+  // The most characters Write or WriteUnpadded puts into `out` for any
+  // field and value: a field is at most 255 wide, its text at most two
+  // characters wider ("-" and a "0" before a field without integer
+  // positions), an overflow form about 27.
+  static constexpr size_t kLongestText = 264;
+
+  // The field of `picture` (its first 255 characters, as SetPicture keeps
+  // them) when it is exactly one field without literals; otherwise none.
+  static std::optional<NumberField> FromPicture(std::string_view picture);
+
+  // The field of FixedDecimals (cli/figures.h): 15 integer positions, no
+  // grouping, a point and `places` decimal places (0 to 239).
+  static NumberField Fixed(int places);
+
+  // Writes the text Picture::FormatNumber gives for `value` by a picture of
+  // this field alone, right-aligned in the field's width, and returns the
+  // end of what it wrote. `out` must have room for kLongestText.
+  char* Write(long double value, char* out) const;
+
+  // The same text without the blanks that align it on the right, as
+  // FixedDecimals gives it: "3461.4", "-0.5".
+  char* WriteUnpadded(long double value, char* out) const;
+
+  int integer_positions() const { return integer_positions_; }
+  int decimal_places() const { return decimal_places_; }
+  int width() const { return width_; }
+  bool grouping() const { return grouping_; }
+  bool has_point() const { return has_point_; }
+
+ private:
+  char* WriteText(long double value, bool pad, char* out) const;
+
+  int integer_positions_ = 0;
+  int decimal_places_ = 0;
+  int width_ = 0;
+  bool grouping_ = false;
+  bool has_point_ = false;
+};
+
+}  // namespace airdist
+
+#endif  // AIRDIST_CONSOLE_NUMBER_WRITER_H_
