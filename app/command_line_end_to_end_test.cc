@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,11 +29,22 @@ struct Ran {
   int status = -1;  // exit status; 128 + signal; -1: did not end in time
 };
 
+// How the child differs from a plain start.
+struct ChildSetup {
+  int stdin_fd = -1;  // standard input; -1: a pipe with the input
+  rlim_t address_space = RLIM_INFINITY;  // bytes the child may map
+};
+
 // Starts the program with `args` (none: argv holds only its name) on the
 // given descriptors; the child keeps no other.
-pid_t Start(const std::vector<std::string>& args, int in, int out, int err) {
+pid_t Start(const std::vector<std::string>& args, int in, int out, int err,
+            const ChildSetup& setup = {}) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
+  if (setup.address_space != RLIM_INFINITY) {
+    const rlimit limit{setup.address_space, setup.address_space};
+    setrlimit(RLIMIT_AS, &limit);
+  }
   dup2(in, 0);
   dup2(out, 1);
   dup2(err, 2);
@@ -50,7 +62,7 @@ pid_t Start(const std::vector<std::string>& args, int in, int out, int err) {
 // written to its standard input, which is then closed. Every run has a
 // deadline, so a hang fails the test instead of stalling it.
 Ran RunProgram(const std::vector<std::string>& args, const std::string& input,
-               Stdout where = Stdout::kPipe) {
+               Stdout where = Stdout::kPipe, const ChildSetup& setup = {}) {
   signal(SIGPIPE, SIG_IGN);
   const auto deadline = Clock::now() + std::chrono::seconds(20);
   int in[2], out[2], err[2];
@@ -58,7 +70,8 @@ Ran RunProgram(const std::vector<std::string>& args, const std::string& input,
   const int full = open("/dev/full", O_WRONLY);
   if (where == Stdout::kClosedPipe) close(out[0]);
   const pid_t pid =
-      Start(args, in[0], where == Stdout::kFull ? full : out[1], err[1]);
+      Start(args, setup.stdin_fd >= 0 ? setup.stdin_fd : in[0],
+            where == Stdout::kFull ? full : out[1], err[1], setup);
   close(in[0]);
   close(out[1]);
   close(err[1]);
@@ -343,36 +356,6 @@ TEST(EndToEndTest, AFullDeviceIsReported) {
   }
 }
 
-TEST(EndToEndTest, AClosedPipeIsReportedNotASignal) {
-  const Ran ran =
-      RunProgram({"--list", "--format=json"}, "", Stdout::kClosedPipe);
-  EXPECT_EQ(ran.status, 1);
-  EXPECT_EQ(ran.err, "airdist: cannot write standard output: Broken pipe\n");
-}
-
-TEST(EndToEndTest, ABatchStopsWhenItsOutputIsLost) {
-  // More input than the pipes hold: the program must stop reading and end,
-  // not block on a write or read on to the end.
-  std::string input;
-  while (input.size() < 4000000) input += "LONDON,PARIS\n";
-  for (const Stdout where : {Stdout::kFull, Stdout::kClosedPipe}) {
-    const Ran ran = RunProgram({"--batch"}, input, where);
-    EXPECT_EQ(ran.status, 1);
-    EXPECT_NE(ran.err.find("airdist: cannot write standard output: "),
-              std::string::npos);
-  }
-}
-
-TEST(EndToEndTest, ALargeBatchStreamsThrough) {
-  std::string input;
-  for (int i = 0; i < 50000; ++i)
-    input += std::to_string(1 + i % 337) + ",LONDON\n";
-  const Ran ran = RunProgram({"--batch", "--format=csv"}, input);
-  EXPECT_EQ(ran.status, 0);
-  EXPECT_EQ(std::count(ran.out.begin(), ran.out.end(), '\n'), 50001);
-  EXPECT_EQ(ran.err, "");
-}
-
 // Reads from `fd` until `text` has arrived or the deadline passed.
 std::string ReadUntil(int fd, const std::string& text,
                       Clock::time_point deadline) {
@@ -386,6 +369,77 @@ std::string ReadUntil(int fd, const std::string& text,
     got.append(block, static_cast<size_t>(n));
   }
   return got;
+}
+
+// A reader that has read enough ends the program as it ends `seq`: by
+// SIGPIPE, with nothing on standard error, however the program was started.
+TEST(EndToEndTest, AClosedPipeEndsQuietlyBySigpipe) {
+  const int kBySigpipe = 128 + SIGPIPE;
+  // The test runs its children with SIGPIPE ignored; this one also blocked.
+  for (const bool blocked : {false, true}) {
+    sigset_t pipe_signal;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    sigprocmask(blocked ? SIG_BLOCK : SIG_UNBLOCK, &pipe_signal, nullptr);
+    const Ran ran =
+        RunProgram({"--list", "--format=json"}, "", Stdout::kClosedPipe);
+    sigprocmask(SIG_UNBLOCK, &pipe_signal, nullptr);
+    EXPECT_EQ(ran.status, kBySigpipe) << blocked;
+    EXPECT_EQ(ran.err, "") << blocked;
+  }
+}
+
+// `airdist --format=csv --points=100000 LONDON TOKYO | head -1`.
+TEST(EndToEndTest, AReaderThatStopsEarlyEndsTheRunQuietly) {
+  signal(SIGPIPE, SIG_IGN);
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  int out[2], err[2];
+  ASSERT_EQ(pipe(out), 0);
+  ASSERT_EQ(pipe(err), 0);
+  const int devnull = open("/dev/null", O_RDONLY);
+  const pid_t pid =
+      Start({"--format=csv", "--points=100000", "LONDON", "TOKYO"}, devnull,
+            out[1], err[1]);
+  close(devnull);
+  close(out[1]);
+  close(err[1]);
+  EXPECT_EQ(ReadUntil(out[0], "\n", deadline).rfind("origin_number,", 0), 0u);
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::string said;
+  char block[4096];
+  for (ssize_t n; (n = read(err[0], block, sizeof block)) > 0;) {
+    said.append(block, static_cast<size_t>(n));
+  }
+  close(err[0]);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
+  EXPECT_EQ(said, "");
+}
+
+TEST(EndToEndTest, ABatchStopsWhenItsOutputIsLost) {
+  // More input than the pipes hold: the program must stop reading and end,
+  // not block on a write or read on to the end.
+  std::string input;
+  while (input.size() < 4000000) input += "LONDON,PARIS\n";
+  const Ran full = RunProgram({"--batch"}, input, Stdout::kFull);
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err,
+            "airdist: cannot write standard output: No space left on "
+            "device\n");
+  const Ran closed = RunProgram({"--batch"}, input, Stdout::kClosedPipe);
+  EXPECT_EQ(closed.status, 128 + SIGPIPE);
+  EXPECT_EQ(closed.err, "");
+}
+
+TEST(EndToEndTest, ALargeBatchStreamsThrough) {
+  std::string input;
+  for (int i = 0; i < 50000; ++i)
+    input += std::to_string(1 + i % 337) + ",LONDON\n";
+  const Ran ran = RunProgram({"--batch", "--format=csv"}, input);
+  EXPECT_EQ(ran.status, 0);
+  EXPECT_EQ(std::count(ran.out.begin(), ran.out.end(), '\n'), 50001);
+  EXPECT_EQ(ran.err, "");
 }
 
 TEST(EndToEndTest, ABatchAnswersEachLineBeforeTheNextArrives) {
@@ -409,6 +463,68 @@ TEST(EndToEndTest, ABatchAnswersEachLineBeforeTheNextArrives) {
   int status = 0;
   waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// Started by a program that left standard input non-blocking, the batch
+// waits for its lines as the dialogue does.
+TEST(EndToEndTest, ABatchWaitsOnANonBlockingStandardInput) {
+  signal(SIGPIPE, SIG_IGN);
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  int in[2], out[2], err[2];
+  ASSERT_EQ(pipe(in), 0);
+  ASSERT_EQ(pipe(out), 0);
+  ASSERT_EQ(pipe(err), 0);
+  fcntl(in[0], F_SETFL, O_NONBLOCK);  // shared with the child's copy
+  const pid_t pid = Start({"--batch", "--format=csv"}, in[0], out[1], err[1]);
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  poll(nullptr, 0, 100);  // the program reads before the line comes
+  ASSERT_EQ(write(in[1], "LONDON,PARIS\n", 13), 13);
+  close(in[1]);
+  EXPECT_NE(ReadUntil(out[0], "sphere\n", deadline).find("167,LONDON,218"),
+            std::string::npos);
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_EQ(ReadUntil(err[0], "\n", deadline), "");
+  close(err[0]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// Standard input that cannot be read is a failure to report, not its end;
+// the dialogue's screen is what the end of input would leave.
+TEST(EndToEndTest, AnUnreadableStandardInputIsReported) {
+  const std::string screen_at_the_end = RunProgram({}, "").out;
+  const int directory = open("/", O_RDONLY);
+  ASSERT_GE(directory, 0);
+  const Ran dialogue = RunProgram({}, "", Stdout::kPipe, {directory});
+  const Ran batch = RunProgram({"--batch"}, "", Stdout::kPipe, {directory});
+  close(directory);
+  for (const Ran& ran : {dialogue, batch}) {
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.err, "airdist: cannot read standard input: Is a directory\n");
+  }
+  EXPECT_EQ(dialogue.out, screen_at_the_end);
+}
+
+// Memory that runs out is reported like any other failure, not by an
+// abort.
+TEST(EndToEndTest, RunningOutOfMemoryIsReported) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's shadow memory does not fit the limit";
+#endif
+  ChildSetup small;
+  small.address_space = 16 << 20;
+  // Enough for a plain run: the limit is what the long one runs into.
+  const Ran plain = RunProgram({"LONDON", "PARIS"}, "", Stdout::kPipe, small);
+  EXPECT_EQ(plain.status, 0);
+  EXPECT_EQ(plain.err, "");
+  const Ran ran = RunProgram({"--points=100000", "--format=json", "LONDON",
+                              "TOKYO", "SYDNEY", "RIO", "LONDON"},
+                             "", Stdout::kPipe, small);
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_EQ(ran.err, "airdist: out of memory\n");
 }
 
 // With no arguments, whatever is on the command line's mind, the program

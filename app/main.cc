@@ -12,12 +12,9 @@
 #include "devices/terminal.h"
 #include "dialogue/program.h"
 
-int main(int argc, char** argv) {
-  if (argc <= 1) return airdist::RunOnStandardConsole(airdist::RunProgram);
+namespace {
 
-  // A closed standard output must be reported, not end the process
-  // silently by SIGPIPE.
-  airdist::IgnoreBrokenPipe();
+int RunCommandLineOnStandardStreams(int argc, char** argv) {
   airdist::FdInput in(STDIN_FILENO, false);
   airdist::FdOutput out(STDOUT_FILENO);
   airdist::FdOutput err(STDERR_FILENO);
@@ -25,4 +22,21 @@ int main(int argc, char** argv) {
   airdist::CommandLineIo io{in, out, err, files};
   return airdist::RunCommandLine(
       std::vector<std::string>(argv + 1, argv + argc), io);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc <= 1) return airdist::RunOnStandardConsole(airdist::RunProgram);
+
+  airdist::ReportUncaughtFailures();
+  // A reader that has read enough (`| head -1`) ends the program as it
+  // ends the standard tools: quietly, by SIGPIPE.
+  airdist::EndOnBrokenPipe();
+  try {
+    return RunCommandLineOnStandardStreams(argc, argv);
+  } catch (...) {
+    airdist::ReportCurrentException();
+    return 1;
+  }
 }

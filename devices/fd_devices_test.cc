@@ -1,4 +1,5 @@
 // The buffered screen and the key source on real pipes.
+#include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -78,15 +79,19 @@ TEST(FdSink, FlushesByItselfPastTheThreshold) {
   EXPECT_EQ(screen.ReadAll().size(), written + chunk.size());
 }
 
-TEST(FdSink, ClosedPipeThrowsOutputLostOnceAndDropsTheRest) {
+TEST(FdSink, ALostOutputThrowsOutputLostOnceAndDropsTheRest) {
   signal(SIGPIPE, SIG_IGN);
   Pipe screen;
   screen.CloseReader();
-  FdSink sink(screen.writer());
-  sink.Write("LONDON");
-  EXPECT_THROW(sink.Flush(), OutputLost);
-  EXPECT_NO_THROW(sink.Write("PARIS"));
-  EXPECT_NO_THROW(sink.Flush());
+  const int full = open("/dev/full", O_WRONLY);
+  for (const int fd : {screen.writer(), full}) {  // a closed pipe, a full disk
+    FdSink sink(fd);
+    sink.Write("LONDON");
+    EXPECT_THROW(sink.Flush(), OutputLost);
+    EXPECT_NO_THROW(sink.Write("PARIS"));
+    EXPECT_NO_THROW(sink.Flush());
+  }
+  close(full);
 }
 
 // A descriptor left non-blocking (by whoever started the program) whose
@@ -139,6 +144,32 @@ TEST(FdKeySource, DecodesBlocksAndWaitsOnlyWhenItMustRead) {
   // One wait for each read: the one that finds all five bytes, the one that
   // finds the end. None for the keys decoded in between, none once ended.
   EXPECT_EQ(waits, 2);
+}
+
+// On a terminal the source reads no further than the keys asked for: what
+// is typed after the program's last key is the next reader's.
+TEST(FdKeySource, TakesOnlyTheKeysAskedForOnTerminal) {
+  Pipe keyboard;
+  FdKeySource keys(keyboard.reader(), KeyDecoder::Mode::kTerminal, nullptr);
+  keyboard.Put("N\recho hi\r");
+  EXPECT_EQ(keys.NextKey(), (Key{Key::Kind::kCharacter, 'N'}));
+  EXPECT_EQ(keys.NextKey(), (Key{Key::Kind::kEnter, 0}));
+  EXPECT_EQ(keyboard.ReadAll(), "echo hi\r");
+}
+
+// A failed read ends the input like its end, and is kept to be reported.
+TEST(FdKeySource, AReadErrorEndsTheInputAndIsKept) {
+  const int directory = open("/", O_RDONLY);
+  ASSERT_GE(directory, 0);
+  FdKeySource keys(directory, KeyDecoder::Mode::kPipe, nullptr);
+  EXPECT_EQ(keys.NextKey(), (Key{Key::Kind::kEndOfInput, 0}));
+  EXPECT_EQ(keys.read_error(), EISDIR);
+  close(directory);
+  Pipe keyboard;
+  keyboard.CloseWriter();
+  FdKeySource ended(keyboard.reader(), KeyDecoder::Mode::kPipe, nullptr);
+  EXPECT_EQ(ended.NextKey(), (Key{Key::Kind::kEndOfInput, 0}));
+  EXPECT_EQ(ended.read_error(), 0);
 }
 
 TEST(FdKeySource, LoneEscapeOnTerminalAfterTheShortWait) {

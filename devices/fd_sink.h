@@ -1,7 +1,8 @@
 // The real screen: bytes for a file descriptor (standard output), held in
 // memory and sent with one write when the program is about to wait for a
 // key, at stop, or when more than 64 KiB have gathered. The bytes are the
-// same whether the descriptor is a terminal, a pipe or a file.
+// same whether the descriptor is a terminal, a pipe or a file, blocking or
+// not.
 #ifndef AIRDIST_DEVICES_FD_SINK_H_
 #define AIRDIST_DEVICES_FD_SINK_H_
 

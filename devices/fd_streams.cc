@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstring>
+#include "devices/fd_io.h"
 
 namespace airdist {
 
@@ -13,14 +13,10 @@ FdInput::~FdInput() {
 }
 
 size_t FdInput::Read(char* buffer, size_t size) {
-  if (!failure_.empty()) return 0;
-  for (;;) {
-    const ssize_t n = read(fd_, buffer, size);
-    if (n >= 0) return static_cast<size_t>(n);
-    if (errno == EINTR) continue;
-    failure_ = std::strerror(errno);
-    return 0;
-  }
+  if (!failure_.empty() || size == 0) return 0;
+  const IoResult got = ReadSome(fd_, buffer, size);
+  if (got.error != 0) failure_ = ErrorText(got.error);
+  return got.bytes;
 }
 
 // The sink throws once and then drops every byte, so the first reason is
@@ -45,7 +41,7 @@ std::unique_ptr<InputStream> FdFiles::Open(const std::string& path,
                                            std::string* error) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    *error = std::strerror(errno);
+    *error = ErrorText(errno);
     return nullptr;
   }
   return std::make_unique<FdInput>(fd, true);

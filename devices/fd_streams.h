@@ -12,8 +12,9 @@
 
 namespace airdist {
 
-// Reads `fd` as it comes, a block per call; a failure other than EINTR
-// ends the input and is kept as the reason. Closes `fd` when it owns it.
+// Reads `fd` as it comes, a block per call, waiting on a descriptor left
+// non-blocking; a failure ends the input and is kept as the reason.
+// Closes `fd` when it owns it.
 class FdInput : public InputStream {
  public:
   FdInput(int fd, bool owned) : fd_(fd), owned_(owned) {}
@@ -31,10 +32,12 @@ class FdInput : public InputStream {
 };
 
 // Bytes for `fd` through an FdSink, held and written in blocks of 64 KiB,
-// and at Flush. The sink's OutputLost is caught here, where the command
-// line holds its output, and its reason kept as failure(), for the command
-// line to report and to end with its own exit status. Writing to a closed
-// pipe must give EPIPE, not SIGPIPE: see IgnoreBrokenPipe.
+// and at Flush; a descriptor left non-blocking is waited on. The sink's
+// OutputLost is caught here, where the command line holds its output, and
+// its reason kept as failure(), for the command line to report and to end
+// with its own exit status. A closed pipe ends the process by SIGPIPE
+// before the write returns (see EndOnBrokenPipe), as with the standard
+// tools; with SIGPIPE ignored it is noted as EPIPE like any other failure.
 class FdOutput : public OutputStream {
  public:
   explicit FdOutput(int fd) : sink_(fd) {}

@@ -200,6 +200,17 @@ void IgnoreBrokenPipe() {
   pipe_ignored = true;
 }
 
+void EndOnBrokenPipe() {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGPIPE, &action, nullptr);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGPIPE);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
 bool EnterRawMode(int fd) {
   if (terminal_fd >= 0) return raw_wanted;
   if (!IsTerminal(fd)) return false;

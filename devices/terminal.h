@@ -47,6 +47,12 @@ termios RawSettings(const termios& saved);
 // process. Undone by ReleaseConsole.
 void IgnoreBrokenPipe();
 
+// The opposite, for a program with no terminal to give back: a write to a
+// closed pipe ends the process by SIGPIPE, quietly, as the standard tools
+// end (status 141 in a shell), even when the program was started with
+// SIGPIPE ignored or blocked.
+void EndOnBrokenPipe();
+
 // Installs the signal handlers above, waits until the terminal `fd` is the
 // program's (see above), saves its settings and enters raw mode (TCSANOW:
 // keys typed ahead are kept). Returns false, leaving the handlers and the
