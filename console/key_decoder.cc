@@ -1,5 +1,7 @@
 #include "console/key_decoder.h"
 
+#include <algorithm>
+
 namespace airdist {
 namespace {
 
@@ -15,16 +17,23 @@ bool IsFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
 
 }  // namespace
 
-void KeyDecoder::Feed(std::string_view bytes) {
+void KeyDecoder::Feed(std::string_view bytes, TimePoint at) {
   if (ended_ || bytes.empty()) return;
   if (mode_ == Mode::kTerminal) {
-    fed_at_ = now_();
+    fed_at_ = at;
     // Read late: what came after the wait is no part of the sequence.
     if (state_ != State::kPlain && fed_at_ - escape_at_ >= kEscapeWait) {
       Abandon();
     }
   }
   for (char c : bytes) FeedByte(static_cast<unsigned char>(c));
+}
+
+std::chrono::milliseconds KeyDecoder::WaitLeft(TimePoint now) const {
+  if (state_ == State::kPlain) return kEscapeWait;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+      escape_at_ + kEscapeWait - now);
+  return std::max(left, std::chrono::milliseconds(0));
 }
 
 void KeyDecoder::TimePassed() {

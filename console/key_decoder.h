@@ -1,7 +1,7 @@
 // Turns the bytes of the keyboard into keys. Pure logic: the byte source
-// feeds it and, on a terminal, tells it when a short time passed with no
-// byte; the time each block of bytes came is read from a clock it is
-// given. That is how a lone Escape is told from the start of a sequence.
+// feeds it each block of bytes with the time it came and, on a terminal,
+// tells it when a short time passed with no byte. That is how a lone
+// Escape is told from the start of a sequence.
 //
 // Both modes: 32 to 126 are characters; 8 and 127 are Backspace; ESC [ D
 // and ESC O D (the Left arrow in both cursor-key modes) are Backspace too.
@@ -34,11 +34,9 @@
 #include <chrono>
 #include <cstddef>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "console/key_source.h"
 
@@ -47,19 +45,17 @@ namespace airdist {
 class KeyDecoder {
  public:
   enum class Mode { kTerminal, kPipe };
-  using Clock = std::chrono::steady_clock;
+  using TimePoint = std::chrono::steady_clock::time_point;
 
   static constexpr std::chrono::milliseconds kEscapeWait{100};
   static constexpr size_t kHeldLimit = 255;
 
-  // `now` is asked the time in terminal mode only.
-  explicit KeyDecoder(Mode mode,
-                      std::function<Clock::time_point()> now = Clock::now)
-      : mode_(mode), now_(std::move(now)) {}
+  explicit KeyDecoder(Mode mode) : mode_(mode) {}
 
   // Decodes the bytes, after any fed before: a sequence may be split
-  // across calls anywhere. Bytes fed after FeedEnd are dropped.
-  void Feed(std::string_view bytes);
+  // across calls anywhere. Bytes fed after FeedEnd are dropped. `at` is
+  // when they came; it counts in terminal mode only (a pipe has no time).
+  void Feed(std::string_view bytes, TimePoint at = {});
 
   // No byte came for kEscapeWait: in terminal mode an ESC held becomes an
   // Escape and a sequence begun is abandoned (see above), and an LF after
@@ -77,6 +73,12 @@ class KeyDecoder {
   bool AwaitsTimeout() const {
     return mode_ == Mode::kTerminal && (state_ != State::kPlain || after_cr_);
   }
+
+  // While AwaitsTimeout: how long the source should still wait at `now`
+  // before calling TimePassed. For a sequence held, what is left of
+  // kEscapeWait from its ESC (zero once that is over); after a CR, the
+  // whole kEscapeWait.
+  std::chrono::milliseconds WaitLeft(TimePoint now) const;
 
   // The next decoded key, or nothing when more bytes are needed.
   std::optional<Key> TakeKey();
@@ -99,11 +101,10 @@ class KeyDecoder {
   void Emit(Key::Kind kind, unsigned char code = 0);
 
   Mode mode_;
-  std::function<Clock::time_point()> now_;
   State state_ = State::kPlain;
-  Clock::time_point fed_at_{};     // when the bytes being decoded came
-  Clock::time_point escape_at_{};  // when the ESC held came
-  std::string held_;               // the sequence's bytes after its ESC
+  TimePoint fed_at_{};     // when the bytes being decoded came
+  TimePoint escape_at_{};  // when the ESC held came
+  std::string held_;       // the sequence's bytes after its ESC
   bool bare_ = true;       // no parameter or intermediate in the sequence
   bool after_cr_ = false;  // an LF now completes CR LF
   bool ended_ = false;

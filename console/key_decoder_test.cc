@@ -53,17 +53,14 @@ std::string Show(const Key& key) {
 // Runs the steps, taking every key available after each, and shows them.
 // A "|" marks each point where the decoder asked for more bytes.
 std::string Decode(Mode mode, const std::vector<Step>& steps) {
-  KeyDecoder::Clock::time_point now{};
-  KeyDecoder decoder(mode, [mode, &now] {
-    EXPECT_EQ(mode, Mode::kTerminal) << "a pipe has no time";
-    return now;
-  });
+  KeyDecoder::TimePoint now{};
+  KeyDecoder decoder(mode);
   std::string shown;
   for (const Step& step : steps) {
     now += step.later;
     switch (step.op) {
       case Step::kFeed:
-        decoder.Feed(step.bytes);
+        decoder.Feed(step.bytes, now);
         break;
       case Step::kTimePassed:
         decoder.TimePassed();
@@ -380,6 +377,27 @@ TEST(KeyDecoderTimeout, NotAwaitedAfterTheEndOfInput) {
     decoder.FeedEnd();
     EXPECT_FALSE(decoder.AwaitsTimeout()) << static_cast<int>(bytes[0]);
   }
+}
+
+// The wait is counted from the ESC, however the sequence's bytes were
+// split: a source that restarted it at each read would hold a sequence
+// trickling in one byte at a time for ever.
+TEST(KeyDecoderTimeout, TheWaitLeftIsCountedFromTheEsc) {
+  using std::chrono::milliseconds;
+  const KeyDecoder::TimePoint start{};
+  KeyDecoder decoder(Mode::kTerminal);
+  decoder.Feed("\x1b", start);
+  EXPECT_EQ(decoder.WaitLeft(start), KeyDecoder::kEscapeWait);
+  decoder.Feed("[", start + milliseconds(40));
+  EXPECT_EQ(decoder.WaitLeft(start + milliseconds(40)), milliseconds(60));
+  decoder.Feed("1", start + milliseconds(90));
+  EXPECT_EQ(decoder.WaitLeft(start + milliseconds(95)), milliseconds(5));
+  EXPECT_EQ(decoder.WaitLeft(start + milliseconds(150)), milliseconds(0));
+
+  KeyDecoder after_cr(Mode::kTerminal);
+  after_cr.Feed("\r", start);
+  EXPECT_EQ(after_cr.WaitLeft(start + milliseconds(500)),
+            KeyDecoder::kEscapeWait);
 }
 
 }  // namespace

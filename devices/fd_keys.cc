@@ -2,6 +2,7 @@
 
 #include <errno.h>
 
+#include <chrono>
 #include <string_view>
 #include <utility>
 
@@ -32,7 +33,12 @@ Key FdKeySource::NextKey() {
       ready = AwaitInput(fd_, resume_notice_, 0);
       if (ready == Readiness::kTimedOut) {
         if (before_wait_) before_wait_();
-        ready = AwaitInput(fd_, resume_notice_, timed ? kEscapeWaitMs : -1);
+        const int wait_ms =
+            timed ? static_cast<int>(
+                        decoder_.WaitLeft(std::chrono::steady_clock::now())
+                            .count())
+                  : -1;
+        ready = AwaitInput(fd_, resume_notice_, wait_ms);
       }
     } else if (before_wait_) {
       before_wait_();  // a pipe with nothing else to watch: the read waits
@@ -57,7 +63,8 @@ void FdKeySource::Read() {
   const size_t size = mode_ == KeyDecoder::Mode::kTerminal ? 1 : sizeof block;
   const IoResult got = ReadSome(fd_, block, size, resume_notice_);
   if (got.bytes > 0) {
-    decoder_.Feed(std::string_view(block, got.bytes));
+    decoder_.Feed(std::string_view(block, got.bytes),
+                  std::chrono::steady_clock::now());
   } else if (got.error != EAGAIN) {  // EAGAIN: the resume notice came
     const bool hang_up =
         got.error == EIO && mode_ == KeyDecoder::Mode::kTerminal;

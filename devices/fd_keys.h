@@ -3,8 +3,9 @@
 // Terminal mode (raw mode held by the caller): one byte per read, so no
 // byte is taken that the program does not ask a key for: what is typed
 // after the last key it takes is left to the next reader (the shell).
-// After a lone ESC, or a CR that an LF may complete, the source waits
-// about 100 ms for a byte before going on without one. Pipe mode (a pipe
+// After a lone ESC or a sequence begun, the source waits for a byte until
+// the decoder's wait from that ESC is over, and after a CR that an LF may
+// complete about 100 ms, before going on without one. Pipe mode (a pipe
 // or a file): 4 KiB blocks, no timing. A descriptor left non-blocking is
 // waited on, never spun on.
 //
@@ -32,7 +33,6 @@ namespace airdist {
 
 class FdKeySource : public KeySource {
  public:
-  static constexpr int kEscapeWaitMs = 100;
   static constexpr int kBlockSize = 4096;
 
   // `resume_notice`: a non-blocking descriptor, or -1 for none.

@@ -59,12 +59,12 @@ std::vector<Chunk> SplitIntoChunks(const uint8_t* data, size_t size) {
 class Decoding {
  public:
   explicit Decoding(Mode mode)
-      : mode_(mode), decoder_(mode, [this] { return now_; }) {}
+      : mode_(mode), decoder_(mode) {}
 
   void Later() { now_ += KeyDecoder::kEscapeWait; }
 
   void Feed(std::string_view bytes) {
-    decoder_.Feed(bytes);
+    decoder_.Feed(bytes, now_);
     fed_ += bytes.size();
     CheckAwaits();
   }
@@ -133,7 +133,7 @@ class Decoding {
   }
 
   Mode mode_;
-  KeyDecoder::Clock::time_point now_{};
+  KeyDecoder::TimePoint now_{};
   KeyDecoder decoder_;
   std::vector<Key> keys_;
   size_t fed_ = 0;
