@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "cli/city_resolver.h"
+
 namespace airdist {
 namespace {
 
@@ -87,12 +89,14 @@ std::string OptionName(const char* written) {
 // letter of an unknown short option, or 0 for an unknown long one.
 std::string UnknownOption(int code, const char* written) {
   if (code >= kFormatOption) {
-    return "option '" + OptionName(written) + "' takes no value";
+    return "option " + QuotedForMessage(OptionName(written)) +
+           " takes no value";
   }
   if (code != 0) {
-    return "unknown option '-" + std::string(1, static_cast<char>(code)) + "'";
+    return "unknown option " +
+           QuotedForMessage("-" + std::string(1, static_cast<char>(code)));
   }
-  return "unknown option '" + OptionName(written) + "'";
+  return "unknown option " + QuotedForMessage(OptionName(written));
 }
 
 // Checks the operands against the mode and moves them into `options`.
@@ -198,23 +202,23 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     switch (code) {
       case kFormatOption:
         if (!ParseFormat(optarg, &options.format)) {
-          parsed.usage_error = "unknown format '" + std::string(optarg) +
-                               "'; use text, csv, json or geojson";
+          parsed.usage_error = "unknown format " + QuotedForMessage(optarg) +
+                               "; use text, csv, json or geojson";
           return parsed;
         }
         break;
       case kModelOption:
         if (!ParseModel(optarg, &options.model)) {
-          parsed.usage_error = "unknown model '" + std::string(optarg) +
-                               "'; use sphere or wgs84";
+          parsed.usage_error = "unknown model " + QuotedForMessage(optarg) +
+                               "; use sphere or wgs84";
           return parsed;
         }
         break;
       case kPointsOption:
         if (!ParsePoints(optarg, &options.points)) {
           parsed.usage_error = "--points takes a whole number from 2 to " +
-                               std::to_string(kMostPoints) + ", not '" +
-                               std::string(optarg) + "'";
+                               std::to_string(kMostPoints) + ", not " +
+                               QuotedForMessage(optarg);
           return parsed;
         }
         break;
@@ -239,8 +243,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         options.mode = Mode::kVersion;
         return parsed;
       case ':':
-        parsed.usage_error =
-            "option '" + OptionName(last_read()) + "' needs a value";
+        parsed.usage_error = "option " +
+                             QuotedForMessage(OptionName(last_read())) +
+                             " needs a value";
         return parsed;
       default:  // '?'
         parsed.usage_error = UnknownOption(optopt, last_read());

@@ -223,7 +223,34 @@ INSTANTIATE_TEST_SUITE_P(
                   "--explain writes plain text; drop --format"},
         ErrorCase{"ExplainPoints",
                   {"--explain", "--points=3", "A", "B"},
-                  "--explain writes plain text; drop --points"}),
+                  "--explain writes plain text; drop --points"},
+        // A value from an untrusted source must not drive the terminal:
+        // every quoted value is escaped as a city's name is.
+        ErrorCase{"FormatEscaped",
+                  {"--format=\x1b[2Jx", "A", "B"},
+                  "unknown format '\\x1B[2Jx'; use text, csv, json or geojson"},
+        ErrorCase{"ModelEscaped",
+                  {"--model", "\x1b]0;x\a", "A", "B"},
+                  "unknown model '\\x1B]0;x\\x07'; use sphere or wgs84"},
+        ErrorCase{"PointsEscaped",
+                  {"--points=\x1b]0;x\a", "A", "B"},
+                  "--points takes a whole number from 2 to 100000, not "
+                  "'\\x1B]0;x\\x07'"},
+        ErrorCase{"UnknownOptionEscaped",
+                  {"--\x1b[2J", "A", "B"},
+                  "unknown option '--\\x1B[2J'"},
+        ErrorCase{"UnknownOptionWithValueEscaped",
+                  {"--\x9b"
+                   "2J=\x1b",
+                   "A", "B"},
+                  "unknown option '--\\x9B2J'"},
+        ErrorCase{"ShortOptionEscaped",
+                  {"-\x1b", "A", "B"},
+                  "unknown option '-\\x1B'"},
+        ErrorCase{"LongValueCut",
+                  {"--format=" + std::string(70, 'x')},
+                  "unknown format '" + std::string(60, 'x') +
+                      "...'; use text, csv, json or geojson"}),
     [](const testing::TestParamInfo<ErrorCase>& param) {
       return param.param.name;
     });
