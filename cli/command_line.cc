@@ -79,7 +79,13 @@ class CommandLine {
       }
       numbers.push_back(resolved.number);
     }
-    if (status != kStatusDone) return status;
+    if (status != kStatusDone) {
+      // Nothing is guessed: the status stays.
+      for (const std::string& hint : resolver_.SplitNames(options_.cities)) {
+        Error(hint);
+      }
+      return status;
+    }
     if (options_.explain) {
       io_.out.Write(
           ExplanationText(ExplainLeg(table_.Record(numbers[0]),
