@@ -438,7 +438,7 @@ TEST(CommandLineTest, GeoJsonDrawsSixtyFourPointsUnlessTold) {
 }
 
 TEST(CommandLineTest, ExplainsOnePair) {
-  const Result run = RunWith({"--explain", "LONDON", "PARIS", "--model=wgs84"});
+  const Result run = RunWith({"--explain", "LONDON", "PARIS"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out.rfind("LONDON TO PARIS\n", 0), 0u);

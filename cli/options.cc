@@ -188,6 +188,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   Options& options = parsed.options;
   bool batch = false;
   bool list = false;
+  bool model_given = false;
   bool value_given = false;
   optind = 0;  // a fresh scan, whatever ran before
   opterr = 0;  // the messages are ours
@@ -213,6 +214,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                                "; use sphere or wgs84";
           return parsed;
         }
+        model_given = true;
         break;
       case kPointsOption:
         if (!ParsePoints(optarg, &options.points)) {
@@ -230,6 +232,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         break;
       case kBatchOption:
       case kListOption:
+        // A second would have its file or prefix win or be lost unseen.
+        if (code == kBatchOption ? batch : list) {
+          parsed.usage_error =
+              std::string(code == kBatchOption ? "--batch" : "--list") +
+              " given twice";
+          return parsed;
+        }
         (code == kBatchOption ? batch : list) = true;
         if (optarg != nullptr) {
           value_given = true;
@@ -265,6 +274,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       (options.format != Format::kText || options.points != 0)) {
     parsed.usage_error = std::string("--explain writes plain text; drop --") +
                          (options.points != 0 ? "points" : "format");
+    return parsed;
+  }
+  // The explanation sets both models side by side and has no courses.
+  if (options.explain && (model_given || options.course)) {
+    parsed.usage_error =
+        std::string(
+            "--explain compares both models and gives no courses; "
+            "drop --") +
+        (model_given ? "model" : "course");
     return parsed;
   }
   if (batch) options.mode = Mode::kBatch;

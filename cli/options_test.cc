@@ -131,6 +131,18 @@ INSTANTIATE_TEST_SUITE_P(
              Format::kJson,
              {},
              "NEW"},
+        Case{"ListPrefixFirst",
+             {"NEW", "--format=csv", "--list"},
+             Mode::kList,
+             Format::kCsv,
+             {},
+             "NEW"},
+        Case{"BatchFileAfterDashes",
+             {"--batch", "--", "--pairs"},
+             Mode::kBatch,
+             Format::kText,
+             {},
+             "--pairs"},
         Case{"Help", {"--help"}, Mode::kHelp, Format::kText, {}, ""},
         Case{"HelpWinsOverWhatFollows",
              {"--help", "--bogus", "X"},
@@ -224,6 +236,28 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ExplainPoints",
                   {"--explain", "--points=3", "A", "B"},
                   "--explain writes plain text; drop --points"},
+        // The explanation has both models and no courses: what would be
+        // dropped unseen is refused.
+        ErrorCase{"ExplainAModel",
+                  {"--explain", "--model=wgs84", "A", "B"},
+                  "--explain compares both models and gives no courses; drop "
+                  "--model"},
+        ErrorCase{"ExplainTheDefaultModel",
+                  {"A", "B", "--model", "sphere", "--explain"},
+                  "--explain compares both models and gives no courses; drop "
+                  "--model"},
+        ErrorCase{"ExplainCourses",
+                  {"--course", "--explain", "A", "B"},
+                  "--explain compares both models and gives no courses; drop "
+                  "--course"},
+        // --batch and --list are given once; the value options' last wins.
+        ErrorCase{"ListTwice", {"--list=A", "--list=B"}, "--list given twice"},
+        ErrorCase{"ListTwiceNoValue", {"--list", "--li"}, "--list given twice"},
+        ErrorCase{
+            "BatchTwice", {"--batch", "a", "--batch=b"}, "--batch given twice"},
+        // A GNU optional value only with '=': the next word is an operand
+        // and an option stays an option.
+        ErrorCase{"ListThenAnOption", {"--list", "-x"}, "unknown option '-x'"},
         // A value from an untrusted source must not drive the terminal:
         // every quoted value is escaped as a city's name is.
         ErrorCase{"FormatEscaped",
@@ -273,8 +307,7 @@ TEST(ParseOptionsTest, TheModelCourseAndPoints) {
   EXPECT_EQ(parsed.options.cities, (Args{"A", "B"}));
 
   EXPECT_EQ(ParseOptions({"--points=100000", "A", "B"}).options.points, 100000);
-  const ParsedOptions explain =
-      ParseOptions({"--explain", "--model=wgs84", "A", "B"});
+  const ParsedOptions explain = ParseOptions({"--explain", "A", "B"});
   EXPECT_EQ(explain.usage_error, "");
   EXPECT_TRUE(explain.options.explain);
 }
