@@ -477,6 +477,30 @@ TEST(BatchTest, GoodAndBadLinesInInputOrder) {
   EXPECT_EQ(run.status, 1);
 }
 
+// A CR alone does not end a batch line: a line that holds one and fails
+// says what may be the cause.
+TEST(BatchTest, ACrInsideAFailedLineIsHinted) {
+  struct CrCase {
+    std::string input;
+    std::string err;
+  };
+  const std::string hint = " (a CR inside: lines ended by CR alone?)\n";
+  for (const CrCase& c : std::vector<CrCase>{
+           {"LONDON,PARIS\rTOKYO,SYDNEY\r",
+            "airdist: line 1: expected ORIGIN,DESTINATION" + hint},
+           {"LONDON,PARIS\rTOKYO\r\n",
+            "airdist: line 1: no city 'PARIS\\x0DTOKYO'" + hint},
+           {std::string(400, 'x') + ",y\r" + std::string(4000, 'z'),
+            "airdist: line 1: longer than 4096 bytes" + hint},
+           // No CR inside, no hint.
+           {"LONDON,PARIS,ROME\r\n",
+            "airdist: line 1: expected ORIGIN,DESTINATION\n"}}) {
+    const Result run = RunWith({"--batch"}, c.input);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, 1);
+  }
+}
+
 TEST(BatchTest, AllGoodIsStatusZeroInEachFormat) {
   const std::string input = "LONDON,PARIS\n";
   EXPECT_EQ(RunWith({"--batch"}, input).out, kLondonParisText);
