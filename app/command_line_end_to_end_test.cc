@@ -191,6 +191,14 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              "airdist: unknown option '--metric'\n" + kTry},
+        Case{"ControlBytesEscaped",
+             {"--format=\x1b[2Jx", "LONDON", "PARIS"},
+             "",
+             2,
+             "",
+             "airdist: unknown format '\\x1B[2Jx'; use text, csv, json or "
+             "geojson\n" +
+                 kTry},
         Case{"MissingValue",
              {"LONDON", "PARIS", "--format"},
              "",

@@ -1,15 +1,22 @@
 # bash completion for airdist: the options, the formats and models, a
 # file after --batch, and the city names (from the program's own table) for the
-# cities and after --list. A name with a blank is offered in single
-# quotes; a name may be started in either case, or after a quote.
+# cities and after --list. A name may be started in either case, after a
+# single or a double quote or with its blanks escaped; bash quotes what it
+# inserts.
 
 _airdist_cities() {
-  local program=$1 typed=$2 quote=
+  local program=$1 typed=$2
+  # Readline completes inside the quote that was opened, or quotes the
+  # name itself: the replies are the bare names, so that they share a
+  # common prefix that can be inserted.
   case $typed in
-    \'*) quote="'" typed=${typed#\'} ;;
-    \"*) quote='"' typed=${typed#\"} ;;
+    \'*) typed=${typed#\'} ;;
+    \"*)
+      typed=${typed#\"}
+      typed=${typed//\\\"/\"}
+      ;;
+    *) typed=${typed//\\/} ;;
   esac
-  typed=${typed//\\ / }
   typed=${typed^^}
   local -A seen=()
   local number name
@@ -18,12 +25,11 @@ _airdist_cities() {
     [[ $number == number || -n ${seen[$name]-} ]] && continue
     [[ $name == "$typed"* ]] || continue
     seen[$name]=1
-    if [[ -n $quote || $name == *' '* ]]; then
-      COMPREPLY+=("'$name'")
-    else
-      COMPREPLY+=("$name")
-    fi
+    COMPREPLY+=("$name")
   done < <("$program" --list --format=csv 2>/dev/null)
+  # Readline's quoting of file names (a city named as a directory of the
+  # current one would also get a slash).
+  compopt -o filenames 2>/dev/null
 }
 
 _airdist() {

@@ -13,6 +13,16 @@ constexpr size_t kLongestQuote = 60;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// `name`, from the table, as a shell takes it: in single quotes when it
+// holds anything but letters, digits, '.' and '-'.
+std::string ForShell(std::string_view name) {
+  const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '-';
+  });
+  return plain ? std::string(name) : "'" + std::string(name) + "'";
+}
+
 // The CityNumber that `text` writes ("167", "#167"), 0 when it is not a
 // whole number, -1 when it is one outside 1 to kCityCount.
 int NumberWritten(std::string_view text) {
@@ -158,6 +168,80 @@ Resolution CityResolver::Resolve(std::string_view text) const {
              ListOfCities(table_, nearest, kListedSuggestions) + "?";
   }
   return {0, error};
+}
+
+std::vector<std::string> CityResolver::SplitNames(
+    const std::vector<std::string>& words) const {
+  std::vector<int16_t> alone;  // each word's city, or 0
+  alone.reserve(words.size());
+  for (const std::string& word : words) alone.push_back(Resolve(word).number);
+  struct Run {
+    std::string text;           // its words, joined by blanks
+    std::vector<int16_t> rows;  // its cities when ambiguous
+  };
+  std::vector<Run> runs;
+  std::vector<int16_t> example;         // a city for each run or resolved word
+  std::vector<std::string> unresolved;  // the word where `example` has 0
+  for (size_t begin = 0; begin < words.size();) {
+    std::string joined = words[begin];
+    bool failed = alone[begin] == 0;
+    size_t end = begin;  // past the longest run; begin when there is none
+    std::string run;
+    // A text that begins no name cannot be made to by more words, so a
+    // run is looked for in a few words only.
+    for (size_t next = begin + 1;
+         next < words.size() && !TrimBlanks(words[next - 1]).empty() &&
+         !TrimBlanks(words[next]).empty();
+         ++next) {
+      failed = failed || alone[next] == 0;
+      joined += " " + words[next];
+      if (WithPrefix(joined).empty()) break;
+      if (failed) {
+        end = next + 1;
+        run = joined;
+      }
+    }
+    if (end == begin) {
+      example.push_back(alone[begin]);
+      unresolved.push_back(alone[begin] == 0 ? words[begin] : "");
+      ++begin;
+      continue;
+    }
+    Run found{run, {}};
+    if (const Resolution resolved = Resolve(run); resolved.number != 0) {
+      example.push_back(resolved.number);
+    } else {
+      const Text upper = UpperCase(TrimBlanks(run));
+      found.rows = Named(upper);
+      if (found.rows.empty()) found.rows = Prefixed(upper);
+      example.push_back(found.rows.front());
+    }
+    unresolved.emplace_back();
+    runs.push_back(std::move(found));
+    begin = end;
+  }
+  std::string command = "airdist";
+  for (size_t i = 0; i < example.size(); ++i) {
+    if (i == kListedCandidates) {
+      command += " ...";
+      break;
+    }
+    command +=
+        " " + (example[i] != 0
+                   ? ForShell(table_.names[static_cast<size_t>(example[i])])
+                   : QuotedForMessage(unresolved[i]));
+  }
+  std::vector<std::string> messages;
+  for (const Run& found : runs) {
+    if (messages.size() == kListedSuggestions) break;
+    std::string message = QuotedForMessage(found.text) + " is one name";
+    if (!found.rows.empty()) {
+      message +=
+          " (" + ListOfCities(table_, found.rows, kListedCandidates) + ")";
+    }
+    messages.push_back(message + ": quote it, as in " + command);
+  }
+  return messages;
 }
 
 }  // namespace airdist

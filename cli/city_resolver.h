@@ -43,6 +43,15 @@ class CityResolver {
   // case), in table order; all rows for an empty prefix.
   std::vector<int16_t> WithPrefix(std::string_view prefix) const;
 
+  // For a route whose cities did not all resolve: a message for each run
+  // of consecutive `words`, one of which fails alone, that joined by
+  // blanks name a city or begin names ("'new york jfk' is one name: quote
+  // it, as in airdist 'NEW YORK JFK' LONDON"; an ambiguous run also lists
+  // its cities). Each run is the longest from where it begins; none when
+  // no run matches.
+  std::vector<std::string> SplitNames(
+      const std::vector<std::string>& words) const;
+
  private:
   // Rows named exactly `name` (upper case), in table order.
   std::vector<int16_t> Named(std::string_view name) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cli/nearest_names.h"
 #include "testing/cities/table_city.h"
@@ -127,6 +128,24 @@ TEST(AlignmentDistanceTest, CountsEachEditOnce) {
   EXPECT_EQ(AlignmentDistance("PARS", "PARIS"), 1u);
   EXPECT_EQ(AlignmentDistance("KITTEN", "SITTING"), 3u);
   EXPECT_EQ(AlignmentDistance("CA", "ABC"), 3u);  // no edit twice
+}
+
+// However long the route, what is said of its names given apart stays
+// short: five runs at most, the example cut after twenty cities.
+TEST(SplitNamesTest, StaysShortForALongRoute) {
+  const CityResolver resolver(FilledTable());
+  std::vector<std::string> words;
+  for (int i = 0; i < 1000; ++i) {
+    words.push_back("new");
+    words.push_back("york");
+    words.push_back("j");
+  }
+  const std::vector<std::string> messages = resolver.SplitNames(words);
+  ASSERT_EQ(messages.size(), 5u);
+  std::string example = "airdist";
+  for (int i = 0; i < 20; ++i) example += " 'NEW YORK JFK'";
+  EXPECT_EQ(messages[0],
+            "'new york j' is one name: quote it, as in " + example + " ...");
 }
 
 }  // namespace

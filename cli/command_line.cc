@@ -71,7 +71,13 @@ class CommandLine {
       }
       numbers.push_back(resolved.number);
     }
-    if (status != kStatusDone) return status;
+    if (status != kStatusDone) {
+      // Nothing is guessed: the status stays.
+      for (const std::string& hint : resolver_.SplitNames(options_.cities)) {
+        Error(hint);
+      }
+      return status;
+    }
     if (options_.explain) {
       io_.out.Write(
           ExplanationText(ExplainLeg(table_.Record(numbers[0]),
@@ -93,15 +99,20 @@ class CommandLine {
     return status;
   }
 
+  // A message about batch line `line`.
+  void LineError(const LineReader::Line& line, const std::string& message) {
+    Error("line " + std::to_string(line.number) + ": " + message +
+          (line.cr_inside ? " (a CR inside: lines ended by CR alone?)" : ""));
+  }
+
   // The CityNumber of one side of a batch line, or 0 after its message.
-  int16_t BatchCity(long line, std::string_view text, const char* side) {
+  int16_t BatchCity(const LineReader::Line& line, std::string_view text,
+                    const char* side) {
     text = TrimBlanks(text);
     const Resolution resolved = text.empty()
                                     ? Resolution{0, std::string("no ") + side}
                                     : resolver_.Resolve(text);
-    if (resolved.number == 0) {
-      Error("line " + std::to_string(line) + ": " + resolved.error);
-    }
+    if (resolved.number == 0) LineError(line, resolved.error);
     return resolved.number;
   }
 
@@ -131,18 +142,17 @@ class CommandLine {
       const size_t comma = text.find(',');
       if (line.too_long || comma == std::string_view::npos ||
           text.find(',', comma + 1) != std::string_view::npos) {
-        Error("line " + std::to_string(line.number) + ": " +
-              (line.too_long
-                   ? "longer than " + std::to_string(LineReader::kLongestLine) +
-                         " bytes"
-                   : "expected ORIGIN,DESTINATION"));
+        LineError(line, line.too_long
+                            ? "longer than " +
+                                  std::to_string(LineReader::kLongestLine) +
+                                  " bytes"
+                            : "expected ORIGIN,DESTINATION");
         status = kStatusFailed;
         continue;
       }
-      const int16_t origin =
-          BatchCity(line.number, text.substr(0, comma), "origin");
+      const int16_t origin = BatchCity(line, text.substr(0, comma), "origin");
       const int16_t destination =
-          BatchCity(line.number, text.substr(comma + 1), "destination");
+          BatchCity(line, text.substr(comma + 1), "destination");
       if (origin == 0 || destination == 0) {
         status = kStatusFailed;
         continue;

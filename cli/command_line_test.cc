@@ -184,6 +184,49 @@ INSTANTIATE_TEST_SUITE_P(
              "airdist: 'NEW' matches 8 cities: 197 NEW BEDFORD, 198 NEW DELHI, "
              "199 NEW DELHI, 200 NEW HAVEN, 201 NEW ORLEANS, 202 NEW YORK "
              "JFK, 203 NEW YORK LGA, 204 NEWARK; give a number\n"},
+        // The words of one name given apart: said, with the quoting,
+        // after the messages of the words; nothing is guessed.
+        Case{"WordsOfOneName",
+             {"new", "york", "jfk", "london"},
+             "",
+             1,
+             "airdist: 'new' matches 8 cities: 197 NEW BEDFORD, 198 NEW DELHI, "
+             "199 NEW DELHI, 200 NEW HAVEN, 201 NEW ORLEANS, 202 NEW YORK "
+             "JFK, 203 NEW YORK LGA, 204 NEWARK; give a number\n"
+             "airdist: no city 'jfk'\n"
+             "airdist: 'new york jfk' is one name: quote it, as in airdist "
+             "'NEW YORK JFK' LONDON\n"},
+        Case{"WordsOfAnAmbiguousName",
+             {"new", "york", "london"},
+             "",
+             1,
+             "airdist: 'new' matches 8 cities: 197 NEW BEDFORD, 198 NEW DELHI, "
+             "199 NEW DELHI, 200 NEW HAVEN, 201 NEW ORLEANS, 202 NEW YORK "
+             "JFK, 203 NEW YORK LGA, 204 NEWARK; give a number\n"
+             "airdist: 'new york' is one name (202 NEW YORK JFK, 203 NEW YORK "
+             "LGA): quote it, as in airdist 'NEW YORK JFK' LONDON\n"},
+        Case{"TwoNamesApartAndACityNotFound",
+             {"--format=csv", "St.", "Louis", "atlantis", "las", "vegas"},
+             "",
+             1,
+             "airdist: 'St.' matches 3 cities: 286 ST. JOSEPH, 287 ST. LOUIS, "
+             "288 ST. PAUL; give a number\n"
+             "airdist: no city 'atlantis'; did you mean 16 ATLANTA?\n"
+             "airdist: 'las' matches 2 cities: 157 LAS VEGAS, 158 LAS VEGAS; "
+             "give a number\n"
+             "airdist: no city 'vegas'\n"
+             "airdist: 'St. Louis' is one name: quote it, as in airdist 'ST. "
+             "LOUIS' 'atlantis' 'LAS VEGAS'\n"
+             "airdist: 'las vegas' is one name (157 LAS VEGAS, 158 LAS VEGAS): "
+             "quote it, as in airdist 'ST. LOUIS' 'atlantis' 'LAS VEGAS'\n"},
+        // Words that each resolve are cities, whatever they make together.
+        // Words that each resolve are cities, though PORTLAND OR is a
+        // name too.
+        Case{"CitiesThatMakeANameAreNotJoined",
+             {"portland", "or", "xq"},
+             "",
+             1,
+             "airdist: no city 'xq'\n"},
         Case{"Version", {"--version"}, "airdist " AIRDIST_VERSION "\n"},
         Case{"UsageError",
              {"--format=xml", "A", "B"},
@@ -408,7 +451,7 @@ TEST(CommandLineTest, ALongRoutesTotalKeepsItsCommas) {
 }
 
 TEST(CommandLineTest, ExplainsOnePair) {
-  const Result run = RunWith({"--explain", "LONDON", "PARIS", "--model=wgs84"});
+  const Result run = RunWith({"--explain", "LONDON", "PARIS"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out.rfind("LONDON TO PARIS\n", 0), 0u);
@@ -445,6 +488,30 @@ TEST(BatchTest, GoodAndBadLinesInInputOrder) {
             "airdist: line 9: expected ORIGIN,DESTINATION\n"
             "airdist: line 10: no origin\n");
   EXPECT_EQ(run.status, 1);
+}
+
+// A CR alone does not end a batch line: a line that holds one and fails
+// says what may be the cause.
+TEST(BatchTest, ACrInsideAFailedLineIsHinted) {
+  struct CrCase {
+    std::string input;
+    std::string err;
+  };
+  const std::string hint = " (a CR inside: lines ended by CR alone?)\n";
+  for (const CrCase& c : std::vector<CrCase>{
+           {"LONDON,PARIS\rTOKYO,SYDNEY\r",
+            "airdist: line 1: expected ORIGIN,DESTINATION" + hint},
+           {"LONDON,PARIS\rTOKYO\r\n",
+            "airdist: line 1: no city 'PARIS\\x0DTOKYO'" + hint},
+           {std::string(400, 'x') + ",y\r" + std::string(4000, 'z'),
+            "airdist: line 1: longer than 4096 bytes" + hint},
+           // No CR inside, no hint.
+           {"LONDON,PARIS,ROME\r\n",
+            "airdist: line 1: expected ORIGIN,DESTINATION\n"}}) {
+    const Result run = RunWith({"--batch"}, c.input);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, 1);
+  }
 }
 
 TEST(BatchTest, AllGoodIsStatusZeroInEachFormat) {

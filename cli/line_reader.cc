@@ -64,6 +64,9 @@ bool LineReader::Hand(std::string_view text, bool overflowed, Line* line) {
   text = WithoutCr(text);
   line->number = ++number_;
   line->too_long = overflowed || text.size() > kLongestLine;
+  // Looked for where every line is kept whole, whatever the blocks.
+  line->cr_inside =
+      text.substr(0, kLongestLine).find('\r') != std::string_view::npos;
   line->text = line->too_long ? std::string_view() : text;
   return true;
 }

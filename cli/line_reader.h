@@ -23,6 +23,9 @@ class LineReader {
     std::string_view text;  // without its LF, and without a CR before it
     long number = 0;        // counted from 1
     bool too_long = false;  // longer than kLongestLine: `text` is empty
+    // A CR inside the line (in its first kLongestLine bytes), as where
+    // lines are ended by CR alone, which do not end a line here.
+    bool cr_inside = false;
   };
 
   // `before_read`, when set, is called before each read of `in`, which

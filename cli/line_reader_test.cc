@@ -38,6 +38,24 @@ TEST(LineReaderTest, OnlyTheCrBeforeLfIsDropped) {
   EXPECT_TRUE(ReadAll("", 1).empty());
 }
 
+TEST(LineReaderTest, TellsOfACrInsideTheLine) {
+  // Too long with a CR in its first bytes; too long with one past them;
+  // too long with a CR LF end.
+  const std::string input("a\r\nb\rc\r\n" + std::string(1000, 'x') + "\r" +
+                          std::string(4000, 'x') + "\n" +
+                          std::string(5000, 'x') + "\ry\n" +
+                          std::string(5000, 'x') + "\r\n");
+  for (size_t chunk : {100u, 70000u}) {
+    StringInput in(input, chunk);
+    LineReader reader(in);
+    LineReader::Line line;
+    std::vector<bool> inside;
+    while (reader.Next(&line)) inside.push_back(line.cr_inside);
+    EXPECT_EQ(inside, (std::vector<bool>{false, true, true, false, false}))
+        << "chunk " << chunk;
+  }
+}
+
 TEST(LineReaderTest, TheLongestLineIsKeptAndOneMoreIsTooLong) {
   const std::string longest(LineReader::kLongestLine, 'x');
   for (size_t chunk : {1000u, 70000u}) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "cli/city_resolver.h"
+
 namespace airdist {
 namespace {
 
@@ -87,12 +89,14 @@ std::string OptionName(const char* written) {
 // letter of an unknown short option, or 0 for an unknown long one.
 std::string UnknownOption(int code, const char* written) {
   if (code >= kFormatOption) {
-    return "option '" + OptionName(written) + "' takes no value";
+    return "option " + QuotedForMessage(OptionName(written)) +
+           " takes no value";
   }
   if (code != 0) {
-    return "unknown option '-" + std::string(1, static_cast<char>(code)) + "'";
+    return "unknown option " +
+           QuotedForMessage("-" + std::string(1, static_cast<char>(code)));
   }
-  return "unknown option '" + OptionName(written) + "'";
+  return "unknown option " + QuotedForMessage(OptionName(written));
 }
 
 // Checks the operands against the mode and moves them into `options`.
@@ -184,6 +188,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   Options& options = parsed.options;
   bool batch = false;
   bool list = false;
+  bool model_given = false;
   bool value_given = false;
   optind = 0;  // a fresh scan, whatever ran before
   opterr = 0;  // the messages are ours
@@ -198,23 +203,24 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     switch (code) {
       case kFormatOption:
         if (!ParseFormat(optarg, &options.format)) {
-          parsed.usage_error = "unknown format '" + std::string(optarg) +
-                               "'; use text, csv, json or geojson";
+          parsed.usage_error = "unknown format " + QuotedForMessage(optarg) +
+                               "; use text, csv, json or geojson";
           return parsed;
         }
         break;
       case kModelOption:
         if (!ParseModel(optarg, &options.model)) {
-          parsed.usage_error = "unknown model '" + std::string(optarg) +
-                               "'; use sphere or wgs84";
+          parsed.usage_error = "unknown model " + QuotedForMessage(optarg) +
+                               "; use sphere or wgs84";
           return parsed;
         }
+        model_given = true;
         break;
       case kPointsOption:
         if (!ParsePoints(optarg, &options.points)) {
           parsed.usage_error = "--points takes a whole number from 2 to " +
-                               std::to_string(kMostPoints) + ", not '" +
-                               std::string(optarg) + "'";
+                               std::to_string(kMostPoints) + ", not " +
+                               QuotedForMessage(optarg);
           return parsed;
         }
         break;
@@ -226,6 +232,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         break;
       case kBatchOption:
       case kListOption:
+        // A second would have its file or prefix win or be lost unseen.
+        if (code == kBatchOption ? batch : list) {
+          parsed.usage_error =
+              std::string(code == kBatchOption ? "--batch" : "--list") +
+              " given twice";
+          return parsed;
+        }
         (code == kBatchOption ? batch : list) = true;
         if (optarg != nullptr) {
           value_given = true;
@@ -239,8 +252,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         options.mode = Mode::kVersion;
         return parsed;
       case ':':
-        parsed.usage_error =
-            "option '" + OptionName(last_read()) + "' needs a value";
+        parsed.usage_error = "option " +
+                             QuotedForMessage(OptionName(last_read())) +
+                             " needs a value";
         return parsed;
       default:  // '?'
         parsed.usage_error = UnknownOption(optopt, last_read());
@@ -260,6 +274,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       (options.format != Format::kText || options.points != 0)) {
     parsed.usage_error = std::string("--explain writes plain text; drop --") +
                          (options.points != 0 ? "points" : "format");
+    return parsed;
+  }
+  // The explanation sets both models side by side and has no courses.
+  if (options.explain && (model_given || options.course)) {
+    parsed.usage_error =
+        std::string(
+            "--explain compares both models and gives no courses; "
+            "drop --") +
+        (model_given ? "model" : "course");
     return parsed;
   }
   if (batch) options.mode = Mode::kBatch;

@@ -1,6 +1,9 @@
 // The command line's options and operands, by getopt_long: GNU
-// conventions (--opt=value and --opt value, unique abbreviations, "--"
-// ends the options, options before or after the operands).
+// conventions (--opt=value and --opt value; the optional value of --batch
+// and --list only with '=', else the operand is taken; unique
+// abbreviations, "--" ends the options, options before or after the
+// operands). Of a repeated value option the last counts; --batch and
+// --list are given once.
 #ifndef AIRDIST_CLI_OPTIONS_H_
 #define AIRDIST_CLI_OPTIONS_H_
 
@@ -34,7 +37,7 @@ struct Options {
   // format then takes kGeoJsonPoints).
   int points = 0;
   // One pair of cities explained; only with the text format and without
-  // --points.
+  // --points, --model or --course.
   bool explain = false;
   // kRoute: the cities, two or more. kBatch: the file, "-" for standard
   // input. kList: the prefix, empty for all rows.

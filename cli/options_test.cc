@@ -131,6 +131,18 @@ INSTANTIATE_TEST_SUITE_P(
              Format::kJson,
              {},
              "NEW"},
+        Case{"ListPrefixFirst",
+             {"NEW", "--format=csv", "--list"},
+             Mode::kList,
+             Format::kCsv,
+             {},
+             "NEW"},
+        Case{"BatchFileAfterDashes",
+             {"--batch", "--", "--pairs"},
+             Mode::kBatch,
+             Format::kText,
+             {},
+             "--pairs"},
         Case{"Help", {"--help"}, Mode::kHelp, Format::kText, {}, ""},
         Case{"HelpWinsOverWhatFollows",
              {"--help", "--bogus", "X"},
@@ -223,7 +235,56 @@ INSTANTIATE_TEST_SUITE_P(
                   "--explain writes plain text; drop --format"},
         ErrorCase{"ExplainPoints",
                   {"--explain", "--points=3", "A", "B"},
-                  "--explain writes plain text; drop --points"}),
+                  "--explain writes plain text; drop --points"},
+        // The explanation has both models and no courses: what would be
+        // dropped unseen is refused.
+        ErrorCase{"ExplainAModel",
+                  {"--explain", "--model=wgs84", "A", "B"},
+                  "--explain compares both models and gives no courses; drop "
+                  "--model"},
+        ErrorCase{"ExplainTheDefaultModel",
+                  {"A", "B", "--model", "sphere", "--explain"},
+                  "--explain compares both models and gives no courses; drop "
+                  "--model"},
+        ErrorCase{"ExplainCourses",
+                  {"--course", "--explain", "A", "B"},
+                  "--explain compares both models and gives no courses; drop "
+                  "--course"},
+        // --batch and --list are given once; the value options' last wins.
+        ErrorCase{"ListTwice", {"--list=A", "--list=B"}, "--list given twice"},
+        ErrorCase{"ListTwiceNoValue", {"--list", "--li"}, "--list given twice"},
+        ErrorCase{
+            "BatchTwice", {"--batch", "a", "--batch=b"}, "--batch given twice"},
+        // A GNU optional value only with '=': the next word is an operand
+        // and an option stays an option.
+        ErrorCase{"ListThenAnOption", {"--list", "-x"}, "unknown option '-x'"},
+        // A value from an untrusted source must not drive the terminal:
+        // every quoted value is escaped as a city's name is.
+        ErrorCase{"FormatEscaped",
+                  {"--format=\x1b[2Jx", "A", "B"},
+                  "unknown format '\\x1B[2Jx'; use text, csv, json or geojson"},
+        ErrorCase{"ModelEscaped",
+                  {"--model", "\x1b]0;x\a", "A", "B"},
+                  "unknown model '\\x1B]0;x\\x07'; use sphere or wgs84"},
+        ErrorCase{"PointsEscaped",
+                  {"--points=\x1b]0;x\a", "A", "B"},
+                  "--points takes a whole number from 2 to 100000, not "
+                  "'\\x1B]0;x\\x07'"},
+        ErrorCase{"UnknownOptionEscaped",
+                  {"--\x1b[2J", "A", "B"},
+                  "unknown option '--\\x1B[2J'"},
+        ErrorCase{"UnknownOptionWithValueEscaped",
+                  {"--\x9b"
+                   "2J=\x1b",
+                   "A", "B"},
+                  "unknown option '--\\x9B2J'"},
+        ErrorCase{"ShortOptionEscaped",
+                  {"-\x1b", "A", "B"},
+                  "unknown option '-\\x1B'"},
+        ErrorCase{"LongValueCut",
+                  {"--format=" + std::string(70, 'x')},
+                  "unknown format '" + std::string(60, 'x') +
+                      "...'; use text, csv, json or geojson"}),
     [](const testing::TestParamInfo<ErrorCase>& param) {
       return param.param.name;
     });
@@ -246,8 +307,7 @@ TEST(ParseOptionsTest, TheModelCourseAndPoints) {
   EXPECT_EQ(parsed.options.cities, (Args{"A", "B"}));
 
   EXPECT_EQ(ParseOptions({"--points=100000", "A", "B"}).options.points, 100000);
-  const ParsedOptions explain =
-      ParseOptions({"--explain", "--model=wgs84", "A", "B"});
+  const ParsedOptions explain = ParseOptions({"--explain", "A", "B"});
   EXPECT_EQ(explain.usage_error, "");
   EXPECT_TRUE(explain.options.explain);
 }
