@@ -187,7 +187,11 @@ class PtySession {
   void SignalJob(int sig) {
     ASSERT_GT(job_, 1) << "no job to signal";
     if (kill(-job_, sig) != 0) Fail("kill");
-    if (sig != SIGCONT && kill(-job_, SIGCONT) != 0) Fail("kill");
+    // The signal may have ended the job before this SIGCONT, which then
+    // finds no process: that is the signal's doing, not a failure.
+    if (sig != SIGCONT && kill(-job_, SIGCONT) != 0 && errno != ESRCH) {
+      Fail("kill");
+    }
   }
 
   // Reads the program's output until it holds `text` after `from`.
