@@ -23,19 +23,19 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }
 
 TEST(PipeDevice, LfCrAndCrLfAreEachOneEnter) {
-  const Outcome lf = RunWith("LONDON\nPARIS\nN\n", Output::kPipe);
+  const PipedRun lf = RunOnPipes("LONDON\nPARIS\nN\n", Output::kPipe);
   EXPECT_EQ(lf.status, 0);
   EXPECT_TRUE(EndsWith(lf.output, "RUN AGAIN? N\r\n")) << lf.output;
   for (const char* input : {"LONDON\rPARIS\rN\r", "LONDON\r\nPARIS\r\nN\r\n"}) {
-    const Outcome run = RunWith(input, Output::kPipe);
+    const PipedRun run = RunOnPipes(input, Output::kPipe);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, lf.output);
   }
 }
 
 TEST(PipeDevice, TheSameBytesGoToAFile) {
-  const Outcome piped = RunWith("LONDON\nPARIS\nN\n", Output::kPipe);
-  const Outcome filed = RunWith("LONDON\nPARIS\nN\n", Output::kFile);
+  const PipedRun piped = RunOnPipes("LONDON\nPARIS\nN\n", Output::kPipe);
+  const PipedRun filed = RunOnPipes("LONDON\nPARIS\nN\n", Output::kFile);
   EXPECT_EQ(filed.status, 0);
   EXPECT_EQ(filed.output, piped.output);
 }
@@ -51,14 +51,14 @@ TEST(PipeDevice, EndOfInputWithNothingHeldStopsQuietly) {
       {"LONDON\nPARIS\n", "RUN AGAIN? "},
   };
   for (const Row& row : rows) {
-    const Outcome run = RunWith(row.input, Output::kPipe);
+    const PipedRun run = RunOnPipes(row.input, Output::kPipe);
     EXPECT_EQ(run.status, 0) << row.input;
     EXPECT_TRUE(EndsWith(run.output, row.last_output)) << run.output;
   }
 }
 
 TEST(PipeDevice, CharactersHeldAtTheEndAreTakenAsALine) {
-  const Outcome run = RunWith("LONDON\nPARIS", Output::kPipe);
+  const PipedRun run = RunOnPipes("LONDON\nPARIS", Output::kPipe);
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.output.find("FROM LONDON TO PARIS"), std::string::npos);
   EXPECT_TRUE(EndsWith(run.output, "RUN AGAIN? ")) << run.output;
@@ -67,7 +67,7 @@ TEST(PipeDevice, CharactersHeldAtTheEndAreTakenAsALine) {
 TEST(PipeDevice, ClosedOutputEndsQuietly) {
   // Whether the first write fails or a later one, no signal, no hang.
   for (const char* input : {"", "LONDON\nPARIS\nN\n", "LONDON\nPARIS\nY\n"}) {
-    EXPECT_EQ(RunWith(input, Output::kClosedPipe).status, 0) << input;
+    EXPECT_EQ(RunOnPipes(input, Output::kClosedPipe).status, 0) << input;
   }
 }
 
@@ -89,7 +89,8 @@ TEST(PipeDevice, ExitStatusIsOneAfterAnErrorReportOnly) {
       {"LONDON\nPARIS\nN\n", Output::kClosedPipe, 0},  // the output lost
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(RunWith(row.input, row.output).status, row.status) << row.input;
+    EXPECT_EQ(RunOnPipes(row.input, row.output).status, row.status)
+        << row.input;
   }
 }
 
@@ -125,7 +126,7 @@ TEST(PipeDevice, OutputClosedMidRunEndsQuietly) {
   }
   close(out[0]);
   ASSERT_EQ(write(in[1], "LONDON\n", 7), 7);
-  EXPECT_EQ(Wait(pid, deadline), 0);
+  EXPECT_EQ(WaitForChild(pid, deadline), 0);
   close(in[1]);
 }
 

@@ -123,9 +123,9 @@ std::string TryFixture(const Case& c) {
       PtySession session(nullptr);
       ran = session.started();
     } else {
-      const Outcome run = RunWith(
+      const PipedRun run = RunOnPipes(
           "N\n", c.fixture == Fixture::kPipe ? Output::kPipe : Output::kFile);
-      ran = run.status != Outcome::kNotRun;
+      ran = run.status != PipedRun::kNotRun;
     }
     if (setrlimit(RLIMIT_NOFILE, &usual) != 0) return "setrlimit failed";
   }

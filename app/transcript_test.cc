@@ -54,7 +54,7 @@ std::string Report(const std::string& from, const std::string& to,
 }
 
 TEST(TranscriptTest, WorkedExamplesAndTheRunAgainAnswers) {
-  const Outcome run = RunWith(
+  const PipedRun run = RunOnPipes(
       "new york jfk\nLONDON\nY\n"
       "LONDON\nPARIS\ny\n"
       "ROME\n252\n"
@@ -115,7 +115,7 @@ void PrintTo(const Dialogue& dialogue, std::ostream* os) {
 class DialogueTest : public ::testing::TestWithParam<Dialogue> {};
 
 TEST_P(DialogueTest, PrintsExactly) {
-  const Outcome run = RunWith(GetParam().input, Output::kPipe);
+  const PipedRun run = RunOnPipes(GetParam().input, Output::kPipe);
   EXPECT_EQ(run.status, GetParam().status);
   EXPECT_EQ(run.output, kOpening + "\r\n" + GetParam().expected);
 }

@@ -21,20 +21,23 @@
 namespace airdist {
 namespace {
 
-struct Result {
+// What the command line wrote and returned, run in this process on
+// string-backed streams (the real program on pipes is app/'s RunOnPipes).
+struct CommandLineRun {
   std::string out;
   std::string err;
   int status = -1;
 };
 
-Result RunWith(const std::vector<std::string>& args,
-               const std::string& input = "", const StringFiles& files = {}) {
+CommandLineRun RunOnStrings(const std::vector<std::string>& args,
+                            const std::string& input = "",
+                            const StringFiles& files = {}) {
   StringInput in(input);
   StringOutput out;
   StringOutput err;
   StringFiles opener = files;
   CommandLineIo io{in, out, err, opener};
-  Result run;
+  CommandLineRun run;
   run.status = RunCommandLine(args, io);
   run.out = out.bytes();
   run.err = err.bytes();
@@ -66,7 +69,7 @@ struct Case {
 class OutputTest : public testing::TestWithParam<Case> {};
 
 TEST_P(OutputTest, WritesExactly) {
-  const Result run = RunWith(GetParam().args);
+  const CommandLineRun run = RunOnStrings(GetParam().args);
   EXPECT_EQ(run.out, GetParam().out);
   EXPECT_EQ(run.err, GetParam().err);
   EXPECT_EQ(run.status, GetParam().status);
@@ -305,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Case>& param) { return param.param.name; });
 
 TEST(CommandLineTest, HelpGoesToStandardOutput) {
-  const Result run = RunWith({"--help"});
+  const CommandLineRun run = RunOnStrings({"--help"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out.rfind("Usage: airdist ", 0), 0u);
@@ -327,8 +330,8 @@ TEST(CommandLineTest, HelpGoesToStandardOutput) {
 // the same single, north and east positive.
 TEST(ListTest, EveryRowReadsBackAsStored) {
   const CityTable& table = FilledTable();
-  const Result json = RunWith({"--list", "--format=json"});
-  const Result csv = RunWith({"--list", "--format=csv"});
+  const CommandLineRun json = RunOnStrings({"--list", "--format=json"});
+  const CommandLineRun csv = RunOnStrings({"--list", "--format=csv"});
   std::istringstream json_lines(json.out);
   std::istringstream csv_lines(csv.out);
   std::string line;
@@ -360,8 +363,8 @@ TEST(ListTest, EveryRowReadsBackAsStored) {
 
 TEST(CommandLineTest, JsonParsesBackWithEveryField) {
   for (const char* model : {"sphere", "wgs84"}) {
-    const Result run =
-        RunWith({"--format=json", "--model", model, "NOME", "TOKYO", "LONDON"});
+    const CommandLineRun run = RunOnStrings(
+        {"--format=json", "--model", model, "NOME", "TOKYO", "LONDON"});
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<nlohmann::json> records;
     size_t start = 0;
@@ -396,9 +399,10 @@ TEST(CommandLineTest, TheModelsCoursesAgreeOnShortLegs) {
   const std::string pairs =
       "LONDON,PARIS\nBOSTON,NEW YORK JFK\nBALTIMORE,WASHINGTON\n"
       "GLASGOW,LONDON\nLOS ANGELES,SAN DIEGO\nRIO DE JANEIRO,SAO PAULA\n";
-  const Result sphere = RunWith({"--batch", "--format=json"}, pairs);
-  const Result wgs84 =
-      RunWith({"--batch", "--format=json", "--model=wgs84"}, pairs);
+  const CommandLineRun sphere =
+      RunOnStrings({"--batch", "--format=json"}, pairs);
+  const CommandLineRun wgs84 =
+      RunOnStrings({"--batch", "--format=json", "--model=wgs84"}, pairs);
   ASSERT_EQ(sphere.status, 0) << sphere.err;
   ASSERT_EQ(wgs84.status, 0) << wgs84.err;
   size_t a = 0;
@@ -427,7 +431,7 @@ TEST(CommandLineTest, GeoJsonDrawsSixtyFourPointsUnlessTold) {
         std::pair<const char*, size_t>{"--points=5", 5}}) {
     std::vector<std::string> args = {"--format=geojson", "LONDON", "PARIS"};
     if (points != nullptr) args.push_back(points);
-    const Result run = RunWith(args);
+    const CommandLineRun run = RunOnStrings(args);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto collection = nlohmann::json::parse(run.out);
     const auto& line = collection.at("features").at(2);
@@ -440,7 +444,7 @@ TEST(CommandLineTest, GeoJsonDrawsSixtyFourPointsUnlessTold) {
 TEST(CommandLineTest, ALongRoutesTotalKeepsItsCommas) {
   std::vector<std::string> args;
   for (int i = 0; i < 5; ++i) args.insert(args.end(), {"304", "246"});
-  const Result run = RunWith(args);
+  const CommandLineRun run = RunOnStrings(args);
   EXPECT_EQ(run.status, 0);
   const std::string total =
       "TOTAL:\n"
@@ -451,7 +455,7 @@ TEST(CommandLineTest, ALongRoutesTotalKeepsItsCommas) {
 }
 
 TEST(CommandLineTest, ExplainsOnePair) {
-  const Result run = RunWith({"--explain", "LONDON", "PARIS"});
+  const CommandLineRun run = RunOnStrings({"--explain", "LONDON", "PARIS"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out.rfind("LONDON TO PARIS\n", 0), 0u);
@@ -471,7 +475,7 @@ TEST(BatchTest, GoodAndBadLinesInInputOrder) {
       "LONDON,PARIS,ROME\n"
       ",PARIS\n"
       "251,252";  // no LF at the end
-  const Result run = RunWith({"--batch", "--format=csv"}, input);
+  const CommandLineRun run = RunOnStrings({"--batch", "--format=csv"}, input);
   EXPECT_EQ(
       run.out,
       kCsvHeader +
@@ -508,7 +512,7 @@ TEST(BatchTest, ACrInsideAFailedLineIsHinted) {
            // No CR inside, no hint.
            {"LONDON,PARIS,ROME\r\n",
             "airdist: line 1: expected ORIGIN,DESTINATION\n"}}) {
-    const Result run = RunWith({"--batch"}, c.input);
+    const CommandLineRun run = RunOnStrings({"--batch"}, c.input);
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.status, 1);
   }
@@ -516,24 +520,25 @@ TEST(BatchTest, ACrInsideAFailedLineIsHinted) {
 
 TEST(BatchTest, AllGoodIsStatusZeroInEachFormat) {
   const std::string input = "LONDON,PARIS\n";
-  EXPECT_EQ(RunWith({"--batch"}, input).out, kLondonParisText);
-  const Result json = RunWith({"--batch", "-", "--format=json"}, input);
+  EXPECT_EQ(RunOnStrings({"--batch"}, input).out, kLondonParisText);
+  const CommandLineRun json =
+      RunOnStrings({"--batch", "-", "--format=json"}, input);
   EXPECT_EQ(json.out.rfind(R"({"origin":)" + kLondonJson, 0), 0u);
   EXPECT_EQ(json.status, 0);
-  EXPECT_EQ(RunWith({"--batch", "--format=csv"}, "").out, kCsvHeader);
+  EXPECT_EQ(RunOnStrings({"--batch", "--format=csv"}, "").out, kCsvHeader);
 }
 
 TEST(BatchTest, ReadsTheFileNamed) {
   StringFiles files;
   files.files["pairs.txt"] = "ZURICH,ZANESVILLE\n";
-  const Result run = RunWith({"--batch", "pairs.txt", "--format=csv"},
-                             "LONDON,PARIS\n", files);
+  const CommandLineRun run = RunOnStrings(
+      {"--batch", "pairs.txt", "--format=csv"}, "LONDON,PARIS\n", files);
   EXPECT_EQ(run.out.substr(kCsvHeader.size(), 16), "337,ZURICH,336,Z");
   EXPECT_EQ(run.status, 0);
 }
 
 TEST(BatchTest, AMissingFileIsStatusOne) {
-  const Result run = RunWith({"--batch=nowhere.txt"});
+  const CommandLineRun run = RunOnStrings({"--batch=nowhere.txt"});
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err,
             "airdist: cannot open 'nowhere.txt': No such file or directory\n");
@@ -554,7 +559,7 @@ TEST(BatchTest, AReadFailureKeepsWhatCameBefore) {
 
 TEST(BatchTest, ALineTooLongIsSkippedAndTheRunGoesOn) {
   const std::string input = std::string(5000, 'A') + ",PARIS\nLONDON,PARIS\n";
-  const Result run = RunWith({"--batch"}, input);
+  const CommandLineRun run = RunOnStrings({"--batch"}, input);
   EXPECT_EQ(run.out, kLondonParisText);
   EXPECT_EQ(run.err, "airdist: line 1: longer than 4096 bytes\n");
   EXPECT_EQ(run.status, 1);

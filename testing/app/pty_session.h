@@ -9,32 +9,21 @@
 #ifndef AIRDIST_TESTING_PTY_SESSION_H_
 #define AIRDIST_TESTING_PTY_SESSION_H_
 
-#include <fcntl.h>
-#include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
 #include <signal.h>
-#include <sys/wait.h>
+#include <sys/types.h>
 #include <termios.h>
-#include <unistd.h>
-#include <utmp.h>
 
-#include <cerrno>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <cstddef>
+#include <ostream>
 #include <string>
-#include <thread>
 
 #include "app/standard_console.h"
+#include "testing/app/child_process.h"
 
 namespace airdist {
 
 using std::chrono::milliseconds;
-using Clock = std::chrono::steady_clock;
 
 constexpr milliseconds kPatience(10000);  // longest any step may take
 
@@ -58,321 +47,89 @@ struct SessionStart {
   bool hang_up_ignored = false;
 };
 
+// One session: the terminal, the shell and its one job. Any system call of
+// the test's process that fails fails the test, saying which; the shell
+// and the job, which cannot, say why on the terminal and end with
+// kSetUpFailed. Only children of this process are ever signalled.
 class PtySession {
  public:
   // Starts `dialogue` on the real devices in a forked copy of this test, or
   // the program itself when `dialogue` is null. Any call that fails fails
   // the test, with the reason, and leaves the session not started.
-  explicit PtySession(Dialogue dialogue, const SessionStart& start = {}) {
-    termios initial{};
-    winsize window{};
-    window.ws_row = 24;
-    window.ws_col = 80;
-    if (openpty(&master_, &slave_, nullptr, nullptr, &window) != 0) {
-      Fail("openpty");
-      return;
-    }
-    // Values raw mode changes, and some it must leave alone, set to
-    // something other than the system's defaults.
-    if (tcgetattr(slave_, &initial) != 0) {
-      Fail("tcgetattr");
-      return;
-    }
-    initial.c_cc[VMIN] = 5;
-    initial.c_cc[VTIME] = 7;
-    initial.c_cc[VERASE] = 8;
-    initial.c_iflag |= IXANY;
-    if (tcsetattr(slave_, TCSANOW, &initial) != 0) {
-      Fail("tcsetattr");
-      return;
-    }
-    if (tcgetattr(slave_, &before_) != 0) {
-      Fail("tcgetattr");
-      return;
-    }
-    if (start.shell_settings) SetSettings(start.shell_settings(before_));
-    Type(start.typed_ahead);
-    int commands[2], reply[2];
-    if (pipe2(commands, O_CLOEXEC) != 0) {
-      Fail("pipe2");
-      return;
-    }
-    commands_ = commands[1];
-    if (pipe2(reply, O_CLOEXEC) != 0) {
-      Fail("pipe2");
-      close(commands[0]);
-      return;
-    }
-    std::fflush(nullptr);  // nothing of ours may reach the terminal twice
-    const pid_t shell = fork();
-    const int fork_error = errno;
-    if (shell == 0) {
-      close(commands[1]);
-      close(reply[0]);
-      RunShell(dialogue, start, commands[0], reply[1]);
-    }
-    close(commands[0]);
-    close(reply[1]);
-    if (shell < 0) {
-      close(reply[0]);
-      Fail("fork", fork_error);
-      return;
-    }
-    shell_ = shell;
-    // The shell tells the job's process id, which is its group's.
-    pollfd p{reply[0], POLLIN, 0};
-    pid_t job = -1;
-    if (poll(&p, 1, static_cast<int>(kPatience.count())) <= 0 ||
-        read(reply[0], &job, sizeof job) != sizeof job || job <= 1) {
-      const int status = Finish();
-      ADD_FAILURE() << "the shell started no program; it ended with " << status
-                    << ", having shown: " << output_;
-    } else {
-      job_ = job;
-    }
-    close(reply[0]);
-  }
+  explicit PtySession(Dialogue dialogue, const SessionStart& start = {});
 
-  ~PtySession() {
-    // Only a child of ours, and the job's group only once the shell has
-    // named it: never kill(-1), which reaches every process it may.
-    if (shell_ > 0 && Status() < 0) {  // still running: never leave it
-      if (job_ > 1) kill(-job_, SIGKILL);
-      kill(shell_, SIGKILL);
-      while (waitpid(shell_, nullptr, 0) < 0 && errno == EINTR) {
-      }
-    }
-    if (master_ >= 0) close(master_);
-    if (slave_ >= 0) close(slave_);
-    if (commands_ >= 0) close(commands_);
-  }
+  // Kills the job's group and the shell if the shell still runs, and
+  // reaps the shell.
+  ~PtySession();
+
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
 
   bool started() const { return job_ > 0; }
   pid_t job() const { return job_; }
+  // The terminal's settings just before the session began.
   const termios& before() const { return before_; }
+  // Everything read from the terminal so far.
   const std::string& output() const { return output_; }
 
-  termios Settings() const {
-    termios now{};
-    if (tcgetattr(slave_, &now) != 0) Fail("tcgetattr");
-    return now;
-  }
+  termios Settings() const;
 
   // As the shell's line editor sets the terminal for itself: from outside
   // the session, which job control does not restrict.
-  void SetSettings(const termios& settings) {
-    if (tcsetattr(slave_, TCSANOW, &settings) != 0) Fail("tcsetattr");
-  }
+  void SetSettings(const termios& settings);
 
-  void Type(const std::string& bytes) {
-    if (bytes.empty()) return;
-    ASSERT_EQ(write(master_, bytes.data(), bytes.size()),
-              static_cast<ssize_t>(bytes.size()));
-  }
+  // Keys typed at the terminal.
+  void Type(const std::string& bytes);
 
   // Output of the shell's own, on the screen among the program's.
-  void ShellPrints(const std::string& text) {
-    ASSERT_EQ(write(slave_, text.data(), text.size()),
-              static_cast<ssize_t>(text.size()));
-  }
+  void ShellPrints(const std::string& text);
 
   // `fg`: the shell gives the terminal to the program's group and lets it
   // go on (SIGCONT). Waits until the terminal is the group's.
-  bool BringToForeground() { return Tell('f') && WaitForeground(job_); }
+  bool BringToForeground();
 
   // The shell takes the terminal back, as when its job has stopped.
-  bool TakeTerminalBack() { return Tell('t') && WaitForeground(shell_); }
+  bool TakeTerminalBack();
 
   // `bg`, or `kill -SIG %1`: the signal, then SIGCONT, to the job's group.
-  void SignalJob(int sig) {
-    ASSERT_GT(job_, 1) << "no job to signal";
-    if (kill(-job_, sig) != 0) Fail("kill");
-    // The signal may have ended the job before this SIGCONT, which then
-    // finds no process: that is the signal's doing, not a failure.
-    if (sig != SIGCONT && kill(-job_, SIGCONT) != 0 && errno != ESRCH) {
-      Fail("kill");
-    }
-  }
+  void SignalJob(int sig);
 
   // Reads the program's output until it holds `text` after `from`.
-  bool ReadUntil(const std::string& text, size_t from = 0) {
-    const auto deadline = Clock::now() + kPatience;
-    while (output_.find(text, from) == std::string::npos) {
-      if (Clock::now() >= deadline) return false;
-      ReadSome(100);
-    }
-    return true;
-  }
+  bool ReadUntil(const std::string& text, size_t from = 0);
 
   // Waits until the terminal is (or is no longer) in raw mode.
-  bool WaitRaw(bool raw) {
-    const auto deadline = Clock::now() + kPatience;
-    while (Clock::now() < deadline) {
-      if (((Settings().c_lflag & ICANON) == 0) == raw) return true;
-      std::this_thread::sleep_for(milliseconds(2));
-    }
-    return false;
-  }
+  bool WaitRaw(bool raw);
 
   // Hangs the terminal up: the program's side reads EIO from then on.
-  void HangUp() {
-    close(master_);
-    master_ = -1;
-  }
+  void HangUp();
 
-  // Waits for the program to end, reading its output meanwhile.
-  int Finish() {
-    const auto deadline = Clock::now() + kPatience;
-    while (Clock::now() < deadline) {
-      if (Status() >= 0) {
-        while (ReadSome(0)) {
-        }
-        return status_;
-      }
-      ReadSome(10);
-    }
-    return -1;
-  }
+  // Waits for the program to end, reading its output meanwhile. Returns
+  // the shell's status (see Killed and kSetUpFailed), or -1 when it did
+  // not end in time.
+  int Finish();
 
   // The letter of the program's state in /proc: 'T' when stopped.
-  char JobState() const {
-    std::ifstream stat("/proc/" + std::to_string(job_) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), {});
-    const size_t paren = text.rfind(')');
-    return paren == std::string::npos || paren + 2 >= text.size()
-               ? '?'
-               : text[paren + 2];
-  }
+  char JobState() const;
 
-  bool WaitJobState(char state) {
-    const auto deadline = Clock::now() + kPatience;
-    while (Clock::now() < deadline) {
-      if (JobState() == state) return true;
-      std::this_thread::sleep_for(milliseconds(2));
-    }
-    return false;
-  }
+  bool WaitJobState(char state);
 
   // Waits until `group` is the terminal's foreground process group.
-  bool WaitForeground(pid_t group) {
-    const auto deadline = Clock::now() + kPatience;
-    while (Clock::now() < deadline) {
-      if (tcgetpgrp(master_) == group) return true;
-      std::this_thread::sleep_for(milliseconds(1));
-    }
-    return false;
-  }
+  bool WaitForeground(pid_t group);
 
  private:
   // The shell: starts the job, then obeys `commands` ('f': give the job
   // the terminal and SIGCONT; 't': take the terminal back) until the job
   // ends, and exits with the job's status as a shell reports it.
   [[noreturn]] void RunShell(Dialogue dialogue, const SessionStart& start,
-                             int commands, int reply) {
-    close(master_);
-    if (login_tty(slave_) != 0) Die("login_tty");
-    signal(SIGTTOU, SIG_IGN);  // it sets the terminal's group from behind
-    // The shell outlives a hang-up to report (SIGHUP stays blocked), and
-    // SIGCHLD wakes its wait for commands, and only there. Blocked, not
-    // ignored: a signal sent to the job before it has set its own
-    // dispositions is held for it, not lost.
-    sigset_t held, original, waiting;
-    sigemptyset(&held);
-    sigaddset(&held, SIGHUP);
-    sigaddset(&held, SIGCHLD);
-    sigprocmask(SIG_BLOCK, &held, &original);
-    waiting = original;
-    sigaddset(&waiting, SIGHUP);
-    signal(SIGCHLD, [](int) {});
-    const pid_t job = fork();
-    if (job < 0) Die("fork");
-    if (job == 0) {
-      close(commands);
-      close(reply);
-      if (setpgid(0, 0) != 0) Die("setpgid");
-      if (!start.in_background && tcsetpgrp(STDIN_FILENO, getpid()) != 0) {
-        Die("tcsetpgrp");
-      }
-      if (start.hang_up_ignored) signal(SIGHUP, SIG_IGN);
-      signal(SIGTTOU, SIG_DFL);
-      signal(SIGCHLD, SIG_DFL);
-      sigprocmask(SIG_SETMASK, &original, nullptr);
-      if (dialogue != nullptr) std::exit(RunOnStandardConsole(dialogue));
-      execl(AIRDIST_BINARY, "airdist", static_cast<char*>(nullptr));
-      Die("execl");
-    }
-    // Also done by the job itself, whichever comes first. EACCES: it has
-    // already started the program; ESRCH: it has already ended.
-    if (setpgid(job, job) != 0 && errno != EACCES && errno != ESRCH) {
-      Die("setpgid");
-    }
-    if (write(reply, &job, sizeof job) != sizeof job) Die("write");
-    close(reply);
-    for (;;) {
-      int status = 0;
-      const pid_t ended = waitpid(job, &status, WNOHANG);
-      if (ended == job) {
-        _exit(WIFEXITED(status) ? WEXITSTATUS(status)
-                                : Killed(WTERMSIG(status)));
-      }
-      if (ended < 0 && errno != EINTR) Die("waitpid");
-      pollfd p{commands, POLLIN, 0};
-      if (ppoll(&p, 1, nullptr, &waiting) <= 0) continue;
-      char command = 0;
-      if (read(commands, &command, 1) != 1) {
-        close(commands);  // the test has gone: only wait for the job
-        commands = -1;
-      } else if (command == 'f') {
-        tcsetpgrp(STDIN_FILENO, job);
-        kill(-job, SIGCONT);
-      } else if (command == 't') {
-        tcsetpgrp(STDIN_FILENO, getpgrp());
-      }
-    }
-  }
+                             int commands, int reply);
 
-  // A call failed in the test's own process: the test fails, saying why.
-  static void Fail(const char* call, int error = errno) {
-    ADD_FAILURE() << call << ": " << std::strerror(error);
-  }
-
-  // A call failed in the shell or the job, which cannot fail the test:
-  // they say why on the terminal and end with a status of their own.
-  [[noreturn]] static void Die(const char* call) {
-    std::fprintf(stderr, "pty session: %s: %s\r\n", call, std::strerror(errno));
-    _exit(kSetUpFailed);
-  }
-
-  bool Tell(char command) {
-    return commands_ >= 0 && write(commands_, &command, 1) == 1;
-  }
+  bool Tell(char command);
 
   // Reads what is there within `timeout_ms`; false when nothing came.
-  bool ReadSome(int timeout_ms) {
-    if (master_ < 0) return false;
-    pollfd p{master_, POLLIN, 0};
-    if (poll(&p, 1, timeout_ms) <= 0 || !(p.revents & POLLIN)) return false;
-    char block[4096];
-    const ssize_t n = read(master_, block, sizeof block);
-    if (n <= 0) return false;
-    output_.append(block, static_cast<size_t>(n));
-    return true;
-  }
+  bool ReadSome(int timeout_ms);
 
-  int Status() {
-    if (status_ < 0 && shell_ > 0) {
-      int status = 0;
-      const pid_t ended = waitpid(shell_, &status, WNOHANG);
-      if (ended == shell_) {
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 255;
-      } else if (ended < 0 && errno != EINTR) {
-        // Not ours to wait for (any more): never signal it either.
-        Fail("waitpid");
-        status_ = 255;
-      }
-    }
-    return status_;
-  }
+  // The shell's status once it has ended; -1 while it runs.
+  int Status();
 
   int master_ = -1;
   int slave_ = -1;
@@ -395,22 +152,10 @@ inline constexpr EndingSignal kEndingSignals[] = {{"sigterm", SIGTERM},
                                                   {"sigint", SIGINT},
                                                   {"sigquit", SIGQUIT}};
 
-inline void PrintTo(const EndingSignal& row, std::ostream* os) {
-  *os << row.name;
-}
+void PrintTo(const EndingSignal& row, std::ostream* os);
 
 // Every field of the settings, for a readable failure.
-inline std::string Describe(const termios& t) {
-  char text[128];
-  std::snprintf(text, sizeof text, "iflag %o oflag %o cflag %o lflag %o ",
-                t.c_iflag, t.c_oflag, t.c_cflag, t.c_lflag);
-  std::string described = text;
-  for (int i = 0; i < NCCS; ++i) {
-    described += std::to_string(t.c_cc[i]) + " ";
-  }
-  return described + std::to_string(cfgetispeed(&t)) + " " +
-         std::to_string(cfgetospeed(&t));
-}
+std::string Describe(const termios& t);
 
 #define EXPECT_SAME_SETTINGS(now, before) \
   EXPECT_EQ(::airdist::Describe(now), ::airdist::Describe(before))
