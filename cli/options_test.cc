@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "option '--format' needs a value"},
         ErrorCase{"UnknownFormat",
                   {"--format=xml", "A", "B"},
-                  "unknown format 'xml'; use text, csv, json or geojson"},
+                  "unknown format 'xml'; use text, csv, json, geojson or svg"},
         ErrorCase{
             "ValueForAFlag", {"--help=me"}, "option '--help' takes no value"},
         ErrorCase{"OneCity", {"LONDON"}, "one city alone; give two or more"},
