@@ -175,13 +175,14 @@ TEST_P(RouteRender, RedLiesOnTheProjectedPathOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, RouteRender,
-    testing::Values(Case{{"LONDON", "NEW YORK JFK", "TOKYO", "SYDNEY"}, ""},
-                    Case{{"NOME", "TOKYO"}, ""},
-                    Case{{"HONOLULU", "SYDNEY"}, ""},
-                    Case{{"NOME", "TOKYO", "--model=wgs84"}, ""},
-                    Case{
-                        {"--batch"},
-                        "NOME,TOKYO\nHONOLULU,SYDNEY\nLONDON,NEW YORK JFK\n"}));
+    testing::Values(
+        Case{{"LONDON", "NEW YORK JFK", "TOKYO", "SYDNEY"}, ""},
+        // Round the world: a leg leaves the map at its edge.
+        Case{{"LONDON", "TOKYO", "HONOLULU", "NEW YORK JFK", "LONDON"}, ""},
+        Case{{"NOME", "TOKYO"}, ""}, Case{{"HONOLULU", "SYDNEY"}, ""},
+        Case{{"NOME", "TOKYO", "--model=wgs84"}, ""},
+        Case{{"--batch"},
+             "NOME,TOKYO\nHONOLULU,SYDNEY\nLONDON,NEW YORK JFK\n"}));
 
 TEST_F(SvgRender, LandAndSeaWhereTheyBelong) {
   const std::string svg =

@@ -191,6 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"LONDON", "NEW YORK JFK", "TOKYO", "SYDNEY"},
         std::vector<std::string>{"NOME", "TOKYO", "--model=wgs84"},
         std::vector<std::string>{"HONOLULU", "SYDNEY", "--points=7"},
+        // Round the world: a leg leaves the map at its edge.
+        std::vector<std::string>{"LONDON", "TOKYO", "HONOLULU", "NEW YORK JFK",
+                                 "LONDON"},
         std::vector<std::string>{"#167", "218", "lond", "--points=2"},
         std::vector<std::string>{"--batch",
                                  "NOME,TOKYO\nLONDON,PARIS\n"
