@@ -196,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              2,
              "",
-             "airdist: unknown format '\\x1B[2Jx'; use text, csv, json or "
-             "geojson\n" +
+             "airdist: unknown format '\\x1B[2Jx'; use text, csv, json, "
+             "geojson or svg\n" +
                  kTry},
         Case{"MissingValue",
              {"LONDON", "PARIS", "--format"},

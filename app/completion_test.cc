@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FormatAsNextWord",
              "airdist --format ",
              {"airdist", "--format", ""},
-             {"text", "csv", "json", "geojson"}},
+             {"text", "csv", "json", "geojson", "svg"}},
         Case{"ModelAfterEquals",
              "airdist --model=w",
              {"airdist", "--model", "=", "w"},

@@ -38,7 +38,7 @@ _airdist() {
 
   case $prev in
     --format)
-      COMPREPLY=($(compgen -W 'text csv json geojson' -- "$cur"))
+      COMPREPLY=($(compgen -W 'text csv json geojson svg' -- "$cur"))
       return
       ;;
     --model)

@@ -49,7 +49,8 @@ class CommandLine {
 
  private:
   static int PointsPerLeg(const Options& options) {
-    if (options.points == 0 && options.format == Format::kGeoJson) {
+    if (options.points == 0 && (options.format == Format::kGeoJson ||
+                                options.format == Format::kSvg)) {
       return kGeoJsonPoints;
     }
     return options.points;

@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"--format=xml", "A", "B"},
              "",
              2,
-             "airdist: unknown format 'xml'; use text, csv, json or geojson\n"
+             "airdist: unknown format 'xml'; use text, csv, json, geojson or svg\n"
              "Try 'airdist --help'.\n"},
         Case{"OneCityAlone",
              {"PARIS"},

@@ -49,6 +49,8 @@ bool ParseFormat(std::string_view name, Format* format) {
     *format = Format::kJson;
   } else if (name == "geojson") {
     *format = Format::kGeoJson;
+  } else if (name == "svg") {
+    *format = Format::kSvg;
   } else {
     return false;
   }
@@ -153,14 +155,16 @@ const char kUsageText[] =
     "Options:\n"
     "  --format=FORMAT  text (the dialogue's lines, the default), csv, json "
     "(JSON\n"
-    "                   Lines) or geojson (a FeatureCollection for a map)\n"
+    "                   Lines), geojson (a FeatureCollection for a map) or "
+    "svg\n"
+    "                   (a picture of the route on the world)\n"
     "  --model=MODEL    sphere (the dialogue's arithmetic, the default) or "
     "wgs84\n"
     "                   (the geodesic on the WGS84 ellipsoid)\n"
     "  --course         text: a line of the initial and final courses\n"
     "  --points=N       N points along each leg, both cities included (2 to "
     "100000;\n"
-    "                   geojson draws 64 unless told)\n"
+    "                   geojson and svg draw 64 unless told)\n"
     "  --explain        the figures behind one pair's distance, on both "
     "models\n"
     "  --batch [FILE]   read the pairs from FILE, or from standard input "
@@ -204,7 +208,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       case kFormatOption:
         if (!ParseFormat(optarg, &options.format)) {
           parsed.usage_error = "unknown format " + QuotedForMessage(optarg) +
-                               "; use text, csv, json or geojson";
+                               "; use text, csv, json, geojson or svg";
           return parsed;
         }
         break;

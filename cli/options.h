@@ -25,7 +25,8 @@ enum class Mode {
 
 // The most points along a leg.
 inline constexpr int kMostPoints = 100000;
-// The points along a leg in the geojson format unless --points says.
+// The points along a leg in the geojson and svg formats unless --points
+// says.
 inline constexpr int kGeoJsonPoints = 64;
 
 struct Options {
@@ -34,7 +35,7 @@ struct Options {
   Model model = Model::kSphere;
   bool course = false;  // the text format's line of courses
   // The points along each leg, 2 to kMostPoints; 0 for none (the geojson
-  // format then takes kGeoJsonPoints).
+  // and svg formats then take kGeoJsonPoints).
   int points = 0;
   // One pair of cities explained; only with the text format and without
   // --points, --model or --course.

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "option '--format' needs a value"},
         ErrorCase{"UnknownFormat",
                   {"--format=xml", "A", "B"},
-                  "unknown format 'xml'; use text, csv, json or geojson"},
+                  "unknown format 'xml'; use text, csv, json, geojson or svg"},
         ErrorCase{
             "ValueForAFlag", {"--help=me"}, "option '--help' takes no value"},
         ErrorCase{"OneCity", {"LONDON"}, "one city alone; give two or more"},
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
         // every quoted value is escaped as a city's name is.
         ErrorCase{"FormatEscaped",
                   {"--format=\x1b[2Jx", "A", "B"},
-                  "unknown format '\\x1B[2Jx'; use text, csv, json or geojson"},
+                  "unknown format '\\x1B[2Jx'; use text, csv, json, geojson or svg"},
         ErrorCase{"ModelEscaped",
                   {"--model", "\x1b]0;x\a", "A", "B"},
                   "unknown model '\\x1B]0;x\\x07'; use sphere or wgs84"},
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"LongValueCut",
                   {"--format=" + std::string(70, 'x')},
                   "unknown format '" + std::string(60, 'x') +
-                      "...'; use text, csv, json or geojson"}),
+                      "...'; use text, csv, json, geojson or svg"}),
     [](const testing::TestParamInfo<ErrorCase>& param) {
       return param.param.name;
     });

@@ -3,6 +3,7 @@
 #include "cli/csv_format.h"
 #include "cli/geojson_format.h"
 #include "cli/json_format.h"
+#include "cli/svg_format.h"
 #include "cli/text_format.h"
 
 namespace airdist {
@@ -16,6 +17,8 @@ std::unique_ptr<LegWriter> MakeLegWriter(Format format, ByteSink& sink,
       return std::make_unique<JsonLegWriter>(sink);
     case Format::kGeoJson:
       return std::make_unique<GeoJsonLegWriter>(sink);
+    case Format::kSvg:
+      return std::make_unique<SvgLegWriter>(sink);
     case Format::kText:
       break;
   }
@@ -30,6 +33,8 @@ std::unique_ptr<ListWriter> MakeListWriter(Format format, ByteSink& sink) {
       return std::make_unique<JsonListWriter>(sink);
     case Format::kGeoJson:
       return std::make_unique<GeoJsonListWriter>(sink);
+    case Format::kSvg:
+      return std::make_unique<SvgListWriter>(sink);
     case Format::kText:
       break;
   }

@@ -12,7 +12,7 @@
 
 namespace airdist {
 
-enum class Format { kText, kCsv, kJson, kGeoJson };
+enum class Format { kText, kCsv, kJson, kGeoJson, kSvg };
 
 // What the leg writers add to every leg.
 struct LegLayout {
@@ -40,8 +40,8 @@ class ListWriter {
   virtual void End() {}
 };
 
-// Writers into `sink`, which must outlive them. The geojson format always
-// draws the points and writes the table as a Point for each row.
+// Writers into `sink`, which must outlive them. The geojson and svg formats
+// always draw the points and the table as a point for each row.
 std::unique_ptr<LegWriter> MakeLegWriter(Format format, ByteSink& sink,
                                          const LegLayout& layout = {});
 std::unique_ptr<ListWriter> MakeListWriter(Format format, ByteSink& sink);

@@ -1,0 +1,85 @@
+// The svg format: one self-contained SVG 1.1 picture (no script, no font
+// or file fetched) of the route on the world: Natural Earth's land
+// (coastline.h), a graticule every 30 degrees, each leg a path along its
+// points on the chosen model, a dot and a name for each city, and a
+// caption with each leg's distances (the route's total for three or more
+// cities) in statute miles, nautical miles and kilometres. The projection
+// and the window are svg_map.h's.
+//
+// The picture: an outer <svg> in pixels holding, at its top, an inner
+// <svg class="map"> whose viewBox is in degrees (x the longitude within
+// 180 of the central meridian, y minus the latitude). Inside the map: one
+// <path class="leg"> per leg (a subpath for each part of it cut at the
+// map's edge) and one <circle class="city"> per city, the first time it
+// appears, both in those degrees, four decimals. Outside it, in pixels:
+// one <text class="label"> per city, and the caption's <text> lines.
+//
+// Nothing can be drawn before every leg is known, as the window fits them
+// all: the picture is written on End.
+#ifndef AIRDIST_CLI_SVG_FORMAT_H_
+#define AIRDIST_CLI_SVG_FORMAT_H_
+
+#include <bitset>
+#include <vector>
+
+#include "cli/writers.h"
+
+namespace airdist {
+
+// What one picture shows, gathered as it comes.
+class RouteMap {
+ public:
+  // A city's dot and label, unless it has them.
+  void AddCity(const CityRecord& city);
+  // A leg's path (its cities' positions when it has no points) and its
+  // caption line.
+  void AddLeg(const Leg& leg);
+  void AddTotal(const RouteTotal& total);
+  Text Svg() const;
+
+ private:
+  struct City {
+    Text name;
+    double longitude;
+    double latitude;
+  };
+  struct Line {
+    std::vector<LonLat> points;
+    Model model;
+  };
+  std::vector<City> cities_;
+  std::bitset<kCityCount + 1> drawn_;
+  std::vector<Line> legs_;
+  std::vector<Text> captions_;
+  size_t legs_untold_ = 0;
+  Text total_;
+  bool wgs84_ = false;
+};
+
+class SvgLegWriter : public LegWriter {
+ public:
+  explicit SvgLegWriter(ByteSink& sink) : sink_(sink) {}
+  void WriteLeg(const Leg& leg) override;
+  void WriteTotal(const RouteTotal& total) override { map_.AddTotal(total); }
+  void End() override;
+
+ private:
+  ByteSink& sink_;
+  RouteMap map_;
+};
+
+// The table's rows as dots with their names, on one picture.
+class SvgListWriter : public ListWriter {
+ public:
+  explicit SvgListWriter(ByteSink& sink) : sink_(sink) {}
+  void WriteCity(const CityRecord& city) override { map_.AddCity(city); }
+  void End() override;
+
+ private:
+  ByteSink& sink_;
+  RouteMap map_;
+};
+
+}  // namespace airdist
+
+#endif  // AIRDIST_CLI_SVG_FORMAT_H_
