@@ -102,8 +102,7 @@ class CommandLine {
 
   // A message about batch line `line`.
   void LineError(const LineReader::Line& line, const std::string& message) {
-    Error("line " + std::to_string(line.number) + ": " + message +
-          (line.cr_inside ? " (a CR inside: lines ended by CR alone?)" : ""));
+    Error("line " + std::to_string(line.number) + ": " + message);
   }
 
   // The CityNumber of one side of a batch line, or 0 after its message.

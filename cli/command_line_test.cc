@@ -494,28 +494,20 @@ TEST(BatchTest, GoodAndBadLinesInInputOrder) {
   EXPECT_EQ(run.status, 1);
 }
 
-// A CR alone does not end a batch line: a line that holds one and fails
-// says what may be the cause.
-TEST(BatchTest, ACrInsideAFailedLineIsHinted) {
-  struct CrCase {
-    std::string input;
-    std::string err;
-  };
-  const std::string hint = " (a CR inside: lines ended by CR alone?)\n";
-  for (const CrCase& c : std::vector<CrCase>{
-           {"LONDON,PARIS\rTOKYO,SYDNEY\r",
-            "airdist: line 1: expected ORIGIN,DESTINATION" + hint},
-           {"LONDON,PARIS\rTOKYO\r\n",
-            "airdist: line 1: no city 'PARIS\\x0DTOKYO'" + hint},
-           {std::string(400, 'x') + ",y\r" + std::string(4000, 'z'),
-            "airdist: line 1: longer than 4096 bytes" + hint},
-           // No CR inside, no hint.
-           {"LONDON,PARIS,ROME\r\n",
-            "airdist: line 1: expected ORIGIN,DESTINATION\n"}}) {
-    const CommandLineRun run = RunOnStrings({"--batch"}, c.input);
-    EXPECT_EQ(run.err, c.err);
-    EXPECT_EQ(run.status, 1);
-  }
+// A CR alone ends a batch line, as LF and CR LF do.
+TEST(BatchTest, ACrAloneEndsALine) {
+  const CommandLineRun run = RunOnStrings({"--batch", "--format=csv"},
+                             "LONDON,PARIS\rNEW YORK JFK,LONDON\r\rTOKYO\r\n"
+                             "251,252\r");
+  EXPECT_EQ(
+      run.out,
+      kCsvHeader +
+          "167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7,149.5,151.3,sphere\n" +
+          "202,NEW YORK JFK,167,LONDON,50.0829,3461.4,3007.9,5569.4,51.2,"
+          "108.2,sphere\n" +
+          "251,ROME,252,ROME,0.0000,0.0,0.0,0.0,0.0,0.0,sphere\n");
+  EXPECT_EQ(run.err, "airdist: line 4: expected ORIGIN,DESTINATION\n");
+  EXPECT_EQ(run.status, 1);
 }
 
 TEST(BatchTest, AllGoodIsStatusZeroInEachFormat) {

@@ -5,14 +5,6 @@
 #include <utility>
 
 namespace airdist {
-namespace {
-
-std::string_view WithoutCr(std::string_view text) {
-  if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-  return text;
-}
-
-}  // namespace
 
 LineReader::LineReader(InputStream& in, std::function<void()> before_read)
     : in_(in), before_read_(std::move(before_read)), block_(kBlockSize) {
@@ -35,38 +27,54 @@ bool LineReader::Next(Line* line) {
   for (;;) {
     if (position_ == end_ && !Refill()) {
       if (!any || !failure().empty()) return false;
-      break;  // a last line without LF
+      break;  // a last line without a line end
+    }
+    if (after_cr_) {
+      after_cr_ = false;
+      if (block_[position_] == '\n' && ++position_ == end_) continue;
     }
     any = true;
     const char* start = block_.data() + position_;
     const size_t left = end_ - position_;
-    const char* lf = static_cast<const char*>(std::memchr(start, '\n', left));
+    // The line ends at the first LF or CR.
+    const char* stop = static_cast<const char*>(std::memchr(start, '\n', left));
+    const size_t before_lf =
+        stop != nullptr ? static_cast<size_t>(stop - start) : left;
+    const char* cr =
+        static_cast<const char*>(std::memchr(start, '\r', before_lf));
+    if (cr != nullptr) stop = cr;
     const size_t length =
-        lf != nullptr ? static_cast<size_t>(lf - start) : left;
-    position_ += length + (lf != nullptr ? 1 : 0);
-    if (lf != nullptr && carried_.empty()) {
+        stop != nullptr ? static_cast<size_t>(stop - start) : left;
+    position_ += length;
+    if (stop != nullptr) {
+      ++position_;
+      if (*stop == '\r') {
+        if (position_ == end_) {
+          after_cr_ = true;
+        } else if (block_[position_] == '\n') {
+          ++position_;
+        }
+      }
+    }
+    if (stop != nullptr && carried_.empty()) {
       // The common case: the whole line lies in the block.
       return Hand(std::string_view(start, length), false, line);
     }
     if (!overflowed) {
-      // Room for the longest line and the CR that may end it, and one more
-      // byte to tell that it is too long.
-      const size_t room = kLongestLine + 2 - carried_.size();
+      // Room for the longest line, and one more byte to tell that it is
+      // too long.
+      const size_t room = kLongestLine + 1 - carried_.size();
       overflowed = length > room;
       carried_.append(start, std::min(length, room));
     }
-    if (lf != nullptr) break;
+    if (stop != nullptr) break;
   }
   return Hand(carried_, overflowed, line);
 }
 
 bool LineReader::Hand(std::string_view text, bool overflowed, Line* line) {
-  text = WithoutCr(text);
   line->number = ++number_;
   line->too_long = overflowed || text.size() > kLongestLine;
-  // Looked for where every line is kept whole, whatever the blocks.
-  line->cr_inside =
-      text.substr(0, kLongestLine).find('\r') != std::string_view::npos;
   line->text = line->too_long ? std::string_view() : text;
   return true;
 }

@@ -1,6 +1,7 @@
 // The lines of an input stream, read in large blocks and handed out one at
 // a time, in memory that does not grow with the input: a line longer than
-// kLongestLine is reported as too long and skipped, not kept.
+// kLongestLine is reported as too long and skipped, not kept. A line ends
+// at an LF, a CR LF or a CR alone, as the dialogue takes its line ends.
 #ifndef AIRDIST_CLI_LINE_READER_H_
 #define AIRDIST_CLI_LINE_READER_H_
 
@@ -20,12 +21,9 @@ class LineReader {
   static constexpr size_t kLongestLine = 4096;
 
   struct Line {
-    std::string_view text;  // without its LF, and without a CR before it
+    std::string_view text;  // without its line end
     long number = 0;        // counted from 1
     bool too_long = false;  // longer than kLongestLine: `text` is empty
-    // A CR inside the line (in its first kLongestLine bytes), as where
-    // lines are ended by CR alone, which do not end a line here.
-    bool cr_inside = false;
   };
 
   // `before_read`, when set, is called before each read of `in`, which
@@ -35,8 +33,9 @@ class LineReader {
                       std::function<void()> before_read = nullptr);
 
   // The next line, or false at the end of the input or on a failure of
-  // the stream (see failure()). A last line without LF counts. `line`
-  // stays valid until the next call.
+  // the stream (see failure()). A last line without a line end counts. A
+  // line ended by a CR is handed out at once, without a read to see
+  // whether an LF follows. `line` stays valid until the next call.
   bool Next(Line* line);
 
   // Empty unless the stream failed.
@@ -45,7 +44,7 @@ class LineReader {
  private:
   // Reads the next block; false when none came.
   bool Refill();
-  // Fills `line` with `text`, less a CR at its end; true.
+  // Fills `line` with `text`; true.
   bool Hand(std::string_view text, bool overflowed, Line* line);
 
   InputStream& in_;
@@ -56,6 +55,9 @@ class LineReader {
   bool ended_ = false;
   std::string carried_;  // the start of a line that a block boundary cut
   long number_ = 0;
+  // The last line ended with a CR that ended its block: an LF at the
+  // start of the next is that line end's.
+  bool after_cr_ = false;
 };
 
 }  // namespace airdist

@@ -32,40 +32,61 @@ TEST(LineReaderTest, SplitsAtLfWhereverTheReadsEnd) {
   }
 }
 
-TEST(LineReaderTest, OnlyTheCrBeforeLfIsDropped) {
-  EXPECT_EQ(ReadAll("a\r\r\nb\rc\n\r\n", 3),
-            (std::vector<std::string>{"1:a\r", "2:b\rc", "3:"}));
+// LF, CR LF and CR alone each end one line, wherever the reads cut them.
+TEST(LineReaderTest, LinesEndAtLfCrLfOrCrAlone) {
+  const struct {
+    std::string input;
+    std::vector<std::string> lines;
+  } kCases[] = {
+      {"a\r\r\nb\rc\n\r\n", {"1:a", "2:", "3:b", "4:c", "5:"}},
+      {"a\r", {"1:a"}},
+      {"a\r\n", {"1:a"}},
+      {"\r", {"1:"}},
+      {"\r\r", {"1:", "2:"}},
+      {"\n\r", {"1:", "2:"}},
+      {"a\n\rb", {"1:a", "2:", "3:b"}},
+      {"LONDON,PARIS\rTOKYO,SYDNEY\r", {"1:LONDON,PARIS", "2:TOKYO,SYDNEY"}},
+  };
+  for (const auto& c : kCases) {
+    for (size_t chunk : {1u, 2u, 3u, 7u, 4096u}) {
+      EXPECT_EQ(ReadAll(c.input, chunk), c.lines) << "chunk " << chunk;
+    }
+  }
   EXPECT_TRUE(ReadAll("", 1).empty());
 }
 
-TEST(LineReaderTest, TellsOfACrInsideTheLine) {
-  // Too long with a CR in its first bytes; too long with one past them;
-  // too long with a CR LF end.
-  const std::string input("a\r\nb\rc\r\n" + std::string(1000, 'x') + "\r" +
-                          std::string(4000, 'x') + "\n" +
-                          std::string(5000, 'x') + "\ry\n" +
-                          std::string(5000, 'x') + "\r\n");
-  for (size_t chunk : {100u, 70000u}) {
-    StringInput in(input, chunk);
-    LineReader reader(in);
-    LineReader::Line line;
-    std::vector<bool> inside;
-    while (reader.Next(&line)) inside.push_back(line.cr_inside);
-    EXPECT_EQ(inside, (std::vector<bool>{false, true, true, false, false}))
-        << "chunk " << chunk;
-  }
+// A line ended by CR is handed out from the read that brought it: a
+// program that sends one line and waits for the answer gets it.
+TEST(LineReaderTest, ACrEndedLineNeedsNoFurtherRead) {
+  StringInput in("LONDON,PARIS\r\nROME,OSLO\r", 13);
+  int reads = 0;
+  LineReader reader(in, [&reads] { ++reads; });
+  LineReader::Line line;
+  ASSERT_TRUE(reader.Next(&line));
+  EXPECT_EQ(line.text, "LONDON,PARIS");
+  EXPECT_EQ(reads, 1);
+  // The LF of that CR LF came with the next read, and is no line.
+  ASSERT_TRUE(reader.Next(&line));
+  EXPECT_EQ(line.text, "ROME,OSLO");
+  EXPECT_EQ(line.number, 2);
+  EXPECT_FALSE(reader.Next(&line));
 }
 
 TEST(LineReaderTest, TheLongestLineIsKeptAndOneMoreIsTooLong) {
   const std::string longest(LineReader::kLongestLine, 'x');
   for (size_t chunk : {1000u, 70000u}) {
-    const std::vector<std::string> lines = ReadAll(
-        longest + "\r\n" + longest + "y\nafter\n" + longest + "yy", chunk);
-    ASSERT_EQ(lines.size(), 4u);
+    const std::vector<std::string> lines =
+        ReadAll(longest + "\r\n" + longest + "y\nafter\n" + longest + "yy\r" +
+                    longest + "\r" + longest + "y\r\nlast",
+                chunk);
+    ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], "1:" + longest);
     EXPECT_EQ(lines[1], "2:<too long>");
     EXPECT_EQ(lines[2], "3:after");
     EXPECT_EQ(lines[3], "4:<too long>");
+    EXPECT_EQ(lines[4], "5:" + longest);
+    EXPECT_EQ(lines[5], "6:<too long>");
+    EXPECT_EQ(lines[6], "7:last");
   }
 }
 

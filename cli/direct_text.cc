@@ -1,0 +1,97 @@
+#include "cli/direct_text.h"
+
+#include <GeographicLib/DMS.hpp>
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <system_error>
+
+#include "cli/city_resolver.h"
+#include "distance/float_shield.h"
+#include "support/text.h"
+
+namespace airdist {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr char kGiveCourse[] = "give degrees true, as 90 or 45:30";
+constexpr char kGiveDistance[] =
+    "give a number and km, mi or nmi, as 100, 100km, 62.1mi or 54nmi";
+
+// The unit a trimmed text names, any case; false for none of them.
+bool UnitNamed(std::string_view text, LengthUnit* unit) {
+  const Text upper = UpperCase(text);
+  if (upper == "KM") {
+    *unit = LengthUnit::kKilometers;
+  } else if (upper == "MI") {
+    *unit = LengthUnit::kStatuteMiles;
+  } else if (upper == "NMI") {
+    *unit = LengthUnit::kNauticalMiles;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+CourseReading ReadCourse(std::string_view text) {
+  text = TrimBlanks(text);
+  CourseReading reading;
+  const std::string not_one = QuotedForMessage(text) + " is not a course: ";
+  double azimuth = 0;
+  {
+    const FloatShield shield;
+    try {
+      azimuth = GeographicLib::DMS::DecodeAzimuth(std::string(text));
+    } catch (const std::exception&) {
+      reading.error = not_one + kGiveCourse;
+      return reading;
+    }
+    // An infinite azimuth comes back as a NaN.
+    if (!std::isfinite(azimuth)) {
+      reading.error = not_one + kGiveCourse;
+      return reading;
+    }
+  }
+  long double course = azimuth;
+  if (course < 0) course += 360;
+  // A tiny negative azimuth rounds up to 360 itself.
+  if (course >= 360) course = 0;
+  reading.course = course + 0.0L;  // -0 becomes +0
+  return reading;
+}
+
+LengthReading ReadLength(std::string_view text) {
+  text = TrimBlanks(text);
+  LengthReading reading;
+  const std::string not_one = QuotedForMessage(text) + " is not a distance: ";
+  size_t end = 0;
+  bool point = false;
+  bool digit = false;
+  for (; end < text.size(); ++end) {
+    if (IsDigit(text[end])) {
+      digit = true;
+    } else if (text[end] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  const std::string_view unit = TrimBlanks(text.substr(end));
+  if (!digit || (!unit.empty() && !UnitNamed(unit, &reading.length.unit))) {
+    reading.error = not_one + kGiveDistance;
+    return reading;
+  }
+  const auto result =
+      std::from_chars(text.data(), text.data() + end, reading.length.value,
+                      std::chars_format::fixed);
+  if (result.ec != std::errc() || !std::isfinite(reading.length.value)) {
+    reading.length = {};
+    reading.error = not_one + "too large";
+  }
+  return reading;
+}
+
+}  // namespace airdist

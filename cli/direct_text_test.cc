@@ -1,0 +1,102 @@
+#include "cli/direct_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "distance/model.h"
+#include "support/run_time_error.h"
+#include "testing/cities/table_city.h"
+
+namespace airdist {
+namespace {
+
+TEST(DirectTextTest, ReadsCourses) {
+  const struct {
+    const char* text;
+    long double course;
+  } kCases[] = {
+      {"90", 90},   {" 149.5\t", 149.5L}, {"0", 0},          {"-0", 0},
+      {"360", 0},   {"-90", 270},         {"45:30", 45.5L},  {"45d30'", 45.5L},
+      {"90W", 270}, {"720.25", 0.25L},    {"359.9", 359.9L}, {"180", 180},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const CourseReading reading = ReadCourse(c.text);
+    EXPECT_EQ(reading.error, "");
+    EXPECT_NEAR(static_cast<double>(reading.course),
+                static_cast<double>(c.course), 1e-12);
+    EXPECT_FALSE(std::signbit(reading.course));
+  }
+  for (const char* text : {"", "east", "90N", "1e2", "nan", "inf", "4:60"}) {
+    EXPECT_EQ(ReadCourse(text).error,
+              "'" + std::string(text) +
+                  "' is not a course: give degrees true, as 90 or 45:30")
+        << text;
+  }
+}
+
+TEST(DirectTextTest, ReadsDistancesInTheirUnits) {
+  const struct {
+    const char* text;
+    long double value;
+    LengthUnit unit;
+  } kCases[] = {
+      {"100", 100, LengthUnit::kKilometers},
+      {" 100km ", 100, LengthUnit::kKilometers},
+      {"100 KM", 100, LengthUnit::kKilometers},
+      {"62.1mi", 62.1L, LengthUnit::kStatuteMiles},
+      {"62.1 Mi", 62.1L, LengthUnit::kStatuteMiles},
+      {"54nmi", 54, LengthUnit::kNauticalMiles},
+      {"54\tNMI", 54, LengthUnit::kNauticalMiles},
+      {".5", 0.5L, LengthUnit::kKilometers},
+      {"5.", 5, LengthUnit::kKilometers},
+      {"0", 0, LengthUnit::kKilometers},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const LengthReading reading = ReadLength(c.text);
+    EXPECT_EQ(reading.error, "");
+    EXPECT_EQ(reading.length.value, c.value);
+    EXPECT_EQ(reading.length.unit, c.unit);
+  }
+  const std::string kGive =
+      "' is not a distance: give a number and km, mi or nmi, as 100, 100km, "
+      "62.1mi or 54nmi";
+  for (const char* text :
+       {"", "km", ".", "-5", "+5", "1e3", "1,000", "1.2.3", "10 miles", "10 m",
+        "10 km x", "inf", "nan", "0x10", "5 5"}) {
+    EXPECT_EQ(ReadLength(text).error, "'" + std::string(text) + kGive) << text;
+  }
+  const std::string huge(5000, '9');
+  EXPECT_EQ(ReadLength(huge).error,
+            "'" + huge.substr(0, 60) + "...' is not a distance: too large");
+}
+
+// What is given in a unit, gone and measured back on the same model, is
+// that distance in that unit: 100 mi is 100.0 mi on both models.
+TEST(DirectTextTest, EachModelsInverseGivesBackTheUnitGiven) {
+  ResetArithmetic();
+  const AngleConstants angles = ComputeAngleConstants();
+  const CityRecord london = TableCity("LONDON");
+  for (const Model model : {Model::kSphere, Model::kWgs84}) {
+    SCOPED_TRACE(std::string(ModelName(model)));
+    for (const char* text : {"100mi", "5000mi", "100nmi", "3000nmi"}) {
+      const Length length = ReadLength(text).length;
+      const DirectSolution solution =
+          SolveDirect(model, london, 90, length, angles);
+      CityRecord reached;
+      reached.latitude = static_cast<float>(solution.reached.latitude);
+      reached.longitude = -static_cast<float>(solution.reached.longitude);
+      const LegFigures back = MeasureLeg(model, london, reached, angles);
+      const long double measured = length.unit == LengthUnit::kStatuteMiles
+                                       ? back.statute_miles
+                                       : back.nautical_miles;
+      EXPECT_EQ(llroundl(measured * 10), llroundl(length.value * 10)) << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace airdist

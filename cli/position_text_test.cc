@@ -1,0 +1,161 @@
+#include "cli/position_text.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "cli/number_text.h"
+#include "testing/cities/table_city.h"
+
+namespace airdist {
+namespace {
+
+// The row as `airdist --list --format=csv` writes its position.
+std::string CsvPosition(const CityRecord& row) {
+  const GeoPosition position = row.Position();
+  return ShortestDegrees(static_cast<float>(position.latitude)) + "," +
+         ShortestDegrees(static_cast<float>(position.longitude));
+}
+
+TEST(PositionTextTest, ReadsEachForm) {
+  const struct {
+    const char* text;
+    double latitude;
+    double east_longitude;
+    const char* name;
+  } kCases[] = {
+      {"51.4775,-0.4614", 51.4775, -0.4614, "51.4775,-0.4614"},
+      {"  51.4775 , -0.4614\t", 51.4775, -0.4614, "51.4775,-0.4614"},
+      {"51.4775 -0.4614", 51.4775, -0.4614, "51.4775,-0.4614"},
+      {"51.4775N 0.4614W", 51.4775, -0.4614, "51.4775,-0.4614"},
+      {"0.4614W 51.4775N", 51.4775, -0.4614, "51.4775,-0.4614"},
+      {"51.4775n,0.4614w", 51.4775, -0.4614, "51.4775,-0.4614"},
+      {"51°28'39\"N 0°27'41\"W", 51 + 28 / 60.0 + 39 / 3600.0,
+       -(27 / 60.0 + 41 / 3600.0), "51.4775,-0.4613889"},
+      {"51:28:39N 0:27:41W", 51 + 28 / 60.0 + 39 / 3600.0,
+       -(27 / 60.0 + 41 / 3600.0), "51.4775,-0.4613889"},
+      {"51d28'39\"N,0d27'41\"W", 51 + 28 / 60.0 + 39 / 3600.0,
+       -(27 / 60.0 + 41 / 3600.0), "51.4775,-0.4613889"},
+      {"33°52′S 151°12′E", -(33 + 52 / 60.0), 151.2, "-33.866665,151.2"},
+      {"-90,180", -90, 180, "-90,180"},
+      {"90,-180", 90, -180, "90,-180"},
+      {"-0,-0", 0, 0, "0,0"},
+      {"0 0", 0, 0, "0,0"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const PositionReading reading = ReadPosition(c.text);
+    ASSERT_EQ(reading.error, "");
+    EXPECT_EQ(reading.place.latitude, static_cast<float>(c.latitude));
+    EXPECT_EQ(reading.place.longitude,
+              0.0f - static_cast<float>(c.east_longitude));
+    if (reading.place.latitude == 0) {
+      EXPECT_FALSE(std::signbit(reading.place.latitude));
+    }
+    if (reading.place.longitude == 0) {
+      EXPECT_FALSE(std::signbit(reading.place.longitude));
+    }
+    EXPECT_EQ(reading.place.number, 0);
+    EXPECT_EQ(reading.place.name, c.name);
+  }
+}
+
+TEST(PositionTextTest, RefusesMalformedAndOutOfRangePositions) {
+  const std::string kGiveBoth =
+      "give a latitude and a longitude, as 51.4775,-0.4614 or 51.4775N "
+      "0.4614W";
+  const struct {
+    const char* text;
+    std::string error;
+  } kCases[] = {
+      {"51.5", "'51.5' is not a position: " + kGiveBoth},
+      {"51.4775-0.4614", "'51.4775-0.4614' is not a position: " + kGiveBoth},
+      {"51.5,", "'51.5,' is not a position: " + kGiveBoth},
+      {",0", "',0' is not a position: " + kGiveBoth},
+      {"1,2,3", "'1,2,3' is not a position: " + kGiveBoth},
+      {"51 28 39N 0 27 41W",
+       "'51 28 39N 0 27 41W' is not a position: " + kGiveBoth},
+      {"91,0", "'91,0' is not a position: latitude 91d not in [-90d, 90d]"},
+      {"-90.5S,0",
+       "'-90.5S,0' is not a position: latitude 90.5d not in [-90d, 90d]"},
+      {"0,180.5",
+       "'0,180.5' is not a position: longitude 180.5d not in [-180d, 180d]"},
+      {"0,-540",
+       "'0,-540' is not a position: longitude -540d not in [-180d, 180d]"},
+      {"51x,0",
+       "'51x,0' is not a position: illegal character x in DMS string 51x"},
+      {"51N,0N",
+       "'51N,0N' is not a position: both 51N and 0N interpreted as "
+       "latitudes"},
+      {"4:60,0", "'4:60,0' is not a position: minutes 60 not in range [0, 60)"},
+      {"1.2.3,0",
+       "'1.2.3,0' is not a position: multiple decimal points in 1.2.3"},
+      {"1e2,0",
+       "'1e2,0' is not a position: illegal character e in DMS string 1e2"},
+      {"nan,0", "'nan,0' is not a position: its angles must be numbers"},
+      {"0,inf", "'0,inf' is not a position: its angles must be numbers"},
+      {"LONDON2", "'LONDON2' is not a position: " + kGiveBoth},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ReadPosition(c.text).error, c.error);
+  }
+}
+
+// The faults the program's checks look for; an inexact result is none.
+TEST(PositionTextTest, LeavesTheFloatingPointFlagsAlone) {
+  const int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+  std::feclearexcept(FE_ALL_EXCEPT);
+  for (const char* text : {"nan,0", "0,-inf", "1e2,0", "0.1,0.2", "0,1000"}) {
+    ReadPosition(text);
+    EXPECT_EQ(std::fetestexcept(kFaults), 0) << text;
+  }
+}
+
+// A position typed as the table lists a row is that row's stored singles,
+// bit for bit, and is named as it is typed.
+TEST(PositionTextTest, EveryRowsCsvPositionReadsBackToItsSingles) {
+  const CityTable& table = FilledTable();
+  for (int16_t n = 1; n <= kCityCount; ++n) {
+    const CityRecord row = table.Record(n);
+    const std::string text = CsvPosition(row);
+    SCOPED_TRACE(row.name + " " + text);
+    const PositionReading reading = ReadPosition(text);
+    ASSERT_EQ(reading.error, "");
+    EXPECT_EQ(std::bit_cast<uint32_t>(reading.place.latitude),
+              std::bit_cast<uint32_t>(row.latitude));
+    EXPECT_EQ(std::bit_cast<uint32_t>(reading.place.longitude),
+              std::bit_cast<uint32_t>(row.longitude));
+    EXPECT_EQ(reading.place.name, text);
+    EXPECT_EQ(PositionName(row), text);
+  }
+}
+
+TEST(PositionTextTest, APositionIsToldFromANumberOrName) {
+  for (const char* text : {"51.5,0", " 51.5N 0W ", "-5", "5n", "#1.5",
+                           "LONDON2", "0:27:41W", "##1"}) {
+    EXPECT_TRUE(LooksLikePosition(text)) << text;
+  }
+  for (const char* text : {"", "  ", "LONDON", "new york", "#", "N,E",
+                           "nan,inf", " 999 ", "#0", "007"}) {
+    EXPECT_FALSE(LooksLikePosition(text)) << text;
+  }
+  // No row's name nor any of its prefixes, no row's number with or
+  // without '#', is taken for a position.
+  const CityTable& table = FilledTable();
+  for (int16_t n = 1; n <= kCityCount; ++n) {
+    const std::string& name = table.names[static_cast<size_t>(n)];
+    for (size_t length = 1; length <= name.size(); ++length) {
+      EXPECT_FALSE(LooksLikePosition(name.substr(0, length))) << name;
+    }
+    EXPECT_FALSE(LooksLikePosition(std::to_string(n))) << n;
+    EXPECT_FALSE(LooksLikePosition(" #" + std::to_string(n) + "\t")) << n;
+  }
+}
+
+}  // namespace
+}  // namespace airdist
