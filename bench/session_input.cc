@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "cities/city_table.h"
@@ -27,7 +29,7 @@ using airdist::LetterIndex;
 // True when typing the whole name of city `number` lists that city alone.
 bool IsSingleMatch(const CityTable& table, const LetterIndex& index,
                    int16_t number) {
-  const airdist::Text& name = table.names[number];
+  const std::string_view name = table.names[number];
   if (name.empty() || name[0] < 'A' || name[0] > 'Z') return false;
   int letter = name[0] - 'A' + 1;
   int16_t first = static_cast<int16_t>(index[letter - 1] + 1);
@@ -35,7 +37,7 @@ bool IsSingleMatch(const CityTable& table, const LetterIndex& index,
   int matches = 0;
   bool self = false;
   for (int16_t n = first; n <= last; ++n) {
-    const airdist::Text& other = table.names[n];
+    const std::string_view other = table.names[n];
     if (other.compare(0, name.size(), name) == 0) {
       ++matches;
       self = self || n == number;
@@ -82,14 +84,16 @@ int main(int argc, char** argv) {
     int16_t origin = cities[static_cast<size_t>(i) % count];
     int16_t destination =
         cities[(static_cast<size_t>(i) * step + count / 2) % count];
-    std::fprintf(dialogue, "%s\n%s\n%s\n", table.names[origin].c_str(),
-                 table.names[destination].c_str(), i + 1 < cycles ? "Y" : "N");
+    std::fprintf(dialogue, "%s\n%s\n%s\n",
+                 std::string(table.names[origin]).c_str(),
+                 std::string(table.names[destination]).c_str(),
+                 i + 1 < cycles ? "Y" : "N");
     std::fprintf(pairs, "%.9g %.9g %.9g %.9g\n", table.latitudes[origin],
                  -table.longitudes[origin], table.latitudes[destination],
                  -table.longitudes[destination]);
     if (batch != nullptr) {
-      std::fprintf(batch, "%s,%s\n", table.names[origin].c_str(),
-                   table.names[destination].c_str());
+      std::fprintf(batch, "%s,%s\n", std::string(table.names[origin]).c_str(),
+                   std::string(table.names[destination]).c_str());
     }
   }
   if (std::fclose(dialogue) != 0 || std::fclose(pairs) != 0 ||

@@ -10,7 +10,7 @@ namespace airdist {
 
 CityRecord CityTable::Record(int16_t number) const {
   const size_t n = static_cast<size_t>(number);
-  return CityRecord{names[n], latitudes[n], longitudes[n], number};
+  return CityRecord{Text(names[n]), latitudes[n], longitudes[n], number};
 }
 
 GeoPosition CityRecord::Position() const {
@@ -18,10 +18,9 @@ GeoPosition CityRecord::Position() const {
 }
 
 void ReserveCityTable(CityTable& table) {
-  const size_t entries = static_cast<size_t>(kCityCount) + 1;
-  table.names.assign(entries, Text());
-  table.latitudes.assign(entries, 0.0f);
-  table.longitudes.assign(entries, 0.0f);
+  table.names.fill(std::string_view());
+  table.latitudes.fill(0.0f);
+  table.longitudes.fill(0.0f);
 }
 
 void FillCityTable(CityTable& table, LetterIndex& letter_index) {
@@ -47,11 +46,37 @@ void FillCityTable(CityTable& table, LetterIndex& letter_index) {
   letter_index[26] = kCityCount;
 }
 
-BuiltInCities LoadBuiltInCities() {
+namespace {
+
+// FillCityTable at compile time: the same reads and conversions, each
+// coordinate rounded to single as it is stored. The checks that raise
+// run-time errors there make the build fail here (an empty name, a
+// coordinate whose parse would need exp2l).
+constexpr BuiltInCities BuildBuiltInCities() {
   BuiltInCities cities;
-  ReserveCityTable(cities.table);
-  FillCityTable(cities.table, cities.letter_index);
+  CityListReader list;
+  int16_t letter = 1;
+  for (int16_t i = 1; i <= kCityCount; ++i) {
+    const size_t n = static_cast<size_t>(i);
+    const std::string_view name = list.TakeStoredText();
+    cities.table.names[n] = name;
+    cities.table.latitudes[n] = static_cast<float>(list.TakeStoredNumber());
+    cities.table.longitudes[n] = static_cast<float>(list.TakeStoredNumber());
+    if (name.empty()) throw "a city without a name";
+    while (static_cast<unsigned char>(name.front()) > letter + 64) {
+      cities.letter_index[static_cast<size_t>(letter)] =
+          static_cast<int16_t>(i - 1);
+      ++letter;
+    }
+  }
+  cities.letter_index[26] = kCityCount;
   return cities;
 }
+
+constexpr BuiltInCities kBuiltInCities = BuildBuiltInCities();
+
+}  // namespace
+
+const BuiltInCities& LoadBuiltInCities() { return kBuiltInCities; }
 
 }  // namespace airdist

@@ -1,13 +1,15 @@
 // The city table: 337 cities numbered by CityNumber 1 to kCityCount, held
 // as three parallel tables, and the LetterIndex that cuts the table into
-// one block of consecutive CityNumbers for each letter A to Z. Both are
-// made once at start and only read afterwards.
+// one block of consecutive CityNumbers for each letter A to Z. The
+// program's table is made at compile time and only read; the same list,
+// filled at run time, is its oracle.
 #ifndef AIRDIST_CITIES_CITY_TABLE_H_
 #define AIRDIST_CITIES_CITY_TABLE_H_
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <string_view>
 
 #include "support/text.h"
 
@@ -38,12 +40,14 @@ struct CityRecord {
   GeoPosition Position() const;
 };
 
-// Entries 0 to kCityCount once reserved. Entry 0 is never filled: it keeps
-// the empty name and +0 coordinates.
+// Entries 0 to kCityCount. Entry 0 is never filled: it keeps the empty
+// name and +0 coordinates. A name is the city list's own text, which
+// lasts as long as the program.
 struct CityTable {
-  std::vector<Text> names;
-  std::vector<float> latitudes;
-  std::vector<float> longitudes;
+  static constexpr size_t kEntries = static_cast<size_t>(kCityCount) + 1;
+  std::array<std::string_view, kEntries> names{};
+  std::array<float, kEntries> latitudes{};
+  std::array<float, kEntries> longitudes{};
 
   // The row of `number`, 0 to kCityCount.
   CityRecord Record(int16_t number) const;
@@ -54,7 +58,7 @@ struct CityTable {
 // (empty when the two are equal). Entry 0 is 0.
 using LetterIndex = std::array<int16_t, 27>;
 
-// Makes the entries 0 to kCityCount of the three tables: every name empty,
+// Sets the entries 0 to kCityCount of the three tables: every name empty,
 // every coordinate +0.
 void ReserveCityTable(CityTable& table);
 
@@ -70,10 +74,11 @@ struct BuiltInCities {
   LetterIndex letter_index{};
 };
 
-// A table reserved and filled from the built-in city list, and its letter
-// index: the one way the program makes its table. Prints nothing; the
-// fill's arithmetic checks may raise their run-time errors.
-BuiltInCities LoadBuiltInCities();
+// The table and letter index of the built-in city list, made at compile
+// time by the same reading and parsing as FillCityTable, and the same in
+// every bit as a table reserved and filled by it. Costs nothing at run time
+// and prints nothing.
+const BuiltInCities& LoadBuiltInCities();
 
 }  // namespace airdist
 

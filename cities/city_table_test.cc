@@ -284,11 +284,11 @@ TEST_F(FilledTable, CoordinatesSpanTheDocumentedRanges) {
 
 TEST_F(FilledTable, NamesAreFourToSixteenAllowedCharacters) {
   for (int n = 1; n <= kCityCount; ++n) {
-    const Text& name = table_.names[N(n)];
+    const std::string_view name = table_.names[N(n)];
     EXPECT_GE(name.size(), 4u) << n;
     EXPECT_LE(name.size(), 16u) << n;
     EXPECT_EQ(name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ .-"),
-              Text::npos)
+              std::string_view::npos)
         << n << " \"" << name << "\"";
   }
   EXPECT_EQ(table_.names[75], "COLORADO SPRINGS");
@@ -311,7 +311,7 @@ TEST_F(FilledTable, NamesAscendBytewiseButTheTwoStrayRows) {
 // Twelve names occur twice, on neighbouring rows. ROME is one place twice;
 // every other pair is two coordinate pairs.
 TEST_F(FilledTable, RepeatedNamesAreNeighbours) {
-  std::set<Text> seen;
+  std::set<std::string_view> seen;
   int repeats = 0;
   for (int n = 1; n <= kCityCount; ++n) {
     if (!seen.insert(table_.names[N(n)]).second) {

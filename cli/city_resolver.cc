@@ -69,8 +69,8 @@ std::string ListOfCities(const CityTable& table,
   std::string list;
   for (size_t i = 0; i < rows.size() && i < limit; ++i) {
     if (i > 0) list += ", ";
-    list += std::to_string(rows[i]) + " " +
-            table.names[static_cast<size_t>(rows[i])];
+    list += std::to_string(rows[i]) + " ";
+    list += table.names[static_cast<size_t>(rows[i])];
   }
   if (rows.size() > limit) {
     list += " and " + std::to_string(rows.size() - limit) + " more";

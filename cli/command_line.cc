@@ -181,7 +181,7 @@ class CommandLine {
 
   const Options& options_;
   CommandLineIo& io_;
-  CityTable table_;
+  const CityTable& table_;
   AngleConstants angles_;
   CityResolver resolver_;
   LegMeter meter_;

@@ -1,6 +1,8 @@
 #include "console/console_output.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 namespace airdist {
@@ -11,21 +13,40 @@ constexpr long double kLargestExactWhole = 4503599627370495.0L;  // 2^52 - 1
 // ECMA-48: cursor up one line, then to column 80 of that line.
 constexpr std::string_view kUpToLastColumn = "\x1b[A\x1b[80G";
 
+// `count` blanks, 0 to kLineWidth of them.
+std::string_view Blanks(int count) {
+  static constexpr char kBlanks[kLineWidth + 1] =
+      "                                        "
+      "                                        ";
+  return std::string_view(kBlanks, static_cast<size_t>(count));
+}
+
 }  // namespace
 
 Text NumberText(long double value) {
   if (value == 0) return " 0 ";
-  Text text = std::signbit(value) ? "-" : " ";
   const long double magnitude = std::fabs(value);
-  char digits[64];
+  // Room for a sign, 20 digits or a %g form of 16 digits, and the blank.
+  char text[64];
+  text[0] = std::signbit(value) ? '-' : ' ';
+  size_t length = 1;
   if (magnitude <= kLargestExactWhole && magnitude == std::floor(magnitude)) {
-    std::snprintf(digits, sizeof digits, "%.0Lf", magnitude);
+    // Exact: the whole number converts to an integer without rounding.
+    uint64_t whole = static_cast<uint64_t>(magnitude);
+    char digits[20];
+    size_t count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + whole % 10);
+      whole /= 10;
+    } while (whole != 0);
+    while (count > 0) text[length++] = digits[--count];
   } else {
-    std::snprintf(digits, sizeof digits, "%.16Lg", magnitude);
+    const int written =
+        std::snprintf(text + 1, sizeof text - 1, "%.16Lg", magnitude);
+    length += static_cast<size_t>(written);
   }
-  text += digits;
-  text += ' ';
-  return text;
+  text[length++] = ' ';
+  return Text(text, length);
 }
 
 void ConsoleOutput::NewLineStep() {
@@ -60,7 +81,25 @@ void ConsoleOutput::PutChar(char c) {
 }
 
 void ConsoleOutput::WriteText(std::string_view text) {
-  for (char c : text) PutChar(c);
+  // Runs of plain characters go to the sink whole, each cut where the line
+  // ends; the two step codes go one by one.
+  while (!text.empty()) {
+    const size_t room = static_cast<size_t>(kLineWidth - column_);
+    size_t run = 0;
+    while (run < text.size() && run < room && text[run] != kNewLineCode &&
+           text[run] != kCursorLeftCode) {
+      ++run;
+    }
+    if (run == 0) {
+      PutChar(text.front());
+      text.remove_prefix(1);
+      continue;
+    }
+    sink_.Write(text.substr(0, run));
+    text.remove_prefix(run);
+    column_ += static_cast<int>(run);
+    if (column_ == kLineWidth) NewLineStep();
+  }
 }
 
 void ConsoleOutput::StringItem(std::string_view text) {
@@ -78,7 +117,7 @@ void ConsoleOutput::ZoneStep() {
     NewLineStep();
     return;
   }
-  WriteText(std::string(static_cast<size_t>(next_zone - column_), ' '));
+  WriteText(Blanks(next_zone - column_));
 }
 
 void ConsoleOutput::MoveToColumn(int16_t n) {
@@ -86,7 +125,7 @@ void ConsoleOutput::MoveToColumn(int16_t n) {
   if (target < 0 || target > 255) target = 0;
   target %= kLineWidth;
   if (target < column_) NewLineStep();
-  WriteText(std::string(static_cast<size_t>(target - column_), ' '));
+  WriteText(Blanks(target - column_));
 }
 
 void ConsoleOutput::EndOfLine() { NewLineStep(); }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "testing/console/recording_sink.h"
@@ -145,6 +148,62 @@ TEST_F(ConsoleOutputTest, TheRowStaysOnTheBottomLineOnceTheWindowScrolls) {
   out_.PutChar(kCursorLeftCode);
   EXPECT_EQ(out_.CursorRow(), 22);
   EXPECT_EQ(out_.CursorColumn(), 79);
+}
+
+// A sink that keeps each Write apart.
+class WriteListSink : public ByteSink {
+ public:
+  void Write(std::string_view bytes) override { writes.emplace_back(bytes); }
+  std::vector<std::string> writes;
+};
+
+TEST(ConsoleOutputWrites, PlainRunsGoOutWholeCutAtTheLineEndAndAtStepCodes) {
+  WriteListSink sink;
+  ConsoleOutput out(sink);
+  out.StringItem("THE DISTANCE FROM LONDON TO PARIS IS:");
+  EXPECT_EQ(sink.writes,
+            std::vector<std::string>{"THE DISTANCE FROM LONDON TO PARIS IS:"});
+  sink.writes.clear();
+  out.WriteText(std::string(40, 'x') + "ab\rcd\x1d" + "e");
+  const std::vector<std::string> expected = {std::string(40, 'x') + "ab",
+                                             "\r\n", "cd", "\b", "e"};
+  EXPECT_EQ(sink.writes, expected);
+  sink.writes.clear();
+  out.WriteText(std::string(79, 'y') + "zw");  // column 2 before
+  const std::vector<std::string> wrapped = {std::string(78, 'y'), "\r\n",
+                                            "yzw"};
+  EXPECT_EQ(sink.writes, wrapped);
+  EXPECT_EQ(out.CursorColumn(), 3);
+  sink.writes.clear();
+  out.ZoneStep();
+  EXPECT_EQ(sink.writes, std::vector<std::string>{std::string(11, ' ')});
+}
+
+// The text the whole numbers had by printf's "%.0Lf", over every length.
+TEST(NumberTextTest, WholeNumbersAsPrintfWroteThem) {
+  std::vector<long double> values;
+  uint64_t power = 1;
+  for (int k = 0; k <= 15; ++k, power *= 10) {
+    for (uint64_t v : {power - 1, power, power + 1, 7 * power + 3}) {
+      values.push_back(static_cast<long double>(v));
+    }
+  }
+  values.push_back(4503599627370495.0L);
+  uint64_t state = 12345;
+  for (int i = 0; i < 10000; ++i) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    values.push_back(static_cast<long double>((state >> 12) >> (i % 52)));
+  }
+  for (long double magnitude : values) {
+    if (magnitude == 0 || magnitude > 4503599627370495.0L) continue;
+    for (long double value : {magnitude, -magnitude}) {
+      char digits[64];
+      std::snprintf(digits, sizeof digits, "%.0Lf", magnitude);
+      const std::string want =
+          std::string(value < 0 ? "-" : " ") + digits + " ";
+      ASSERT_EQ(NumberText(value), want);
+    }
+  }
 }
 
 TEST(NumberTextTest, WholeNumbers) {

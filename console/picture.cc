@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "console/console_output.h"
+#include "console/number_writer.h"
 #include "console/power_of_ten.h"
 
 namespace airdist {
@@ -206,9 +207,11 @@ Text Picture::FormatNumber(long double value) {
 }
 
 Text FormatDistance(long double distance) {
-  Picture picture;
-  picture.SetPicture(kDistancePicture);
-  return picture.FormatNumber(distance);
+  // The picture is one field without literals: the number writer gives
+  // Picture::FormatNumber's text for it, read from the picture once.
+  static const NumberField field = *NumberField::FromPicture(kDistancePicture);
+  char text[NumberField::kLongestText];
+  return Text(text, static_cast<size_t>(field.Write(distance, text) - text));
 }
 
 }  // namespace airdist

@@ -3,14 +3,31 @@
 #ifndef AIRDIST_CONSOLE_POWER_OF_TEN_H_
 #define AIRDIST_CONSOLE_POWER_OF_TEN_H_
 
+#include <cfloat>
+
 namespace airdist {
+
+static_assert(LDBL_MANT_DIG == 64,
+              "the powers up to 10^18 must be exact in long double");
 
 inline constexpr long double kLog2Of10 =
     3.321928094887362347870319429489390176L;
 
+inline constexpr long double kExactPowersOfTen[] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L,
+    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
+inline constexpr int kLargestExactPower = 18;
+
+// 2 raised to k x log2 10, evaluated in extended precision (by exp2l, so
+// only at run time).
+long double PowerOfTenByExp2(int k);
+
 // 10^k: exact for k from 0 to 18 (they fit the 64-bit significand), else
-// 2 raised to k x log2 10, evaluated in extended precision.
-long double PowerOfTen(int k);
+// PowerOfTenByExp2(k). Only the exact powers can be had at compile time.
+constexpr long double PowerOfTen(int k) {
+  if (k >= 0 && k <= kLargestExactPower) return kExactPowersOfTen[k];
+  return PowerOfTenByExp2(k);
+}
 
 }  // namespace airdist
 

@@ -1,5 +1,7 @@
 #include "dialogue/city_lookup.h"
 
+#include <string_view>
+
 #include "support/run_time_error.h"
 
 namespace airdist {
@@ -24,12 +26,16 @@ int16_t CityLookup::LookupCity(const Text& typed_text) {
 }
 
 int16_t CityLookup::MatchPrefix(const Text& typed_text) {
-  const int16_t length = static_cast<int16_t>(TextLength(typed_text));
+  // The name's first characters compared where they stand: the same
+  // answer as taking its left part of the typed length and comparing that
+  // (a name shorter than the text is never equal to it).
+  const std::string_view typed = typed_text;
   int16_t last_match = 0;
   int16_t match_count = 0;
   for (int16_t n = block_first_; n <= block_last_; ++n) {
-    if (!TextEquals(LeftPart(Name(n), length, ErrorPosition::kMatchPrefix),
-                    typed_text)) {
+    const std::string_view name = Name(n);
+    if (name.size() < typed.size() ||
+        name.compare(0, typed.size(), typed) != 0) {
       continue;
     }
     out_.NumberItem(n);

@@ -6,6 +6,7 @@
 #define AIRDIST_DIALOGUE_CITY_LOOKUP_H_
 
 #include <cstdint>
+#include <string_view>
 
 #include "cities/city_table.h"
 #include "console/console_input.h"
@@ -28,7 +29,7 @@ class CityLookup {
   int16_t LookupCity(const Text& typed_text);
 
  private:
-  const Text& Name(int16_t n) const {
+  std::string_view Name(int16_t n) const {
     return table_.names[static_cast<size_t>(n)];
   }
   int16_t MatchPrefix(const Text& typed_text);

@@ -96,7 +96,7 @@ RunOutcome RunProgram(KeySource& keys, ByteSink& screen) {
   try {
     const AngleConstants angles = ComputeAngleConstants();
     PrintOpeningLines(out);
-    const BuiltInCities cities = LoadBuiltInCities();
+    const BuiltInCities& cities = LoadBuiltInCities();
     MainLoop(out, in, cities.table, cities.letter_index, angles).Run();
     return RunOutcome::kNormalEnd;
   } catch (const RunTimeError& error) {

@@ -11,7 +11,7 @@
 namespace airdist {
 
 inline const CityTable& FilledTable() {
-  static const CityTable table = LoadBuiltInCities().table;
+  static const CityTable& table = LoadBuiltInCities().table;
   return table;
 }
 
