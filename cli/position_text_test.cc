@@ -148,7 +148,7 @@ TEST(PositionTextTest, APositionIsToldFromANumberOrName) {
   // without '#', is taken for a position.
   const CityTable& table = FilledTable();
   for (int16_t n = 1; n <= kCityCount; ++n) {
-    const std::string& name = table.names[static_cast<size_t>(n)];
+    const std::string_view name = table.names[static_cast<size_t>(n)];
     for (size_t length = 1; length <= name.size(); ++length) {
       EXPECT_FALSE(LooksLikePosition(name.substr(0, length))) << name;
     }
