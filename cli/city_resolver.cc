@@ -109,15 +109,32 @@ CityResolver::CityResolver(const CityTable& table) : table_(table) {
     }
     by_name_[j] = row;
   }
+}
+
+void CityResolver::BuildExact() const {
   exact_.assign(kExactSlots, 0);
   exact_city_.assign(kExactSlots, 0);
-  for (const int16_t n : by_name_) {
-    const std::string_view name = table.names[static_cast<size_t>(n)];
+  // A name's rows are neighbours in name order: one pass finds each
+  // name's city, the lowest of its rows when all are twins, else 0.
+  for (size_t i = 0; i < by_name_.size();) {
+    const int16_t first = by_name_[i];
+    const std::string_view name = table_.names[static_cast<size_t>(first)];
+    int16_t city = first;
+    size_t end = i + 1;
+    for (; end < by_name_.size() &&
+           table_.names[static_cast<size_t>(by_name_[end])] == name;
+         ++end) {
+      const auto row = static_cast<size_t>(by_name_[end]);
+      const bool twin = table_.latitudes[row] ==
+                            table_.latitudes[static_cast<size_t>(first)] &&
+                        table_.longitudes[row] ==
+                            table_.longitudes[static_cast<size_t>(first)];
+      city = twin && city != 0 ? std::min(city, by_name_[end]) : 0;
+    }
     const size_t slot = ExactSlot(name);
-    if (exact_[slot] != 0) continue;  // a name's rows are met together
-    exact_[slot] = n;
-    const std::vector<int16_t> rows = Named(name);
-    exact_city_[slot] = AllIdentical(rows) ? rows.front() : 0;
+    exact_[slot] = first;
+    exact_city_[slot] = city;
+    i = end;
   }
 }
 
@@ -137,6 +154,7 @@ int16_t CityResolver::Find(std::string_view text) const {
   if (const int number = NumberWritten(text); number != 0) {
     return static_cast<int16_t>(number > 0 ? number : 0);
   }
+  if (exact_.empty()) BuildExact();  // the batch's alone: not at start-up
   char upper[32];
   if (text.size() > sizeof upper) return 0;  // longer than any name
   for (size_t i = 0; i < text.size(); ++i) upper[i] = UpperLetter(text[i]);

@@ -72,6 +72,8 @@ class CityResolver {
   // The slot of `name` (upper case) in exact_: its own, or the empty one
   // where it would go.
   size_t ExactSlot(std::string_view name) const;
+  // Fills exact_ and exact_city_, on the first Find.
+  void BuildExact() const;
 
   const CityTable& table_;
   std::vector<int16_t> by_name_;  // every CityNumber, sorted by name
@@ -79,8 +81,8 @@ class CityResolver {
   // name is the key; exact_city_ holds, for that slot, the city Resolve
   // gives for the name, or 0 when the name is ambiguous.
   static constexpr size_t kExactSlots = 1024;  // a power of two, > 2 x rows
-  std::vector<int16_t> exact_;
-  std::vector<int16_t> exact_city_;
+  mutable std::vector<int16_t> exact_;
+  mutable std::vector<int16_t> exact_city_;
 };
 
 // Blanks and tabs at both ends removed.
