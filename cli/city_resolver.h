@@ -39,6 +39,12 @@ class CityResolver {
 
   Resolution Resolve(std::string_view text) const;
 
+  // Resolve(text).number when it is not 0, found without allocating: a
+  // hash of the exact names, then the range of the sorted names that
+  // begin with the text. 0 where Resolve finds no single city (its message
+  // is Resolve's to make).
+  int16_t Find(std::string_view text) const;
+
   // The rows whose name begins with `prefix` (blanks around it ignored, any
   // case), in table order; all rows for an empty prefix.
   std::vector<int16_t> WithPrefix(std::string_view prefix) const;
@@ -63,8 +69,20 @@ class CityResolver {
   Resolution FromMatches(std::string_view text,
                          const std::vector<int16_t>& rows) const;
 
+  // The slot of `name` (upper case) in exact_: its own, or the empty one
+  // where it would go.
+  size_t ExactSlot(std::string_view name) const;
+  // Fills exact_ and exact_city_, on the first Find.
+  void BuildExact() const;
+
   const CityTable& table_;
   std::vector<int16_t> by_name_;  // every CityNumber, sorted by name
+  // Open addressing by name: each slot 0 (empty) or a CityNumber whose
+  // name is the key; exact_city_ holds, for that slot, the city Resolve
+  // gives for the name, or 0 when the name is ambiguous.
+  static constexpr size_t kExactSlots = 1024;  // a power of two, > 2 x rows
+  mutable std::vector<int16_t> exact_;
+  mutable std::vector<int16_t> exact_city_;
 };
 
 // Blanks and tabs at both ends removed.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,30 @@ TEST_P(ResolveTest, GivesTheRowOrTheMessage) {
   const Resolution resolved = resolver.Resolve(GetParam().text);
   EXPECT_EQ(resolved.number, GetParam().number);
   EXPECT_EQ(resolved.error, GetParam().error);
+  EXPECT_EQ(resolver.Find(GetParam().text), GetParam().number);
+}
+
+// Find, the batch's way, gives Resolve's city for every beginning of every
+// name (the exact names among them), in either case and with blanks, and
+// for numbers in and out of the table.
+TEST(FindTest, AgreesWithResolve) {
+  const CityTable& table = FilledTable();
+  const CityResolver resolver(table);
+  std::vector<std::string> texts = {"", " ", "#", "#0", "0", "338", "#12x",
+                                    std::string(40, 'A')};
+  for (int n = 1; n <= 400; n += 7) texts.push_back(std::to_string(n));
+  for (const std::string& name : table.names) {
+    for (size_t size = 1; size <= name.size(); ++size) {
+      const std::string prefix = name.substr(0, size);
+      std::string lower = prefix;
+      for (char& c : lower) c = static_cast<char>(std::tolower(c));
+      texts.insert(texts.end(), {prefix, lower, " " + lower + "\t",
+                                 prefix + "X", prefix + " "});
+    }
+  }
+  for (const std::string& text : texts) {
+    EXPECT_EQ(resolver.Find(text), resolver.Resolve(text).number) << text;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

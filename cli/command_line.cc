@@ -109,6 +109,7 @@ class CommandLine {
   int16_t BatchCity(const LineReader::Line& line, std::string_view text,
                     const char* side) {
     text = TrimBlanks(text);
+    if (const int16_t found = resolver_.Find(text); found != 0) return found;
     const Resolution resolved = text.empty()
                                     ? Resolution{0, std::string("no ") + side}
                                     : resolver_.Resolve(text);

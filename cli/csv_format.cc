@@ -8,20 +8,37 @@
 namespace airdist {
 namespace {
 
+void AppendFixed(long double value, int places, Text& line) {
+  char text[kLongestNumberText];
+  line.append(text, WriteFixedDecimals(value, places, text));
+}
+
+void AppendWhole(int value, Text& line) {
+  char text[16];
+  line.append(text, WriteWholeNumber(value, text));
+}
+
 // The arc and the distances: ",50.0829,3461.4,3007.9,5569.4".
 template <typename Values>
-Text Figures(long double arc_degrees, const Values& in_units) {
-  Text text = "," + FixedDecimals(arc_degrees, 4);
-  for (const long double value : in_units)
-    text += "," + FixedDecimals(value, 1);
-  return text;
+void AppendFigures(long double arc_degrees, const Values& in_units,
+                   Text& line) {
+  line += ',';
+  AppendFixed(arc_degrees, 4, line);
+  for (const long double value : in_units) {
+    line += ',';
+    AppendFixed(value, 1, line);
+  }
 }
 
 // The fields before the figures: "167,LONDON,218,PARIS".
-Text Cities(const Leg& leg) {
-  return std::to_string(leg.origin.number) + "," + CsvField(leg.origin.name) +
-         "," + std::to_string(leg.destination.number) + "," +
-         CsvField(leg.destination.name);
+void AppendCities(const Leg& leg, Text& line) {
+  AppendWhole(leg.origin.number, line);
+  line += ',';
+  AppendCsvField(leg.origin.name, line);
+  line += ',';
+  AppendWhole(leg.destination.number, line);
+  line += ',';
+  AppendCsvField(leg.destination.name, line);
 }
 
 // The empty point fields of a leg's and a total's rows.
@@ -30,15 +47,22 @@ constexpr char kNoPoint[] = ",,,,";
 }  // namespace
 
 Text CsvField(std::string_view field) {
+  Text text;
+  AppendCsvField(field, text);
+  return text;
+}
+
+void AppendCsvField(std::string_view field, Text& line) {
   if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-    return Text(field);
+    line += field;
+    return;
   }
-  Text quoted = "\"";
+  line += '"';
   for (const char c : field) {
-    if (c == '"') quoted += '"';
-    quoted += c;
+    if (c == '"') line += '"';
+    line += c;
   }
-  return quoted + "\"";
+  line += '"';
 }
 
 void CsvLegWriter::Begin() {
@@ -50,25 +74,45 @@ void CsvLegWriter::Begin() {
 }
 
 void CsvLegWriter::WriteLeg(const Leg& leg) {
-  const Text cities = Cities(leg);
-  const Text model(ModelName(leg.model));
-  Text text = cities + Figures(leg.figures.arc_degrees, InUnits(leg.figures)) +
-              "," + CourseDecimals(leg.figures.initial_course) + "," +
-              CourseDecimals(leg.figures.final_course) + "," + model +
-              (points_ ? kNoPoint : "") + "\n";
+  const std::string_view model = ModelName(leg.model);
+  char text[kLongestNumberText];
+  line_.clear();
+  AppendCities(leg, line_);
+  AppendFigures(leg.figures.arc_degrees, InUnits(leg.figures), line_);
+  line_ += ',';
+  line_.append(text, WriteCourseDecimals(leg.figures.initial_course, text));
+  line_ += ',';
+  line_.append(text, WriteCourseDecimals(leg.figures.final_course, text));
+  line_ += ',';
+  line_ += model;
+  if (points_) line_ += kNoPoint;
+  line_ += '\n';
   for (const PathPoint& point : leg.path) {
-    text += cities + ",,,,,,," + model + "," + std::to_string(point.index + 1) +
-            "," + ShortestDegrees(static_cast<float>(point.latitude)) + "," +
-            ShortestDegrees(static_cast<float>(point.longitude)) + "," +
-            FixedDecimals(point.kilometers, 1) + "\n";
+    AppendCities(leg, line_);
+    line_ += ",,,,,,,";
+    line_ += model;
+    line_ += ',';
+    AppendWhole(point.index + 1, line_);
+    line_ += ',';
+    line_ += ShortestDegrees(static_cast<float>(point.latitude));
+    line_ += ',';
+    line_ += ShortestDegrees(static_cast<float>(point.longitude));
+    line_ += ',';
+    AppendFixed(point.kilometers, 1, line_);
+    line_ += '\n';
   }
-  sink_.Write(text);
+  sink_.Write(line_);
 }
 
 void CsvLegWriter::WriteTotal(const RouteTotal& total) {
-  sink_.Write(",TOTAL,,TOTAL" + Figures(total.arc_degrees, total.in_units) +
-              ",,," + Text(ModelName(total.model)) + (points_ ? kNoPoint : "") +
-              "\n");
+  line_.clear();
+  line_ += ",TOTAL,,TOTAL";
+  AppendFigures(total.arc_degrees, total.in_units, line_);
+  line_ += ",,,";
+  line_ += ModelName(total.model);
+  if (points_) line_ += kNoPoint;
+  line_ += '\n';
+  sink_.Write(line_);
 }
 
 void CsvListWriter::Begin() { sink_.Write("number,name,latitude,longitude\n"); }

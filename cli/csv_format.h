@@ -26,6 +26,9 @@ namespace airdist {
 // it holds a comma, a quote, a CR or an LF; else as it is.
 Text CsvField(std::string_view field);
 
+// CsvField(field) appended to `line`.
+void AppendCsvField(std::string_view field, Text& line);
+
 class CsvLegWriter : public LegWriter {
  public:
   CsvLegWriter(ByteSink& sink, bool points) : sink_(sink), points_(points) {}
@@ -36,6 +39,7 @@ class CsvLegWriter : public LegWriter {
  private:
   ByteSink& sink_;
   bool points_;
+  Text line_;  // the rows of a leg, kept to spare an allocation a leg
 };
 
 class CsvListWriter : public ListWriter {

@@ -37,7 +37,10 @@ TEST(FiguresNumberWriterTest, FixedDecimalsAtEveryPlaces) {
       }
       if (random() % 4 == 0) value = -value;
       const Text expected = FixedDecimals(value, places);
-      if (Unpadded(field, value) != expected && ++differences <= 5) {
+      char text[kLongestNumberText];
+      const std::string written(text, WriteFixedDecimals(value, places, text));
+      if ((Unpadded(field, value) != expected || written != expected) &&
+          ++differences <= 5) {
         ADD_FAILURE() << places << " places, " << std::hexfloat << value << ": "
                       << expected << " vs " << Unpadded(field, value);
       }
@@ -60,7 +63,10 @@ TEST(FiguresNumberWriterTest, CourseDecimals) {
                      random() % 2 ? HUGE_VALL : 0.0L);
     }
     const Text expected = CourseDecimals(course);
-    if (Unpadded(field, RoundCourseToTenth(course)) != expected &&
+    char text[kLongestNumberText];
+    const std::string written(text, WriteCourseDecimals(course, text));
+    if ((Unpadded(field, RoundCourseToTenth(course)) != expected ||
+         written != expected) &&
         ++differences <= 5) {
       ADD_FAILURE() << std::hexfloat << course << ": " << expected;
     }

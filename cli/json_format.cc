@@ -80,7 +80,66 @@ Json PointDegrees(double degrees) {
   return Number(ShortestDegrees(static_cast<float>(degrees)));
 }
 
+Text FigureJson(const Text& text) { return Number(text).dump(); }
+
+void AppendFigureJson(std::string_view text, int places, Text& line) {
+  const size_t point = text.find('.');
+  const bool in_range =
+      (places == 1 && point >= 1 && point <= 5) ||
+      (places == 4 && point >= 1 &&
+       (point < 3 || (point == 3 && text.substr(0, 3) < "360")));
+  if (!in_range || text.size() != point + 1 + static_cast<size_t>(places) ||
+      text.find_first_not_of("0123456789.") != std::string_view::npos) {
+    line += FigureJson(Text(text));
+    return;
+  }
+  // At most 15 significant digits read back as the double whose shortest
+  // text they are, without the zeros at their end; JSON keeps one decimal.
+  size_t end = text.size();
+  while (end > point + 2 && text[end - 1] == '0') --end;
+  line.append(text.data(), end);
+}
+
+const Text& JsonLegWriter::CityText(const CityRecord& city) {
+  const auto n = static_cast<size_t>(city.number);
+  if (n == 0 || n >= city_texts_.size()) {  // a city made up by a test
+    city_texts_[0] = CityObject(city).dump();
+    return city_texts_[0];
+  }
+  if (city_texts_[n].empty()) city_texts_[n] = CityObject(city).dump();
+  return city_texts_[n];
+}
+
 void JsonLegWriter::WriteLeg(const Leg& leg) {
+  if (leg.path.empty()) {
+    // LegObject(leg).dump(), written straight: its numbers are final text
+    // already and its only strings are the model's name and the cities'.
+    char text[kLongestNumberText];
+    const auto figure = [&](const char* key, char* end, int places) {
+      line_ += key;
+      AppendFigureJson(std::string_view(text, static_cast<size_t>(end - text)),
+                       places, line_);
+    };
+    line_.assign("{\"origin\":");
+    line_ += CityText(leg.origin);
+    line_ += ",\"destination\":";
+    line_ += CityText(leg.destination);
+    const LegFigures& f = leg.figures;
+    figure(",\"arc_degrees\":", WriteFixedDecimals(f.arc_degrees, 4, text), 4);
+    figure(",\"statute_miles\":", WriteFixedDecimals(f.statute_miles, 1, text),
+           1);
+    figure(",\"nautical_miles\":",
+           WriteFixedDecimals(f.nautical_miles, 1, text), 1);
+    figure(",\"kilometers\":", WriteFixedDecimals(f.kilometers, 1, text), 1);
+    figure(",\"initial_course\":", WriteCourseDecimals(f.initial_course, text),
+           1);
+    figure(",\"final_course\":", WriteCourseDecimals(f.final_course, text), 1);
+    line_ += ",\"model\":\"";
+    line_ += ModelName(leg.model);
+    line_ += "\"}\n";
+    sink_.Write(line_);
+    return;
+  }
   Json object = LegObject(leg);
   if (!leg.path.empty()) {
     Json& points = object["points"] = Json::array();

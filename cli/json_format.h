@@ -13,7 +13,9 @@
 #ifndef AIRDIST_CLI_JSON_FORMAT_H_
 #define AIRDIST_CLI_JSON_FORMAT_H_
 
+#include <array>
 #include <nlohmann/json_fwd.hpp>
+#include <string_view>
 
 #include "cli/writers.h"
 
@@ -29,6 +31,16 @@ nlohmann::ordered_json TotalObject(const RouteTotal& total);
 // single nearest it, the table's own precision (under 2 m); never -0.
 nlohmann::ordered_json PointDegrees(double degrees);
 
+// The number a figure's decimal text `text` (FixedDecimals of `places`)
+// is as a JSON value, dumped: "3461.4", "50.08" for "50.0800", "0.0".
+Text FigureJson(const Text& text);
+
+// FigureJson(text) appended to `line`, for a FixedDecimals text of one
+// or four places, without a JSON value for the ranges of the figures (one
+// place below 100000, four below 360: a test holds every text of them to
+// FigureJson); other texts go through FigureJson.
+void AppendFigureJson(std::string_view text, int places, Text& line);
+
 class JsonLegWriter : public LegWriter {
  public:
   explicit JsonLegWriter(ByteSink& sink) : sink_(sink) {}
@@ -36,7 +48,12 @@ class JsonLegWriter : public LegWriter {
   void WriteTotal(const RouteTotal& total) override;
 
  private:
+  // The dumped object of `city`, made once for each row of the table.
+  const Text& CityText(const CityRecord& city);
+
   ByteSink& sink_;
+  Text line_;  // kept to spare an allocation a leg
+  std::array<Text, kCityCount + 1> city_texts_;
 };
 
 class JsonListWriter : public ListWriter {

@@ -16,11 +16,24 @@ void RouteTotal::Add(const Leg& leg) {
   for (size_t i = 0; i < in_units.size(); ++i) in_units[i] += values[i];
 }
 
+const SphereCity& LegMeter::Prepared(int16_t number) const {
+  const auto n = static_cast<size_t>(number);
+  if (!is_prepared_[n]) {
+    prepared_[n] =
+        PrepareSphereCity(table_.Record(number), angles_, kOriginChecks);
+    is_prepared_[n] = true;
+  }
+  return prepared_[n];
+}
+
 Leg LegMeter::Measure(int16_t origin, int16_t destination) const {
   Leg leg{table_.Record(origin), table_.Record(destination), model_, {}, {}};
   const CityRecord& from = leg.origin;
   const CityRecord& to = leg.destination;
-  leg.figures = MeasureLeg(model_, from, to, angles_);
+  leg.figures =
+      model_ == Model::kSphere
+          ? MeasureSphereLeg(Prepared(origin), Prepared(destination), angles_)
+          : MeasureLeg(model_, from, to, angles_);
   if (points_ >= 2) {
     leg.path = model_ == Model::kSphere ? SpherePath(from, to, points_, angles_)
                                         : GeodesicPath(from, to, points_);

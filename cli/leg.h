@@ -41,7 +41,10 @@ struct RouteTotal {
 // Measures legs on one model by MeasureLeg: on the sphere as the dialogue
 // does, so its figures are the dialogue's to the last bit. With `points`
 // of 2 or more each leg also gets that many points along its path (both
-// cities included); with 0, none.
+// cities included); with 0, none. On the sphere each city is prepared
+// (PrepareSphereCity) on its first leg and kept, so a batch does the work
+// of a city once; the table's cities never fault, so which side's checks
+// the preparation names does not show.
 class LegMeter {
  public:
   LegMeter(const CityTable& table, const AngleConstants& angles,
@@ -51,10 +54,14 @@ class LegMeter {
   Leg Measure(int16_t origin, int16_t destination) const;
 
  private:
+  const SphereCity& Prepared(int16_t number) const;
+
   const CityTable& table_;
   const AngleConstants& angles_;
   Model model_;
   int points_;
+  mutable std::array<SphereCity, kCityCount + 1> prepared_{};
+  mutable std::array<bool, kCityCount + 1> is_prepared_{};
 };
 
 }  // namespace airdist

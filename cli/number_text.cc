@@ -50,6 +50,25 @@ Text FixedDecimals(long double value, int places) {
   return text;
 }
 
+char* WriteFixedDecimals(long double value, int places, char* out) {
+  static const auto* const kFields = [] {
+    auto* fields = new std::array<NumberField, kMostPlaces + 1>;
+    for (size_t i = 0; i < fields->size(); ++i) {
+      (*fields)[i] = NumberField::Fixed(static_cast<int>(i));
+    }
+    return fields;
+  }();
+  return (*kFields)[static_cast<size_t>(places)].WriteUnpadded(value, out);
+}
+
+char* WriteCourseDecimals(long double course, char* out) {
+  return WriteFixedDecimals(RoundCourseToTenth(course), 1, out);
+}
+
+char* WriteWholeNumber(int value, char* out) {
+  return std::to_chars(out, out + 12, value).ptr;
+}
+
 Text ShortestDegrees(float degrees) {
   if (degrees == 0) return "0";
   return ShortestFixed(degrees);

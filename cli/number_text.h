@@ -5,6 +5,9 @@
 #ifndef AIRDIST_CLI_NUMBER_TEXT_H_
 #define AIRDIST_CLI_NUMBER_TEXT_H_
 
+#include <cstddef>
+
+#include "console/number_writer.h"
 #include "support/text.h"
 
 namespace airdist {
@@ -26,6 +29,19 @@ Text ShortestDecimal(double value);
 // A course with one decimal, "0.0" to "359.9": what would round to 360.0
 // is 0.0.
 Text CourseDecimals(long double course);
+
+// The most characters the writers below put into their buffer.
+inline constexpr size_t kLongestNumberText = NumberField::kLongestText;
+
+// The texts of FixedDecimals and CourseDecimals, written into `out` (room
+// for kLongestNumberText) by NumberField, without a heap string: the end
+// of what was written is returned. FixedDecimals and CourseDecimals stay
+// as the oracle these are tested against.
+char* WriteFixedDecimals(long double value, int places, char* out);
+char* WriteCourseDecimals(long double course, char* out);
+
+// The decimal text of `value` ("167", "-3"), as std::to_string writes it.
+char* WriteWholeNumber(int value, char* out);
 
 }  // namespace airdist
 

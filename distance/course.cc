@@ -19,24 +19,17 @@ long double CourseOf(long double y, long double x,
 
 }  // namespace
 
-Courses SphereCourses(const ChosenCity& origin, const ChosenCity& destination,
+Courses SphereCourses(const SphereCity& origin, const SphereCity& destination,
+                      long double sin_east, long double cos_east,
                       const AngleConstants& angles) {
   if (origin.latitude == destination.latitude &&
       origin.longitude == destination.longitude) {
     return {};
   }
-  const long double lat1 = origin.latitude;
-  const long double lat2 = destination.latitude;
-  // The longitudes count west positive, so the eastward difference from
-  // origin to destination is the origin's minus the destination's.
-  const long double east = static_cast<long double>(origin.longitude) -
-                           static_cast<long double>(destination.longitude);
-  const long double sin_east = sinl(east);
-  const long double cos_east = cosl(east);
-  const long double sin1 = sinl(lat1);
-  const long double cos1 = cosl(lat1);
-  const long double sin2 = sinl(lat2);
-  const long double cos2 = cosl(lat2);
+  const long double sin1 = origin.sin_latitude;
+  const long double cos1 = origin.cos_latitude;
+  const long double sin2 = destination.sin_latitude;
+  const long double cos2 = destination.cos_latitude;
   Courses courses;
   courses.initial_course =
       CourseOf(sin_east * cos2, cos1 * sin2 - sin1 * cos2 * cos_east, angles);
@@ -46,8 +39,21 @@ Courses SphereCourses(const ChosenCity& origin, const ChosenCity& destination,
   return courses;
 }
 
+Courses SphereCourses(const ChosenCity& origin, const ChosenCity& destination,
+                      const AngleConstants& angles) {
+  // The longitudes count west positive, so the eastward difference from
+  // origin to destination is the origin's minus the destination's.
+  const long double east =
+      EastwardDifference(origin.longitude, destination.longitude);
+  return SphereCourses(PrepareSphereCity(origin),
+                       PrepareSphereCity(destination), sinl(east), cosl(east),
+                       angles);
+}
+
 long double RoundCourseToTenth(long double course) {
-  const long double rounded = nearbyintl(course * 10) / 10;
+  // rintl rounds as nearbyintl does, in the one rounding mode the program
+  // runs in, without saving and restoring the floating-point environment.
+  const long double rounded = rintl(course * 10) / 10;
   return rounded >= 360 ? 0 : rounded;
 }
 

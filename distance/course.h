@@ -29,8 +29,14 @@ struct Courses {
 Courses SphereCourses(const ChosenCity& origin, const ChosenCity& destination,
                       const AngleConstants& angles);
 
-// A course rounded to a tenth of a degree for printing with one decimal:
-// what would print as 360.0 becomes 0.
+// The same courses from two prepared cities and the sine and cosine of
+// their EastwardDifference.
+Courses SphereCourses(const SphereCity& origin, const SphereCity& destination,
+                      long double sin_east, long double cos_east,
+                      const AngleConstants& angles);
+
+// A course rounded to a tenth of a degree for printing with one decimal,
+// halves to even: what would print as 360.0 becomes 0.
 long double RoundCourseToTenth(long double course);
 
 }  // namespace airdist

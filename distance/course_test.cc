@@ -134,5 +134,18 @@ TEST_F(CourseTest, RoundingToATenthNeverGives360) {
   EXPECT_EQ(RoundCourseToTenth(0), 0);
 }
 
+// The rounding is nearbyintl's, at and beside every halfway tenth.
+TEST_F(CourseTest, RoundingToATenthIsNearbyint) {
+  for (int i = 0; i < 3600; ++i) {
+    const long double half = (i * 10 + 5) / 100.0L;
+    for (const long double course :
+         {half, nextafterl(half, 0.0L), nextafterl(half, 360.0L)}) {
+      long double expected = nearbyintl(course * 10) / 10;
+      if (expected >= 360) expected = 0;
+      EXPECT_EQ(RoundCourseToTenth(course), expected) << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace airdist

@@ -1,5 +1,7 @@
 #include "distance/model.h"
 
+#include <cmath>
+
 #include "distance/course.h"
 #include "distance/geodesic.h"
 
@@ -12,8 +14,8 @@ std::string_view ModelName(Model model) {
 LegFigures MeasureLeg(Model model, const CityRecord& origin,
                       const CityRecord& destination,
                       const AngleConstants& angles) {
-  LegFigures figures;
   if (model == Model::kWgs84) {
+    LegFigures figures;
     const GeodesicLeg leg = SolveGeodesic(origin, destination);
     figures.arc_degrees = leg.arc_degrees;
     figures.statute_miles = leg.statute_miles;
@@ -23,15 +25,30 @@ LegFigures MeasureLeg(Model model, const CityRecord& origin,
     figures.final_course = leg.final_course;
     return figures;
   }
-  const ChosenCity from = CityInRadians(origin, angles, kOriginChecks);
-  const ChosenCity to = CityInRadians(destination, angles, kDestinationChecks);
+  // The origin's conversions are checked first.
+  const SphereCity from = PrepareSphereCity(origin, angles, kOriginChecks);
+  const SphereCity to =
+      PrepareSphereCity(destination, angles, kDestinationChecks);
+  return MeasureSphereLeg(from, to, angles);
+}
+
+LegFigures MeasureSphereLeg(const SphereCity& origin,
+                            const SphereCity& destination,
+                            const AngleConstants& angles) {
   // The dialogue's own computation, so the figures are its figures.
-  const SphereDistances distances = MeasureDistance(from, to, angles);
+  const long double east =
+      EastwardDifference(origin.longitude, destination.longitude);
+  const long double sin_east = sinl(east);
+  const long double cos_east = cosl(east);
+  const SphereDistances distances =
+      DistancesOfArc(ArcDegrees(origin, destination, cos_east, angles));
+  LegFigures figures;
   figures.arc_degrees = distances.arc_degrees;
   figures.statute_miles = distances.in_units[0];
   figures.nautical_miles = distances.in_units[1];
   figures.kilometers = distances.in_units[2];
-  const Courses courses = SphereCourses(from, to, angles);
+  const Courses courses =
+      SphereCourses(origin, destination, sin_east, cos_east, angles);
   figures.initial_course = courses.initial_course;
   figures.final_course = courses.final_course;
   return figures;

@@ -35,6 +35,12 @@ LegFigures MeasureLeg(Model model, const CityRecord& origin,
                       const CityRecord& destination,
                       const AngleConstants& angles);
 
+// MeasureLeg on the sphere from two prepared cities (PrepareSphereCity with
+// kOriginChecks and kDestinationChecks): the same figures, bit for bit.
+LegFigures MeasureSphereLeg(const SphereCity& origin,
+                            const SphereCity& destination,
+                            const AngleConstants& angles);
+
 }  // namespace airdist
 
 #endif  // AIRDIST_DISTANCE_MODEL_H_

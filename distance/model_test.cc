@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "distance/course.h"
 #include "distance/geodesic.h"
@@ -76,6 +78,36 @@ TEST_F(LegTest, TheEllipsoidGivesTheGeodesic) {
 TEST(ModelTest, Names) {
   EXPECT_EQ(ModelName(Model::kSphere), "sphere");
   EXPECT_EQ(ModelName(Model::kWgs84), "wgs84");
+}
+
+// Prepared once, every pair of the table measures to the same bits.
+TEST_F(LegTest, PreparedCitiesGiveTheSameFigures) {
+  const CityTable& table = FilledTable();
+  std::vector<SphereCity> prepared;
+  for (int16_t n = 0; n <= kCityCount; ++n) {
+    prepared.push_back(
+        PrepareSphereCity(table.Record(n), angles_, kOriginChecks));
+  }
+  for (int16_t a = 1; a <= kCityCount; ++a) {
+    for (int16_t b = 1; b <= kCityCount; ++b) {
+      const LegFigures slow =
+          MeasureLeg(Model::kSphere, table.Record(a), table.Record(b), angles_);
+      const LegFigures fast =
+          MeasureSphereLeg(prepared[static_cast<size_t>(a)],
+                           prepared[static_cast<size_t>(b)], angles_);
+      const long double slow_values[] = {
+          slow.arc_degrees, slow.statute_miles,  slow.nautical_miles,
+          slow.kilometers,  slow.initial_course, slow.final_course};
+      const long double fast_values[] = {
+          fast.arc_degrees, fast.statute_miles,  fast.nautical_miles,
+          fast.kilometers,  fast.initial_course, fast.final_course};
+      for (size_t i = 0; i < std::size(slow_values); ++i) {
+        // The 80 bits of the value, not the padding after them.
+        ASSERT_EQ(std::memcmp(&slow_values[i], &fast_values[i], 10), 0)
+            << a << " " << b << " figure " << i;
+      }
+    }
+  }
 }
 
 }  // namespace

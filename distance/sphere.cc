@@ -33,17 +33,28 @@ ChosenCity CityInRadians(const CityRecord& city, const AngleConstants& angles,
           ToRadians(city.longitude, angles, checks.longitude)};
 }
 
-float ArcDegrees(const ChosenCity& origin, const ChosenCity& destination,
-                 const AngleConstants& angles) {
-  const long double origin_lat = origin.latitude;
-  const long double destination_lat = destination.latitude;
-  const long double sines = sinl(destination_lat) * sinl(origin_lat);
-  const long double cosines = cosl(destination_lat) * cosl(origin_lat);
-  const long double longitude_difference =
-      static_cast<long double>(origin.longitude) -
-      static_cast<long double>(destination.longitude);
-  const float central_cosine =
-      static_cast<float>(sines + cosines * cosl(longitude_difference));
+SphereCity PrepareSphereCity(const ChosenCity& city) {
+  const long double latitude = city.latitude;
+  return {city.latitude, city.longitude, sinl(latitude), cosl(latitude)};
+}
+
+SphereCity PrepareSphereCity(const CityRecord& city,
+                             const AngleConstants& angles,
+                             const RadianChecks& checks) {
+  return PrepareSphereCity(CityInRadians(city, angles, checks));
+}
+
+long double EastwardDifference(float origin_longitude,
+                               float destination_longitude) {
+  return static_cast<long double>(origin_longitude) -
+         static_cast<long double>(destination_longitude);
+}
+
+float ArcDegrees(const SphereCity& origin, const SphereCity& destination,
+                 long double cos_east, const AngleConstants& angles) {
+  const long double sines = destination.sin_latitude * origin.sin_latitude;
+  const long double cosines = destination.cos_latitude * origin.cos_latitude;
+  const float central_cosine = static_cast<float>(sines + cosines * cos_east);
   StatementEndCheck(ErrorPosition::kCentralCosine);
   const float arc_degrees =
       static_cast<float>(static_cast<long double>(angles.degrees_per_radian) *
@@ -52,18 +63,30 @@ float ArcDegrees(const ChosenCity& origin, const ChosenCity& destination,
   return arc_degrees;
 }
 
-SphereDistances MeasureDistance(const ChosenCity& origin,
-                                const ChosenCity& destination,
-                                const AngleConstants& angles) {
+float ArcDegrees(const ChosenCity& origin, const ChosenCity& destination,
+                 const AngleConstants& angles) {
+  return ArcDegrees(
+      PrepareSphereCity(origin), PrepareSphereCity(destination),
+      cosl(EastwardDifference(origin.longitude, destination.longitude)),
+      angles);
+}
+
+SphereDistances DistancesOfArc(float arc_degrees) {
   SphereDistances distances;
-  distances.arc_degrees = ArcDegrees(origin, destination, angles);
-  const long double arc = distances.arc_degrees;
+  distances.arc_degrees = arc_degrees;
+  const long double arc = arc_degrees;
   for (size_t i = 0; i < kDistanceUnits.size(); ++i) {
     distances.in_units[i] =
         static_cast<long double>(kDistanceUnits[i].per_degree) * arc;
     StatementEndCheck(kDistanceUnits[i].where);
   }
   return distances;
+}
+
+SphereDistances MeasureDistance(const ChosenCity& origin,
+                                const ChosenCity& destination,
+                                const AngleConstants& angles) {
+  return DistancesOfArc(ArcDegrees(origin, destination, angles));
 }
 
 }  // namespace airdist

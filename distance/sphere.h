@@ -71,6 +71,32 @@ ChosenCity CityInRadians(const CityRecord& city, const AngleConstants& angles,
 float ArcDegrees(const ChosenCity& origin, const ChosenCity& destination,
                  const AngleConstants& angles);
 
+// A city made ready for many legs: its radians as CityInRadians gives them
+// and the sine and cosine of its latitude, the values ArcDegrees and
+// SphereCourses compute for it on every leg. The same function of the same
+// input gives the same bits, so a leg from these has the same figures.
+struct SphereCity {
+  float latitude = 0;
+  float longitude = 0;
+  long double sin_latitude = 0;
+  long double cos_latitude = 0;
+};
+SphereCity PrepareSphereCity(const ChosenCity& city);
+SphereCity PrepareSphereCity(const CityRecord& city,
+                             const AngleConstants& angles,
+                             const RadianChecks& checks);
+
+// The eastward longitude difference from `origin` to `destination` (the
+// origin's longitude minus the destination's, as both count west
+// positive), in extended precision.
+long double EastwardDifference(float origin_longitude,
+                               float destination_longitude);
+
+// ArcDegrees of two prepared cities, given the cosine of their
+// EastwardDifference.
+float ArcDegrees(const SphereCity& origin, const SphereCity& destination,
+                 long double cos_east, const AngleConstants& angles);
+
 // The sphere's central angle as stored, and the distance in each of
 // kDistanceUnits, factor x ArcDegrees in extended precision, not rounded
 // (whoever prints it rounds it).
@@ -81,6 +107,9 @@ struct SphereDistances {
 SphereDistances MeasureDistance(const ChosenCity& origin,
                                 const ChosenCity& destination,
                                 const AngleConstants& angles);
+
+// The distances of MeasureDistance for an arc of ArcDegrees.
+SphereDistances DistancesOfArc(float arc_degrees);
 
 }  // namespace airdist
 

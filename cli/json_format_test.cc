@@ -1,0 +1,93 @@
+// The json writer's direct path against the JSON values it replaces: every
+// figure text of the figures' ranges, and whole legs on both models.
+#include "cli/json_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "cli/number_text.h"
+#include "support/run_time_error.h"
+#include "testing/cities/table_city.h"
+#include "testing/cli/string_streams.h"
+
+namespace airdist {
+namespace {
+
+std::string Appended(const std::string& text, int places) {
+  Text line = "x";  // appends, keeping what is there
+  AppendFigureJson(text, places, line);
+  return line.substr(1);
+}
+
+// Every text of one place below 100000 and of four below 360: the ranges
+// where AppendFigureJson writes without a JSON value.
+TEST(FigureJsonTest, EveryTextOfTheRangesDumpsAsTheValue) {
+  int differences = 0;
+  const struct {
+    int places;
+    int64_t scale;
+    int64_t texts;
+  } kRanges[] = {{1, 10, 1000000}, {4, 10000, 3600000}};
+  for (const auto& range : kRanges) {
+    for (int64_t i = 0; i < range.texts; ++i) {
+      std::string decimals = std::to_string(i % range.scale);
+      decimals.insert(0, static_cast<size_t>(range.places) - decimals.size(),
+                      '0');
+      const std::string text = std::to_string(i / range.scale) + "." + decimals;
+      if (Appended(text, range.places) != FigureJson(text) &&
+          ++differences <= 5) {
+        ADD_FAILURE() << text << ": " << Appended(text, range.places) << " vs "
+                      << FigureJson(text);
+      }
+    }
+  }
+  EXPECT_EQ(differences, 0);
+}
+
+// Outside the ranges, and texts not of the figures' form, the value decides.
+TEST(FigureJsonTest, OtherTextsGoThroughTheValue) {
+  const struct {
+    const char* text;
+    int places;
+  } kCases[] = {{"100000.0", 1},
+                {"123456789012345.5", 1},
+                {"360.0000", 4},
+                {"1234.5000", 4},
+                {"-0.5", 1},
+                {"-0.0", 1},
+                {"%1234567890123456.0", 1},
+                {"0.5", 4}};
+  for (const auto& c : kCases) {
+    EXPECT_EQ(Appended(c.text, c.places), FigureJson(c.text)) << c.text;
+  }
+  EXPECT_EQ(Appended("50.0800", 4), "50.08");
+  EXPECT_EQ(Appended("360.0000", 4), "360.0");
+}
+
+// The line written for a leg is its object dumped, for pairs all over the
+// table, both ways, on both models.
+TEST(JsonLegWriterTest, WritesTheDumpedObject) {
+  ResetArithmetic();
+  const AngleConstants angles = ComputeAngleConstants();
+  for (const Model model : {Model::kSphere, Model::kWgs84}) {
+    const LegMeter meter(FilledTable(), angles, model);
+    StringOutput out;
+    JsonLegWriter writer(out);
+    std::string expected;
+    for (int i = 0; i < 3000; ++i) {
+      const auto origin = static_cast<int16_t>(1 + (i * 97) % kCityCount);
+      const auto destination =
+          static_cast<int16_t>(1 + (i * 211 + i / 337) % kCityCount);
+      const Leg leg = meter.Measure(origin, destination);
+      writer.WriteLeg(leg);
+      expected += LegObject(leg).dump() + "\n";
+    }
+    EXPECT_EQ(out.bytes(), expected) << ModelName(model);
+  }
+}
+
+}  // namespace
+}  // namespace airdist
