@@ -247,9 +247,11 @@ Text RouteMap::Svg() const {
   out += "</g>\n</svg>\n";
 
   // The names, with a white halo to read over the land and the legs.
+  out += "<g font-size=\"";
+  Append(out, kLabelSize, 0);
   out +=
-      "<g font-size=\"13\" fill=\"#1b1b1b\" stroke=\"#ffffff\" "
-      "stroke-width=\"3\" stroke-linejoin=\"round\" paint-order=\"stroke\">\n";
+      "\" fill=\"#1b1b1b\" stroke=\"#ffffff\" stroke-width=\"3\" "
+      "stroke-linejoin=\"round\" paint-order=\"stroke\">\n";
   const std::vector<LabelPlace> places =
       PlaceLabels(requests, frame.width, frame.height, kLabelSize);
   static constexpr const char* kAnchors[] = {"start", "middle", "end"};
@@ -261,7 +263,9 @@ Text RouteMap::Svg() const {
     out += "\" text-anchor=\"" + Text(kAnchors[places[i].anchor]) + "\">" +
            Escaped(cities_[i].name) + "</text>\n";
   }
-  out += "</g>\n<g class=\"caption\" font-size=\"14\" fill=\"#1b1b1b\">\n";
+  out += "</g>\n<g class=\"caption\" font-size=\"";
+  Append(out, kCaptionSize, 0);
+  out += "\" fill=\"#1b1b1b\">\n";
   for (size_t i = 0; i < caption.size(); ++i) {
     out += "<text x=\"10\" y=\"";
     Append(out, frame.height + kCaptionLine * static_cast<double>(i + 1), 0);
