@@ -1,5 +1,5 @@
 # bash completion for airdist: the options, the formats and models, a
-# file after --batch, and the city names (from the program's own table) for the
+# file after --batch, nothing for --direct's COURSE and DISTANCE, and the city names (from the program's own table) for the
 # cities and after --list. A name may be started in either case, after a
 # single or a double quote or with its blanks escaped; bash quotes what it
 # inserts.
@@ -55,9 +55,21 @@ _airdist() {
   esac
   $split && return
 
+  # After --direct only its PLACE is a name; its COURSE and DISTANCE are
+  # numbers, as is a negative one that begins like an option.
+  local word operands=0 direct=false
+  for word in "${words[@]:1:cword-1}"; do
+    case $word in
+      --direct) direct=true ;;
+      -[0-9.]* | [!-]*) ((operands++)) ;;
+    esac
+  done
+  $direct && ((operands >= 1)) && return
+  [[ $cur == -[0-9.]* ]] && return
+
   if [[ $cur == -* ]]; then
     COMPREPLY=($(compgen -W '--format= --model= --course --points= --explain
-      --batch --list --help --version' -- "$cur"))
+      --direct --batch --list --help --version' -- "$cur"))
     [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
     return
   fi

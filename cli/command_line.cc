@@ -2,14 +2,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "cities/city_table.h"
 #include "cli/city_resolver.h"
+#include "cli/direct_command.h"
+#include "cli/direct_format.h"
 #include "cli/explain_format.h"
 #include "cli/leg.h"
 #include "cli/line_reader.h"
 #include "cli/options.h"
+#include "cli/place.h"
 #include "cli/writers.h"
 #include "distance/explanation.h"
 #include "distance/sphere.h"
@@ -39,6 +44,8 @@ class CommandLine {
         return Batch();
       case Mode::kList:
         return List();
+      case Mode::kDirect:
+        return Direct();
       case Mode::kRoute:
       case Mode::kHelp:
       case Mode::kVersion:
@@ -62,15 +69,15 @@ class CommandLine {
   }
 
   int Route() {
-    std::vector<int16_t> numbers;
+    std::vector<CityRecord> places;
     int status = kStatusDone;
     for (const std::string& city : options_.cities) {
-      const Resolution resolved = resolver_.Resolve(city);
-      if (resolved.number == 0) {
-        Error(resolved.error);
+      PlaceReading reading = ReadPlace(table_, resolver_, city);
+      if (!reading.found) {
+        Error(reading.error);
         status = kStatusFailed;
       }
-      numbers.push_back(resolved.number);
+      places.push_back(std::move(reading.place));
     }
     if (status != kStatusDone) {
       // Nothing is guessed: the status stays.
@@ -81,21 +88,19 @@ class CommandLine {
     }
     if (options_.explain) {
       io_.out.Write(
-          ExplanationText(ExplainLeg(table_.Record(numbers[0]),
-                                     table_.Record(numbers[1]), angles_),
-                          angles_));
+          ExplanationText(ExplainLeg(places[0], places[1], angles_), angles_));
       return status;
     }
     const std::unique_ptr<LegWriter> writer =
         MakeLegWriter(options_.format, io_.out, layout_);
     writer->Begin();
     RouteTotal total;
-    for (size_t i = 0; i + 1 < numbers.size(); ++i) {
-      const Leg leg = meter_.Measure(numbers[i], numbers[i + 1]);
+    for (size_t i = 0; i + 1 < places.size(); ++i) {
+      const Leg leg = meter_.Measure(places[i], places[i + 1]);
       writer->WriteLeg(leg);
       total.Add(leg);
     }
-    if (numbers.size() >= 3) writer->WriteTotal(total);
+    if (places.size() >= 3) writer->WriteTotal(total);
     writer->End();
     return status;
   }
@@ -105,16 +110,15 @@ class CommandLine {
     Error("line " + std::to_string(line.number) + ": " + message);
   }
 
-  // The CityNumber of one side of a batch line, or 0 after its message.
-  int16_t BatchCity(const LineReader::Line& line, std::string_view text,
-                    const char* side) {
-    text = TrimBlanks(text);
-    if (const int16_t found = resolver_.Find(text); found != 0) return found;
-    const Resolution resolved = text.empty()
-                                    ? Resolution{0, std::string("no ") + side}
-                                    : resolver_.Resolve(text);
-    if (resolved.number == 0) LineError(line, resolved.error);
-    return resolved.number;
+  // One side of a batch line as a place, or none after its message.
+  std::optional<CityRecord> BatchPlace(const LineReader::Line& line,
+                                       std::string_view text,
+                                       const char* side) {
+    PlaceReading reading = ReadPlace(table_, resolver_, text);
+    if (reading.found) return std::move(reading.place);
+    LineError(line, TrimBlanks(text).empty() ? std::string("no ") + side
+                                             : reading.error);
+    return std::nullopt;
   }
 
   int Batch() {
@@ -151,14 +155,16 @@ class CommandLine {
         status = kStatusFailed;
         continue;
       }
-      const int16_t origin = BatchCity(line, text.substr(0, comma), "origin");
-      const int16_t destination =
-          BatchCity(line, text.substr(comma + 1), "destination");
-      if (origin == 0 || destination == 0) {
+      std::optional<CityRecord> origin =
+          BatchPlace(line, text.substr(0, comma), "origin");
+      std::optional<CityRecord> destination =
+          BatchPlace(line, text.substr(comma + 1), "destination");
+      if (!origin || !destination) {
         status = kStatusFailed;
         continue;
       }
-      writer->WriteLeg(meter_.Measure(origin, destination));
+      writer->WriteLeg(
+          meter_.Measure(std::move(*origin), std::move(*destination)));
     }
     if (const std::string failure = reader.failure(); !failure.empty()) {
       Error("cannot read " + source + ": " + failure);
@@ -166,6 +172,18 @@ class CommandLine {
     }
     writer->End();
     return status;
+  }
+
+  int Direct() {
+    const DirectRequest request =
+        ReadDirectRequest(table_, resolver_, options_.cities);
+    for (const std::string& error : request.errors) Error(error);
+    if (!request.errors.empty()) return kStatusFailed;
+    WriteDirect(options_.format,
+                MeasureDirect(options_.model, request.place, request.course,
+                              request.length, PointsPerLeg(options_), angles_),
+                io_.out);
+    return kStatusDone;
   }
 
   int List() {

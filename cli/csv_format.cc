@@ -30,13 +30,18 @@ void AppendFigures(long double arc_degrees, const Values& in_units,
   }
 }
 
+// A row's number; nothing for a position, which has none.
+void AppendNumber(const CityRecord& city, Text& line) {
+  if (city.number != 0) AppendWhole(city.number, line);
+}
+
 // The fields before the figures: "167,LONDON,218,PARIS".
 void AppendCities(const Leg& leg, Text& line) {
-  AppendWhole(leg.origin.number, line);
+  AppendNumber(leg.origin, line);
   line += ',';
   AppendCsvField(leg.origin.name, line);
   line += ',';
-  AppendWhole(leg.destination.number, line);
+  AppendNumber(leg.destination, line);
   line += ',';
   AppendCsvField(leg.destination.name, line);
 }

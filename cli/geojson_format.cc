@@ -24,6 +24,16 @@ Json Line(const std::vector<LonLat>& line) {
   return positions;
 }
 
+Text FeatureText(Json geometry, Json properties) {
+  Json feature;
+  feature["type"] = "Feature";
+  feature["geometry"] = std::move(geometry);
+  feature["properties"] = std::move(properties);
+  return feature.dump();
+}
+
+}  // namespace
+
 Json LegGeometry(const std::vector<PathPoint>& path, Model model) {
   std::vector<LonLat> line;
   line.reserve(path.size());
@@ -42,30 +52,21 @@ Json LegGeometry(const std::vector<PathPoint>& path, Model model) {
   return geometry;
 }
 
-Text FeatureText(Json geometry, Json properties) {
-  Json feature;
-  feature["type"] = "Feature";
-  feature["geometry"] = std::move(geometry);
-  feature["properties"] = std::move(properties);
-  return feature.dump();
-}
-
-}  // namespace
-
 void FeatureStream::Open() {
   sink_.Write(R"({"type":"FeatureCollection","features":[)");
 }
 
 void FeatureStream::City(const CityRecord& city) {
+  // A row is drawn once; each position (number 0) where it comes.
   const size_t n = static_cast<size_t>(city.number);
-  if (n >= drawn_.size() || drawn_[n]) return;
+  if (n >= drawn_.size() || (n != 0 && drawn_[n])) return;
   drawn_[n] = true;
   Json point;
   point["type"] = "Point";
   const GeoPosition position = city.Position();
   point["coordinates"] = LonLatPair(position.longitude, position.latitude);
   Json properties;
-  properties["number"] = city.number;
+  properties["number"] = city.number != 0 ? Json(city.number) : Json(nullptr);
   properties["name"] = city.name;
   Feature(FeatureText(std::move(point), std::move(properties)));
 }

@@ -13,10 +13,17 @@
 #define AIRDIST_CLI_GEOJSON_FORMAT_H_
 
 #include <bitset>
+#include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 #include "cli/writers.h"
 
 namespace airdist {
+
+// The geometry of a leg's points: a LineString, or a MultiLineString cut
+// at the antimeridian.
+nlohmann::ordered_json LegGeometry(const std::vector<PathPoint>& path,
+                                   Model model);
 
 // The features of one collection, written as they come.
 class FeatureStream {

@@ -50,7 +50,8 @@ void WriteLine(ByteSink& sink, const Json& object) {
 
 Json CityObject(const CityRecord& city) {
   Json object;
-  object["number"] = city.number;
+  // A position has no number.
+  object["number"] = city.number != 0 ? Json(city.number) : Json(nullptr);
   object["name"] = city.name;
   const GeoPosition position = city.Position();
   object["latitude"] = PointDegrees(position.latitude);

@@ -1,6 +1,7 @@
 #include "cli/leg.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace airdist {
 
@@ -26,14 +27,33 @@ const SphereCity& LegMeter::Prepared(int16_t number) const {
   return prepared_[n];
 }
 
+const SphereCity& LegMeter::Prepared(const CityRecord& city,
+                                     const RadianChecks& checks,
+                                     SphereCity& scratch) const {
+  // A position has no row, so no slot: slot 0 would hand its preparation
+  // to the next position.
+  if (city.number != 0) return Prepared(city.number);
+  scratch = PrepareSphereCity(city, angles_, checks);
+  return scratch;
+}
+
 Leg LegMeter::Measure(int16_t origin, int16_t destination) const {
-  Leg leg{table_.Record(origin), table_.Record(destination), model_, {}, {}};
+  return Measure(table_.Record(origin), table_.Record(destination));
+}
+
+Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
+  Leg leg{std::move(origin), std::move(destination), model_, {}, {}};
   const CityRecord& from = leg.origin;
   const CityRecord& to = leg.destination;
-  leg.figures =
-      model_ == Model::kSphere
-          ? MeasureSphereLeg(Prepared(origin), Prepared(destination), angles_)
-          : MeasureLeg(model_, from, to, angles_);
+  if (model_ == Model::kSphere) {
+    SphereCity from_scratch;
+    SphereCity to_scratch;
+    leg.figures =
+        MeasureSphereLeg(Prepared(from, kOriginChecks, from_scratch),
+                         Prepared(to, kDestinationChecks, to_scratch), angles_);
+  } else {
+    leg.figures = MeasureLeg(model_, from, to, angles_);
+  }
   if (points_ >= 2) {
     leg.path = model_ == Model::kSphere ? SpherePath(from, to, points_, angles_)
                                         : GeodesicPath(from, to, points_);

@@ -44,7 +44,8 @@ struct RouteTotal {
 // cities included); with 0, none. On the sphere each city is prepared
 // (PrepareSphereCity) on its first leg and kept, so a batch does the work
 // of a city once; the table's cities never fault, so which side's checks
-// the preparation names does not show.
+// the preparation names does not show. A position (number 0) is prepared
+// for each leg it is in, with its own side's checks, and kept nowhere.
 class LegMeter {
  public:
   LegMeter(const CityTable& table, const AngleConstants& angles,
@@ -52,9 +53,14 @@ class LegMeter {
       : table_(table), angles_(angles), model_(model), points_(points) {}
 
   Leg Measure(int16_t origin, int16_t destination) const;
+  // The same for records: rows of the table (numbered) or positions.
+  Leg Measure(CityRecord origin, CityRecord destination) const;
 
  private:
   const SphereCity& Prepared(int16_t number) const;
+  // A row's kept preparation, or a position's made now into `scratch`.
+  const SphereCity& Prepared(const CityRecord& city, const RadianChecks& checks,
+                             SphereCity& scratch) const;
 
   const CityTable& table_;
   const AngleConstants& angles_;

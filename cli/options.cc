@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ enum OptionCode : int {
   kCourseOption,
   kPointsOption,
   kExplainOption,
+  kDirectOption,
 };
 
 constexpr option kLongOptions[] = {
@@ -34,6 +36,7 @@ constexpr option kLongOptions[] = {
     {"course", no_argument, nullptr, kCourseOption},
     {"points", required_argument, nullptr, kPointsOption},
     {"explain", no_argument, nullptr, kExplainOption},
+    {"direct", no_argument, nullptr, kDirectOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -113,6 +116,10 @@ std::string TakeOperands(std::vector<std::string> operands, bool file_given,
       }
       options.cities = std::move(operands);
       return "";
+    case Mode::kDirect:
+      if (operands.size() != 3) return "--direct takes PLACE COURSE DISTANCE";
+      options.cities = std::move(operands);
+      return "";
     case Mode::kBatch:
       if (operands.size() + (file_given ? 1 : 0) > 1) {
         return "--batch reads one file";
@@ -144,13 +151,21 @@ const char kUsageText[] =
     "       airdist [OPTIONS] --batch [FILE]     one ORIGIN,DESTINATION "
     "pair a line\n"
     "       airdist [OPTIONS] --list [PREFIX]    the table of cities\n"
+    "       airdist [OPTIONS] --direct PLACE COURSE DISTANCE\n"
+    "                                            the place reached going "
+    "COURSE\n"
+    "                                            degrees for DISTANCE (km, mi, "
+    "nmi)\n"
     "       airdist --explain CITY CITY          how the distance is "
     "reached\n"
     "       airdist --help | --version\n"
     "\n"
     "A CITY is its number 1 to 337 (or #167), its name, or the beginning of "
     "one\n"
-    "name, in either case.\n"
+    "name, in either case; or, as any PLACE, a position: 51.4775,-0.4614,\n"
+    "51.4775N 0.4614W or 51:28:39N 0:27:41W (a text with a digit that is not "
+    "a\n"
+    "number alone).\n"
     "\n"
     "Options:\n"
     "  --format=FORMAT  text (the dialogue's lines, the default), csv, json "
@@ -167,6 +182,7 @@ const char kUsageText[] =
     "                   geojson and svg draw 64 unless told)\n"
     "  --explain        the figures behind one pair's distance, on both "
     "models\n"
+    "  --direct         the direct problem, in any format but svg\n"
     "  --batch [FILE]   read the pairs from FILE, or from standard input "
     "when it\n"
     "                   is absent or -\n"
@@ -179,12 +195,21 @@ const char kUsageText[] =
     "unreadable file or output that could not be written; 2 a usage error.\n";
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
-  // getopt_long may permute the vector it is given: it gets copies.
+  // getopt_long may permute the vector it is given: it gets copies. A
+  // negative number ("-33.9,151.2", "-90") is no option: getopt_long sees
+  // it without its '-', which goes back on once it is an operand.
   std::vector<std::string> copies = args;
   std::vector<char*> argv;
+  std::vector<const char*> negative;
   std::string program = "airdist";
   argv.push_back(program.data());
-  for (std::string& arg : copies) argv.push_back(arg.data());
+  for (std::string& arg : copies) {
+    const bool is_negative =
+        arg.size() >= 2 && arg[0] == '-' &&
+        ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.');
+    argv.push_back(arg.data() + (is_negative ? 1 : 0));
+    if (is_negative) negative.push_back(argv.back());
+  }
   argv.push_back(nullptr);
   const int argc = static_cast<int>(argv.size() - 1);
 
@@ -192,6 +217,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   Options& options = parsed.options;
   bool batch = false;
   bool list = false;
+  bool direct = false;
   bool model_given = false;
   bool value_given = false;
   optind = 0;  // a fresh scan, whatever ran before
@@ -234,6 +260,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       case kExplainOption:
         options.explain = true;
         break;
+      case kDirectOption:
+        direct = true;
+        break;
       case kBatchOption:
       case kListOption:
         // A second would have its file or prefix win or be lost unseen.
@@ -269,6 +298,21 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     parsed.usage_error = "--batch and --list go apart";
     return parsed;
   }
+  if (direct && (batch || list || options.explain)) {
+    parsed.usage_error =
+        "--direct goes apart from --" + std::string(batch  ? "batch"
+                                                    : list ? "list"
+                                                           : "explain");
+    return parsed;
+  }
+  if (direct && options.format == Format::kSvg) {
+    parsed.usage_error = "--direct writes text, csv, json or geojson, not svg";
+    return parsed;
+  }
+  if (direct && options.points != 0 && options.format != Format::kGeoJson) {
+    parsed.usage_error = "--direct draws its points only in geojson";
+    return parsed;
+  }
   if (options.explain && (batch || list)) {
     parsed.usage_error = "--explain takes one pair of cities, not --" +
                          std::string(batch ? "batch" : "list");
@@ -291,9 +335,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   }
   if (batch) options.mode = Mode::kBatch;
   if (list) options.mode = Mode::kList;
-  parsed.usage_error = TakeOperands(
-      std::vector<std::string>(argv.begin() + optind, argv.end() - 1),
-      value_given, options);
+  if (direct) options.mode = Mode::kDirect;
+  std::vector<std::string> operands;
+  for (auto arg = argv.begin() + optind; arg + 1 < argv.end(); ++arg) {
+    const bool was_negative =
+        std::find(negative.begin(), negative.end(), *arg) != negative.end();
+    operands.push_back((was_negative ? "-" : "") + std::string(*arg));
+  }
+  parsed.usage_error = TakeOperands(std::move(operands), value_given, options);
   return parsed;
 }
 

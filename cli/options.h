@@ -2,7 +2,9 @@
 // conventions (--opt=value and --opt value; the optional value of --batch
 // and --list only with '=', else the operand is taken; unique
 // abbreviations, "--" ends the options, options before or after the
-// operands). Of a repeated value option the last counts; --batch and
+// operands; an argument that begins with '-' and a digit or '.', as a
+// southern latitude or a course, is an operand). Of a repeated value option the
+// last counts; --batch and
 // --list are given once.
 #ifndef AIRDIST_CLI_OPTIONS_H_
 #define AIRDIST_CLI_OPTIONS_H_
@@ -19,6 +21,7 @@ enum class Mode {
   kRoute,    // CITY CITY [CITY...]
   kBatch,    // --batch [FILE]
   kList,     // --list [PREFIX]
+  kDirect,   // --direct PLACE COURSE DISTANCE
   kHelp,     // --help
   kVersion,  // --version
 };
@@ -40,7 +43,8 @@ struct Options {
   // One pair of cities explained; only with the text format and without
   // --points, --model or --course.
   bool explain = false;
-  // kRoute: the cities, two or more. kBatch: the file, "-" for standard
+  // kRoute: the cities, two or more. kDirect: the place, the course and
+  // the distance, as written. kBatch: the file, "-" for standard
   // input. kList: the prefix, empty for all rows.
   std::vector<std::string> cities;
   std::string file = "-";

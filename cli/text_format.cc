@@ -25,16 +25,6 @@ Text Pictured(std::string_view picture_text, long double value) {
 constexpr const char* kUnitLabels[] = {" STATUTE MILES  ", " NAUTICAL MILES  ",
                                        " KILOMETERS"};
 
-// "51.5000 N    0.0000 E" for a position, north and east positive; zero
-// reads as north and east, as on the equator and at Greenwich.
-Text HemispheresText(const GeoPosition& position) {
-  const double north = position.latitude;
-  const double east = position.longitude;
-  return Pictured("##.####", std::fabs(north)) + (north < 0 ? " S" : " N") +
-         "  " + Pictured("###.####", std::fabs(east)) +
-         (east < 0 ? " W" : " E");
-}
-
 // `number` right-aligned in 5 columns.
 Text Numbered(int number) {
   const std::string digits = std::to_string(number);
@@ -47,6 +37,14 @@ std::string_view WithoutLeadingBlanks(std::string_view text) {
 }
 
 }  // namespace
+
+Text HemispheresText(const GeoPosition& position) {
+  const double north = position.latitude;
+  const double east = position.longitude;
+  return Pictured("##.####", std::fabs(north)) + (north < 0 ? " S" : " N") +
+         "  " + Pictured("###.####", std::fabs(east)) +
+         (east < 0 ? " W" : " E");
+}
 
 Text UnitsLine(const std::array<long double, kDistanceUnits.size()>& values) {
   Text line;

@@ -24,6 +24,10 @@
 namespace airdist {
 
 // The three distances by the dialogue's picture, each with its unit.
+// "51.5000 N    0.0000 E" for a position, north and east positive; zero
+// reads as north and east, as on the equator and at Greenwich.
+Text HemispheresText(const GeoPosition& position);
+
 Text UnitsLine(const std::array<long double, kDistanceUnits.size()>& values);
 
 // A sum by the dialogue's picture, widened by as many integer positions as

@@ -1,0 +1,35 @@
+// How a place written on the command line becomes a record: a position
+// (position_text.h) when LooksLikePosition says so, else a CITY of the
+// table by the CityResolver. Every path that takes a CITY (arguments,
+// routes, batch fields, --explain, --direct) comes through here, so all
+// take the same places.
+#ifndef AIRDIST_CLI_PLACE_H_
+#define AIRDIST_CLI_PLACE_H_
+
+#include <string>
+#include <string_view>
+
+#include "cities/city_table.h"
+#include "cli/city_resolver.h"
+
+namespace airdist {
+
+struct PlaceReading {
+  // The row, or a position's record (number 0, see PositionRecord).
+  CityRecord place;
+  bool found = false;
+  // Empty when found; else the resolver's or ReadPosition's message, as
+  // it follows "airdist: " or "line N: ".
+  std::string error;
+};
+
+// Reads `text`, blanks and tabs around it ignored. `resolver` must have
+// been built over `table`. A row is looked for by the resolver's Find
+// first (an exact name or a unique prefix, a batch's common case), and
+// only when that fails by Resolve, which makes the message.
+PlaceReading ReadPlace(const CityTable& table, const CityResolver& resolver,
+                       std::string_view text);
+
+}  // namespace airdist
+
+#endif  // AIRDIST_CLI_PLACE_H_
