@@ -58,24 +58,25 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-std::string QuotedForMessage(std::string_view text) {
-  std::string quoted = "'";
-  size_t shown = 0;
+std::string EscapedForMessage(std::string_view text) {
+  std::string escaped;
   for (const char c : text) {
-    if (shown++ == kLongestQuote) {
-      quoted += "...";
-      break;
-    }
     const auto code = static_cast<unsigned char>(c);
     if (code >= 32 && code <= 126) {
-      quoted += c;
+      escaped += c;
     } else {
       char escape[5];
       std::snprintf(escape, sizeof escape, "\\x%02X", code);
-      quoted += escape;
+      escaped += escape;
     }
   }
-  return quoted + "'";
+  return escaped;
+}
+
+std::string QuotedForMessage(std::string_view text) {
+  const bool cut = text.size() > kLongestQuote;
+  return "'" + EscapedForMessage(text.substr(0, kLongestQuote)) +
+         (cut ? "..." : "") + "'";
 }
 
 std::string ListOfCities(const CityTable& table,

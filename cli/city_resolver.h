@@ -88,8 +88,12 @@ class CityResolver {
 // Blanks and tabs at both ends removed.
 std::string_view TrimBlanks(std::string_view text);
 
-// `text` as a message quotes it: in single quotes, each byte outside 32 to
-// 126 as \xNN, cut after 60 characters with "...".
+// `text` with each byte outside 32 to 126 written \xNN, so that no text
+// from outside can drive the terminal a message is shown on.
+std::string EscapedForMessage(std::string_view text);
+
+// `text` as a message quotes it: in single quotes, escaped as above, cut
+// after 60 characters with "...".
 std::string QuotedForMessage(std::string_view text);
 
 // "197 NEW BEDFORD, 198 NEW DELHI" for the first `limit` rows, then " and N

@@ -42,9 +42,9 @@ std::optional<std::pair<std::string, std::string>> SplitAngles(
 }
 
 // The library's reason, as the rest of a message: its first letter in
-// lower case.
+// lower case, and the text it quotes escaped.
 std::string Reason(const std::exception& error) {
-  std::string reason = error.what();
+  std::string reason = EscapedForMessage(error.what());
   if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') {
     reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
   }

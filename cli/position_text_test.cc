@@ -107,6 +107,18 @@ TEST(PositionTextTest, RefusesMalformedAndOutOfRangePositions) {
 }
 
 // The faults the program's checks look for; an inexact result is none.
+// The library's reasons quote the text they could not read: a byte of it
+// that could drive a terminal must reach the message escaped.
+TEST(PositionTextTest, TheLibrarysReasonIsEscaped) {
+  const PositionReading reading = ReadPosition("ce\x03\xff\x1b[2J 1");
+  ASSERT_FALSE(reading.error.empty());
+  for (const char c : reading.error) {
+    EXPECT_TRUE(c >= 32 && c <= 126) << reading.error;
+  }
+  EXPECT_NE(reading.error.find("\\x03\\xFF\\x1B"), std::string::npos)
+      << reading.error;
+}
+
 TEST(PositionTextTest, LeavesTheFloatingPointFlagsAlone) {
   const int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
   std::feclearexcept(FE_ALL_EXCEPT);
