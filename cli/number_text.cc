@@ -51,14 +51,7 @@ Text FixedDecimals(long double value, int places) {
 }
 
 char* WriteFixedDecimals(long double value, int places, char* out) {
-  static const auto* const kFields = [] {
-    auto* fields = new std::array<NumberField, kMostPlaces + 1>;
-    for (size_t i = 0; i < fields->size(); ++i) {
-      (*fields)[i] = NumberField::Fixed(static_cast<int>(i));
-    }
-    return fields;
-  }();
-  return (*kFields)[static_cast<size_t>(places)].WriteUnpadded(value, out);
+  return NumberField::Fixed(places).WriteUnpadded(value, out);
 }
 
 char* WriteCourseDecimals(long double course, char* out) {

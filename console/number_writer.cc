@@ -171,9 +171,8 @@ char* WriteOverflow(long double value, char* out) {
               static_cast<int>(number.size() - skip));
 }
 
-}  // namespace
-
-DecimalSignificand SixteenDigits(long double value) {
+// SixteenDigits for any value, by DecimalDigits' steps themselves.
+DecimalSignificand SixteenDigitsByLibrary(long double value) {
   DecimalSignificand result;
   if (!std::isfinite(value)) return result;
   const long double magnitude = fabsl(value);
@@ -202,6 +201,74 @@ DecimalSignificand SixteenDigits(long double value) {
   return result;
 }
 
+// rintl(e2 * kLog10Of2) for every binary exponent of a long double, as an
+// integer product: log10(2) x 2^32, rounded, and a half added before the
+// shift. The test compares the two over the whole range.
+int DecimalExponentOf(int binary_exponent) {
+  constexpr int64_t kLog10Of2Times2To32 = 1292913986;
+  return static_cast<int>(
+      (binary_exponent * kLog10Of2Times2To32 + (int64_t{1} << 31)) >> 32);
+}
+
+// Normal encodings take integer steps where they give the same values:
+// the decimal exponent by DecimalExponentOf, "whole" and the conversion to
+// an integer from the bits, a tabled power of ten without the test for an
+// exponent too large (none in the table is), and rintl's rounding of the
+// scaled magnitude, to nearest with ties to even, from the bits.
+// Inlined into the writer: a long double crosses a call through memory.
+[[gnu::always_inline]] inline DecimalSignificand SixteenDigitsInline(
+    long double value) {
+  const ExtendedParts parts = PartsOf(value);
+  if (!IsNormalEncoding(parts)) return SixteenDigitsByLibrary(value);
+  DecimalSignificand result;
+  result.negative = parts.negative;
+  const int e2 = parts.biased_exponent - kExponentBias;
+  const int e10 = DecimalExponentOf(e2);
+  if (e10 >= 0 && e10 <= 15 && e2 >= 0) {
+    const int unit_shift = 63 - e2;  // e2 <= 53 here
+    const uint64_t fraction = (uint64_t{1} << unit_shift) - 1;
+    if ((parts.significand & fraction) == 0) {
+      result.significand = parts.significand >> unit_shift;
+      return result;
+    }
+  }
+
+  const int k = 15 - e10;
+  if (k < kLowestTabled || k > kHighestTabled) {
+    return SixteenDigitsByLibrary(value);
+  }
+  long double scaled = fabsl(value) * TabledPowerOfTen(k);
+  if (scaled > kPastAll16Digits) {
+    scaled /= 10.0L;
+    result.exponent = e10 - 14;
+  } else if (scaled < kLowestOf16Digits) {
+    scaled *= 10.0L;
+    result.exponent = e10 - 16;
+  } else {
+    result.exponent = e10 - 15;
+  }
+  // Near 10^15 to 10^17, so the binary exponent is 49 to 56 and the unit
+  // lies inside the significand.
+  const ExtendedParts scaled_parts = PartsOf(scaled);
+  const int shift = 63 - (scaled_parts.biased_exponent - kExponentBias);
+  if (!IsNormalEncoding(scaled_parts) || shift < 1 || shift > 62) {
+    result.significand = WholeTo<uint64_t>(rintl(scaled));
+    return result;
+  }
+  uint64_t whole = scaled_parts.significand >> shift;
+  const uint64_t rest = scaled_parts.significand & ((uint64_t{1} << shift) - 1);
+  const uint64_t half = uint64_t{1} << (shift - 1);
+  if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+  result.significand = whole;
+  return result;
+}
+
+}  // namespace
+
+DecimalSignificand SixteenDigits(long double value) {
+  return SixteenDigitsInline(value);
+}
+
 std::optional<NumberField> NumberField::FromPicture(std::string_view picture) {
   picture = picture.substr(0, kLongestPicture);
   if (picture.empty()) return std::nullopt;
@@ -223,26 +290,12 @@ std::optional<NumberField> NumberField::FromPicture(std::string_view picture) {
   return field;
 }
 
-NumberField NumberField::Fixed(int places) {
-  NumberField field;
-  field.integer_positions_ = 15;
-  field.decimal_places_ = places;
-  field.width_ = 16 + places;
-  field.has_point_ = true;
-  return field;
-}
-
-char* NumberField::Write(long double value, char* out) const {
-  return WriteText(value, true, out);
-}
-
-char* NumberField::WriteUnpadded(long double value, char* out) const {
-  return WriteText(value, false, out);
-}
-
-char* NumberField::WriteText(long double value, bool pad, char* out) const {
+// Inlined into Write and WriteUnpadded, for the same reason.
+[[gnu::always_inline]] inline char* NumberField::WriteText(long double value,
+                                                           bool pad,
+                                                           char* out) const {
   if (!std::isfinite(value)) return WriteOverflow(value, out);
-  const DecimalSignificand decimal = SixteenDigits(value);
+  const DecimalSignificand decimal = SixteenDigitsInline(value);
   const int places = decimal_places_;
 
   // The value rounded half up on its decimal digits to the places, as
@@ -306,6 +359,14 @@ char* NumberField::WriteText(long double value, bool pad, char* out) const {
   out = Fill(out, '0', leading_zeros);
   out = Copy(out, first + integer_digits, count - integer_digits);
   return Fill(out, '0', places + exponent);
+}
+
+char* NumberField::Write(long double value, char* out) const {
+  return WriteText(value, true, out);
+}
+
+char* NumberField::WriteUnpadded(long double value, char* out) const {
+  return WriteText(value, false, out);
 }
 
 }  // namespace airdist

@@ -51,7 +51,7 @@ class NumberField {
 
   // The field of FixedDecimals (cli/figures.h): 15 integer positions, no
   // grouping, a point and `places` decimal places (0 to 239).
-  static NumberField Fixed(int places);
+  static constexpr NumberField Fixed(int places);
 
   // Writes the text Picture::FormatNumber gives for `value` by a picture of
   // this field alone, right-aligned in the field's width, and returns the
@@ -77,6 +77,16 @@ class NumberField {
   bool grouping_ = false;
   bool has_point_ = false;
 };
+
+// Inline, so that a caller makes its field on the spot.
+constexpr NumberField NumberField::Fixed(int places) {
+  NumberField field;
+  field.integer_positions_ = 15;
+  field.decimal_places_ = places;
+  field.width_ = 16 + places;
+  field.has_point_ = true;
+  return field;
+}
 
 }  // namespace airdist
 

@@ -151,6 +151,20 @@ TEST(SixteenDigitsTest, HasTheDigitsOfDecimalDigits) {
     values.push_back(PowerOfTen(k));
     values.push_back(nextafterl(PowerOfTen(k), 0));
   }
+  // Every binary exponent, at both ends of its binade; and halves that
+  // meet rounding to even, up and down, with 16 digits before the point.
+  for (int e2 = LDBL_MIN_EXP - 1; e2 < LDBL_MAX_EXP; ++e2) {
+    values.push_back(ldexpl(1.0L, e2));
+    values.push_back(ldexpl(2.0L - LDBL_EPSILON, e2));
+  }
+  for (const long double whole :
+       {1234567890123456.0L, 1234567890123457.0L, 9999999999999999.0L,
+        1000000000000000.0L, 4503599627370495.0L}) {
+    values.push_back(whole + 0.5L);
+    values.push_back(nextafterl(whole + 0.5L, 0));
+    values.push_back(nextafterl(whole + 0.5L, HUGE_VALL));
+    values.push_back(-(whole + 0.5L));
+  }
   for (int i = 0; i < 400000; ++i) {
     // Any finite exponent, and the magnitudes of the program's numbers.
     const uint64_t bits = random() | (uint64_t{1} << 63);

@@ -33,7 +33,9 @@ class InputStream {
 class OutputStream : public ByteSink {
  public:
   virtual std::string failure() const = 0;
-  bool failed() const { return !failure().empty(); }
+  // failure() is not empty; a stream that keeps its reason answers without
+  // copying it, as the batch asks after every line.
+  virtual bool failed() const { return !failure().empty(); }
 };
 
 class FileOpener {

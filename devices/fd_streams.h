@@ -45,6 +45,7 @@ class FdOutput : public OutputStream {
   void Write(std::string_view bytes) override;
   void Flush() override;
   std::string failure() const override { return failure_; }
+  bool failed() const override { return !failure_.empty(); }
 
  private:
   FdSink sink_;
