@@ -6,6 +6,7 @@
 
 #include "cities/city_table.h"
 #include "cli/city_resolver.h"
+#include "cli/csv_record.h"
 #include "cli/explain_format.h"
 #include "cli/leg.h"
 #include "cli/line_reader.h"
@@ -31,7 +32,7 @@ class CommandLine {
         angles_(ComputeAngleConstants()),
         resolver_(table_),
         meter_(table_, angles_, options.model, PointsPerLeg(options)),
-        layout_{options.course, options.points != 0} {}
+        layout_{options.course, options.points != 0, false, options.decimals} {}
 
   int Run() {
     switch (options_.mode) {
@@ -105,16 +106,75 @@ class CommandLine {
     Error("line " + std::to_string(line.number) + ": " + message);
   }
 
-  // The CityNumber of one side of a batch line, or 0 after its message.
+  // What an empty field of a line of `count` fields lacks.
+  static std::string FieldRole(size_t field, size_t count) {
+    if (field == 0) return "origin";
+    if (field + 1 == count) return "destination";
+    return "city in field " + std::to_string(field + 1);
+  }
+
+  // The CityNumber of field `field` of a batch line of `count` fields, or
+  // 0 after its message, which is also added to `errors`.
   int16_t BatchCity(const LineReader::Line& line, std::string_view text,
-                    const char* side) {
+                    size_t field, size_t count, std::string* errors) {
     text = TrimBlanks(text);
     if (const int16_t found = resolver_.Find(text); found != 0) return found;
-    const Resolution resolved = text.empty()
-                                    ? Resolution{0, std::string("no ") + side}
-                                    : resolver_.Resolve(text);
-    if (resolved.number == 0) LineError(line, resolved.error);
+    const Resolution resolved =
+        text.empty() ? Resolution{0, "no " + FieldRole(field, count)}
+                     : resolver_.Resolve(text);
+    if (resolved.number == 0) {
+      LineError(line, resolved.error);
+      if (!errors->empty()) *errors += "; ";
+      *errors += resolved.error;
+    }
     return resolved.number;
+  }
+
+  // The message and the error record of a bad batch line.
+  void BadLine(const LineReader::Line& line, const std::string& message,
+               LegWriter& writer) {
+    LineError(line, message);
+    writer.WriteError(line.number, message);
+  }
+
+  // The records of one batch line, a pair's leg or a route's legs and
+  // total, each carrying the line's number; false when the line is bad.
+  // Its fields are CSV's, so a quoted one may hold a comma.
+  bool BatchLine(const LineReader::Line& line, LegWriter& writer) {
+    if (line.too_long) {
+      BadLine(
+          line,
+          "longer than " + std::to_string(LineReader::kLongestLine) + " bytes",
+          writer);
+      return false;
+    }
+    if (!splitter_.Split(line.text)) {
+      BadLine(line, splitter_.error(), writer);
+      return false;
+    }
+    const std::vector<std::string_view>& fields = splitter_.fields();
+    if (fields.size() < 2) {
+      BadLine(line, "expected two or more cities, separated by commas", writer);
+      return false;
+    }
+    std::string errors;  // empty, as on a good line, costs no allocation
+    numbers_.clear();
+    for (size_t i = 0; i < fields.size(); ++i) {
+      numbers_.push_back(BatchCity(line, fields[i], i, fields.size(), &errors));
+    }
+    if (!errors.empty()) {
+      writer.WriteError(line.number, errors);
+      return false;
+    }
+    RouteTotal total;
+    for (size_t i = 0; i + 1 < numbers_.size(); ++i) {
+      Leg leg = meter_.Measure(numbers_[i], numbers_[i + 1]);
+      leg.line = line.number;
+      writer.WriteLeg(leg);
+      total.Add(leg);
+    }
+    if (numbers_.size() >= 3) writer.WriteTotal(total);
+    return true;
   }
 
   int Batch() {
@@ -132,33 +192,18 @@ class CommandLine {
       in = file.get();
     }
     int status = kStatusDone;
+    LegLayout layout = layout_;
+    layout.lines = true;
     const std::unique_ptr<LegWriter> writer =
-        MakeLegWriter(options_.format, io_.out, layout_);
+        MakeLegWriter(options_.format, io_.out, layout);
     writer->Begin();
     LineReader reader(*in, [this] { io_.out.Flush(); });
     LineReader::Line line;
     while (!io_.out.failed() && reader.Next(&line)) {
+      // Blank lines and comments answer nothing: they give no record.
       const std::string_view text = TrimBlanks(line.text);
       if (!line.too_long && (text.empty() || text.front() == '#')) continue;
-      const size_t comma = text.find(',');
-      if (line.too_long || comma == std::string_view::npos ||
-          text.find(',', comma + 1) != std::string_view::npos) {
-        LineError(line, line.too_long
-                            ? "longer than " +
-                                  std::to_string(LineReader::kLongestLine) +
-                                  " bytes"
-                            : "expected ORIGIN,DESTINATION");
-        status = kStatusFailed;
-        continue;
-      }
-      const int16_t origin = BatchCity(line, text.substr(0, comma), "origin");
-      const int16_t destination =
-          BatchCity(line, text.substr(comma + 1), "destination");
-      if (origin == 0 || destination == 0) {
-        status = kStatusFailed;
-        continue;
-      }
-      writer->WriteLeg(meter_.Measure(origin, destination));
+      if (!BatchLine(line, *writer)) status = kStatusFailed;
     }
     if (const std::string failure = reader.failure(); !failure.empty()) {
       Error("cannot read " + source + ": " + failure);
@@ -182,6 +227,9 @@ class CommandLine {
 
   const Options& options_;
   CommandLineIo& io_;
+  // A batch line's fields and cities, kept from line to line.
+  CsvRecordSplitter splitter_;
+  std::vector<int16_t> numbers_;
   const CityTable& table_;
   AngleConstants angles_;
   CityResolver resolver_;
