@@ -42,8 +42,10 @@ Text FigureJson(const Text& text);
 // FigureJson(text) appended to `line`, for a FixedDecimals text of 0 to
 // 9 places, without a JSON value for the ranges of the figures (none below
 // 10^15; four places below 360; other places below 100000 and not below
-// 10^-4: a test holds every text of one and four places, and samples of
-// the others, to FigureJson); other texts go through FigureJson.
+// 10^-4: a test holds every text of one and four places to FigureJson,
+// and samples of the others to its value: there the text, without its
+// zeros at the end, may be shorter than the value's dump); other texts go
+// through FigureJson.
 void AppendFigureJson(std::string_view text, int places, Text& line);
 
 class JsonLegWriter : public LegWriter {
