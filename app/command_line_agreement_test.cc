@@ -111,9 +111,9 @@ TEST(AgreementTest, TheCommandLinePrintsTheDialoguesDistances) {
   ASSERT_EQ(csv.size(), pairs.size() + 1);
   for (size_t i = 0; i < pairs.size(); ++i) {
     const std::string& row = csv[i + 1];
-    // The three distances follow the arc, the fifth field.
+    // The three distances follow the arc, the sixth field after the line.
     size_t from = 0;
-    for (int commas = 0; commas < 5; ++commas) from = row.find(',', from) + 1;
+    for (int commas = 0; commas < 6; ++commas) from = row.find(',', from) + 1;
     size_t to = from;
     for (int commas = 0; commas < 3; ++commas) to = row.find(',', to + 1);
     EXPECT_EQ(row.substr(from, to - from), AsCsvFigures(dialogue[2 * i + 1]))

@@ -229,9 +229,11 @@ INSTANTIATE_TEST_SUITE_P(
              {"--format=csv", "--batch", "-"},
              "# pairs\r\nLONDON , PARIS\r\nATLANTIS,ROME\r\n",
              1,
-             kCsvHeader +
-                 "167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7,149.5,151.3,"
-                 "sphere\n",
+             "line," + kCsvHeader.substr(0, kCsvHeader.size() - 1) +
+                 ",error\n"
+                 "2,167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7,149.5,151.3,"
+                 "sphere,\n"
+                 "3,,,,,,,,,,,,no city 'ATLANTIS'; did you mean 16 ATLANTA?\n",
              "airdist: line 3: no city 'ATLANTIS'; did you mean 16 ATLANTA?\n"},
         Case{"BatchFileMissing",
              {"--batch", "/nonexistent/pairs"},
@@ -318,15 +320,18 @@ TEST(EndToEndTest, TheEllipsoidAgreesWithGeodSolve) {
       end = std::min(rows[i].find(',', at), rows[i].size());
       fields.push_back(rows[i].substr(at, end - at));
     }
-    ASSERT_EQ(fields.size(), 11u) << rows[i];
-    EXPECT_EQ(fields[10], "wgs84");
+    // The line first, the error last.
+    ASSERT_EQ(fields.size(), 13u) << rows[i];
+    EXPECT_EQ(fields[0], std::to_string(i + 1));
+    EXPECT_EQ(fields[11], "wgs84");
+    EXPECT_EQ(fields[12], "");
     const std::vector<double> expected = GeodSolve(kPairs[i].positions);
     ASSERT_EQ(expected.size(), 3u);
     // Rounded to a tenth by the program: within half a tenth, and a
     // little more for the difference of the singles from the decimals.
-    EXPECT_NEAR(std::stod(fields[7]), expected[0], 0.051) << kPairs[i].pair;
-    EXPECT_NEAR(std::stod(fields[8]), expected[1], 0.051) << kPairs[i].pair;
-    EXPECT_NEAR(std::stod(fields[9]), expected[2], 0.051) << kPairs[i].pair;
+    EXPECT_NEAR(std::stod(fields[8]), expected[0], 0.051) << kPairs[i].pair;
+    EXPECT_NEAR(std::stod(fields[9]), expected[1], 0.051) << kPairs[i].pair;
+    EXPECT_NEAR(std::stod(fields[10]), expected[2], 0.051) << kPairs[i].pair;
   }
 }
 
@@ -461,10 +466,10 @@ TEST(EndToEndTest, ABatchAnswersEachLineBeforeTheNextArrives) {
   close(in[0]);
   close(out[1]);
   ASSERT_EQ(write(in[1], "LONDON,PARIS\n", 13), 13);
-  EXPECT_NE(ReadUntil(out[0], "sphere\n", deadline).find("167,LONDON,218"),
+  EXPECT_NE(ReadUntil(out[0], "sphere,\n", deadline).find("1,167,LONDON,218"),
             std::string::npos);
   ASSERT_EQ(write(in[1], "PARIS,LONDON\n", 13), 13);
-  EXPECT_NE(ReadUntil(out[0], "sphere\n", deadline).find("218,PARIS,167"),
+  EXPECT_NE(ReadUntil(out[0], "sphere,\n", deadline).find("2,218,PARIS,167"),
             std::string::npos);
   close(in[1]);
   close(out[0]);

@@ -195,7 +195,7 @@ static char* PutName(char* p, int city) {
   return p + places[city].name_length;
 }
 
-static void WriteLeg(int from, int to) {
+static void WriteLeg(int from, int to, long line) {
   if (out_used + 256 > sizeof out) Flush();
   const struct Place* a = &places[from];
   const struct Place* b = &places[to];
@@ -213,6 +213,8 @@ static void WriteLeg(int from, int to) {
     final = CourseTenths(sin_east * cos1, sin2 * cos1 * cos_east - cos2 * sin1);
   }
   char* p = out + out_used;
+  p = PutUnsigned(p, (unsigned long)line);
+  *p++ = ',';
   p = PutUnsigned(p, (unsigned long)from + 1);
   p = PutName(p, from);
   *p++ = ',';
@@ -224,8 +226,8 @@ static void WriteLeg(int from, int to) {
   p = PutFixed(p, Parts(kKilometersPerDegree * arc, 10), 1);
   p = PutFixed(p, initial, 1);
   p = PutFixed(p, final, 1);
-  memcpy(p, ",sphere\n", 8);
-  out_used = (size_t)(p + 8 - out);
+  memcpy(p, ",sphere,\n", 9); /* the error field, empty */
+  out_used = (size_t)(p + 9 - out);
 }
 
 static void TakeLine(const char* text, size_t length, long line) {
@@ -245,16 +247,16 @@ static void TakeLine(const char* text, size_t length, long line) {
     Report("no such city", line);
     return;
   }
-  WriteLeg(from, to);
+  WriteLeg(from, to, line);
 }
 
 int main(void) {
   static char in[kLongestLine + kBlock];
   Setup();
   static const char kHeader[] =
-      "origin_number,origin,destination_number,destination,arc_degrees,"
-      "statute_miles,nautical_miles,kilometers,initial_course,final_course,"
-      "model\n";
+      "line,origin_number,origin,destination_number,destination,"
+      "arc_degrees,statute_miles,nautical_miles,kilometers,initial_course,"
+      "final_course,model,error\n";
   memcpy(out, kHeader, sizeof kHeader - 1);
   out_used = sizeof kHeader - 1;
   size_t kept = 0; /* the start of a line that the last block cut */

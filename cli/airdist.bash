@@ -48,6 +48,10 @@ _airdist() {
     --points)
       return
       ;;
+    --decimals)
+      COMPREPLY=($(compgen -W '0 1 2 3 4 5 6 7 8 9' -- "$cur"))
+      return
+      ;;
     --batch)
       _filedir
       return
@@ -68,8 +72,8 @@ _airdist() {
   [[ $cur == -[0-9.]* ]] && return
 
   if [[ $cur == -* ]]; then
-    COMPREPLY=($(compgen -W '--format= --model= --course --points= --explain
-      --direct --batch --list --help --version' -- "$cur"))
+    COMPREPLY=($(compgen -W '--format= --model= --course --points= --decimals=
+      --explain --direct --batch --list --help --version' -- "$cur"))
     [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
     return
   fi

@@ -10,6 +10,7 @@
 #include "cli/city_resolver.h"
 #include "cli/direct_command.h"
 #include "cli/direct_format.h"
+#include "cli/csv_record.h"
 #include "cli/explain_format.h"
 #include "cli/leg.h"
 #include "cli/line_reader.h"
@@ -36,7 +37,7 @@ class CommandLine {
         angles_(ComputeAngleConstants()),
         resolver_(table_),
         meter_(table_, angles_, options.model, PointsPerLeg(options)),
-        layout_{options.course, options.points != 0} {}
+        layout_{options.course, options.points != 0, false, options.decimals} {}
 
   int Run() {
     switch (options_.mode) {
@@ -110,15 +111,76 @@ class CommandLine {
     Error("line " + std::to_string(line.number) + ": " + message);
   }
 
-  // One side of a batch line as a place, or none after its message.
-  std::optional<CityRecord> BatchPlace(const LineReader::Line& line,
-                                       std::string_view text,
-                                       const char* side) {
+  // What an empty field of a line of `count` fields lacks.
+  static std::string FieldRole(size_t field, size_t count) {
+    if (field == 0) return "origin";
+    if (field + 1 == count) return "destination";
+    return "city in field " + std::to_string(field + 1);
+  }
+
+  // Field `field` of a batch line of `count` fields as a place, added to
+  // places_; false after its message, which is also added to `errors`.
+  bool BatchPlace(const LineReader::Line& line, std::string_view text,
+                  size_t field, size_t count, std::string* errors) {
     PlaceReading reading = ReadPlace(table_, resolver_, text);
-    if (reading.found) return std::move(reading.place);
-    LineError(line, TrimBlanks(text).empty() ? std::string("no ") + side
-                                             : reading.error);
-    return std::nullopt;
+    if (reading.found) {
+      places_.push_back(std::move(reading.place));
+      return true;
+    }
+    const std::string message = TrimBlanks(text).empty()
+                                    ? "no " + FieldRole(field, count)
+                                    : reading.error;
+    LineError(line, message);
+    if (!errors->empty()) *errors += "; ";
+    *errors += message;
+    return false;
+  }
+
+  // The message and the error record of a bad batch line.
+  void BadLine(const LineReader::Line& line, const std::string& message,
+               LegWriter& writer) {
+    LineError(line, message);
+    writer.WriteError(line.number, message);
+  }
+
+  // The records of one batch line, a pair's leg or a route's legs and
+  // total, each carrying the line's number; false when the line is bad.
+  // Its fields are CSV's, so a quoted one may hold a comma.
+  bool BatchLine(const LineReader::Line& line, LegWriter& writer) {
+    if (line.too_long) {
+      BadLine(
+          line,
+          "longer than " + std::to_string(LineReader::kLongestLine) + " bytes",
+          writer);
+      return false;
+    }
+    if (!splitter_.Split(line.text)) {
+      BadLine(line, splitter_.error(), writer);
+      return false;
+    }
+    const std::vector<std::string_view>& fields = splitter_.fields();
+    if (fields.size() < 2) {
+      BadLine(line, "expected two or more cities, separated by commas", writer);
+      return false;
+    }
+    std::string errors;  // empty, as on a good line, costs no allocation
+    places_.clear();
+    for (size_t i = 0; i < fields.size(); ++i) {
+      BatchPlace(line, fields[i], i, fields.size(), &errors);
+    }
+    if (!errors.empty()) {
+      writer.WriteError(line.number, errors);
+      return false;
+    }
+    RouteTotal total;
+    for (size_t i = 0; i + 1 < places_.size(); ++i) {
+      Leg leg = meter_.Measure(places_[i], places_[i + 1]);
+      leg.line = line.number;
+      writer.WriteLeg(leg);
+      total.Add(leg);
+    }
+    if (places_.size() >= 3) writer.WriteTotal(total);
+    return true;
   }
 
   int Batch() {
@@ -136,35 +198,18 @@ class CommandLine {
       in = file.get();
     }
     int status = kStatusDone;
+    LegLayout layout = layout_;
+    layout.lines = true;
     const std::unique_ptr<LegWriter> writer =
-        MakeLegWriter(options_.format, io_.out, layout_);
+        MakeLegWriter(options_.format, io_.out, layout);
     writer->Begin();
     LineReader reader(*in, [this] { io_.out.Flush(); });
     LineReader::Line line;
     while (!io_.out.failed() && reader.Next(&line)) {
+      // Blank lines and comments answer nothing: they give no record.
       const std::string_view text = TrimBlanks(line.text);
       if (!line.too_long && (text.empty() || text.front() == '#')) continue;
-      const size_t comma = text.find(',');
-      if (line.too_long || comma == std::string_view::npos ||
-          text.find(',', comma + 1) != std::string_view::npos) {
-        LineError(line, line.too_long
-                            ? "longer than " +
-                                  std::to_string(LineReader::kLongestLine) +
-                                  " bytes"
-                            : "expected ORIGIN,DESTINATION");
-        status = kStatusFailed;
-        continue;
-      }
-      std::optional<CityRecord> origin =
-          BatchPlace(line, text.substr(0, comma), "origin");
-      std::optional<CityRecord> destination =
-          BatchPlace(line, text.substr(comma + 1), "destination");
-      if (!origin || !destination) {
-        status = kStatusFailed;
-        continue;
-      }
-      writer->WriteLeg(
-          meter_.Measure(std::move(*origin), std::move(*destination)));
+      if (!BatchLine(line, *writer)) status = kStatusFailed;
     }
     if (const std::string failure = reader.failure(); !failure.empty()) {
       Error("cannot read " + source + ": " + failure);
@@ -200,6 +245,9 @@ class CommandLine {
 
   const Options& options_;
   CommandLineIo& io_;
+  // A batch line's fields and cities, kept from line to line.
+  CsvRecordSplitter splitter_;
+  std::vector<CityRecord> places_;  // of the batch line being measured
   const CityTable& table_;
   AngleConstants angles_;
   CityResolver resolver_;

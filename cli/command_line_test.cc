@@ -51,6 +51,9 @@ const std::string kCsvHeader =
     "origin_number,origin,destination_number,destination,arc_degrees,"
     "statute_miles,nautical_miles,kilometers,initial_course,final_course,"
     "model\n";
+// A batch's rows: the input line first, the error last.
+const std::string kBatchCsvHeader =
+    "line," + kCsvHeader.substr(0, kCsvHeader.size() - 1) + ",error\n";
 const std::string kLondonJson =
     R"({"number":167,"name":"LONDON","latitude":51.5,"longitude":0})";
 const std::string kParisJson =
@@ -235,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"--format=xml", "A", "B"},
              "",
              2,
-             "airdist: unknown format 'xml'; use text, csv, json, geojson or svg\n"
+             "airdist: unknown format 'xml'; use text, csv, json, geojson or "
+             "svg\n"
              "Try 'airdist --help'.\n"},
         Case{"OneCityAlone",
              {"PARIS"},
@@ -470,43 +474,61 @@ TEST(BatchTest, GoodAndBadLinesInInputOrder) {
       "# a comment,with a comma\n"  // skipped
       "  # indented comment\n"
       " new york jfk , 167 \n"
-      "NEW,X\n"  // two bad cities: two messages
+      "NEW,X\n"  // two bad cities: two messages, one record
       "LONDON\n"
-      "LONDON,PARIS,ROME\n"
+      "LONDON,PARIS,ROME\n"  // a route: its legs and its total
       ",PARIS\n"
       "251,252";  // no LF at the end
   const CommandLineRun run = RunOnStrings({"--batch", "--format=csv"}, input);
+  const std::string kNewMatches =
+      "'NEW' matches 8 cities: 197 NEW BEDFORD, 198 NEW DELHI, 199 NEW "
+      "DELHI, 200 NEW HAVEN, 201 NEW ORLEANS, 202 NEW YORK JFK, 203 NEW YORK "
+      "LGA, 204 NEWARK; give a number";
   EXPECT_EQ(
       run.out,
-      kCsvHeader +
-          "167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7,149.5,151.3,sphere\n" +
-          "202,NEW YORK JFK,167,LONDON,50.0829,3461.4,3007.9,5569.4,51.2,"
-          "108.2,sphere\n" +
-          "251,ROME,252,ROME,0.0000,0.0,0.0,0.0,0.0,0.0,sphere\n");
-  EXPECT_EQ(run.err,
-            "airdist: line 7: 'NEW' matches 8 cities: 197 NEW BEDFORD, 198 NEW "
-            "DELHI, 199 NEW DELHI, 200 NEW HAVEN, 201 NEW ORLEANS, 202 NEW "
-            "YORK JFK, 203 NEW YORK LGA, 204 NEWARK; give a number\n"
-            "airdist: line 7: no city 'X'\n"
-            "airdist: line 8: expected ORIGIN,DESTINATION\n"
-            "airdist: line 9: expected ORIGIN,DESTINATION\n"
-            "airdist: line 10: no origin\n");
+      kBatchCsvHeader +
+          "1,167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7,149.5,151.3,"
+          "sphere,\n"
+          "6,202,NEW YORK JFK,167,LONDON,50.0829,3461.4,3007.9,5569.4,51.2,"
+          "108.2,sphere,\n"
+          "7,,,,,,,,,,,,\"" +
+          kNewMatches +
+          "; no city 'X'\"\n"
+          "8,,,,,,,,,,,,\"expected two or more cities, separated by commas\"\n"
+          "9,167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7,149.5,151.3,"
+          "sphere,\n"
+          "9,218,PARIS,251,ROME,9.9461,687.4,597.3,1106.0,130.6,137.9,"
+          "sphere,\n"
+          "9,,TOTAL,,TOTAL,13.0005,898.5,780.8,1445.7,,,sphere,\n"
+          "10,,,,,,,,,,,,no origin\n"
+          "11,251,ROME,252,ROME,0.0000,0.0,0.0,0.0,0.0,0.0,sphere,\n");
+  EXPECT_EQ(run.err, "airdist: line 7: " + kNewMatches +
+                         "\n"
+                         "airdist: line 7: no city 'X'\n"
+                         "airdist: line 8: expected two or more cities, "
+                         "separated by commas\n"
+                         "airdist: line 10: no origin\n");
   EXPECT_EQ(run.status, 1);
 }
 
 // A CR alone ends a batch line, as LF and CR LF do.
 TEST(BatchTest, ACrAloneEndsALine) {
-  const CommandLineRun run = RunOnStrings({"--batch", "--format=csv"},
-                             "LONDON,PARIS\rNEW YORK JFK,LONDON\r\rTOKYO\r\n"
-                             "251,252\r");
+  const CommandLineRun run =
+      RunOnStrings({"--batch", "--format=csv"},
+                   "LONDON,PARIS\rNEW YORK JFK,LONDON\r\rTOKYO\r\n"
+                   "251,252\r");
   EXPECT_EQ(
       run.out,
-      kCsvHeader +
-          "167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7,149.5,151.3,sphere\n" +
-          "202,NEW YORK JFK,167,LONDON,50.0829,3461.4,3007.9,5569.4,51.2,"
-          "108.2,sphere\n" +
-          "251,ROME,252,ROME,0.0000,0.0,0.0,0.0,0.0,0.0,sphere\n");
-  EXPECT_EQ(run.err, "airdist: line 4: expected ORIGIN,DESTINATION\n");
+      kBatchCsvHeader +
+          "1,167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7,149.5,151.3,"
+          "sphere,\n"
+          "2,202,NEW YORK JFK,167,LONDON,50.0829,3461.4,3007.9,5569.4,51.2,"
+          "108.2,sphere,\n"
+          "4,,,,,,,,,,,,\"expected two or more cities, separated by commas\"\n"
+          "5,251,ROME,252,ROME,0.0000,0.0,0.0,0.0,0.0,0.0,sphere,\n");
+  EXPECT_EQ(run.err,
+            "airdist: line 4: expected two or more cities, separated by "
+            "commas\n");
   EXPECT_EQ(run.status, 1);
 }
 
@@ -515,9 +537,9 @@ TEST(BatchTest, AllGoodIsStatusZeroInEachFormat) {
   EXPECT_EQ(RunOnStrings({"--batch"}, input).out, kLondonParisText);
   const CommandLineRun json =
       RunOnStrings({"--batch", "-", "--format=json"}, input);
-  EXPECT_EQ(json.out.rfind(R"({"origin":)" + kLondonJson, 0), 0u);
+  EXPECT_EQ(json.out.rfind(R"({"line":1,"origin":)" + kLondonJson, 0), 0u);
   EXPECT_EQ(json.status, 0);
-  EXPECT_EQ(RunOnStrings({"--batch", "--format=csv"}, "").out, kCsvHeader);
+  EXPECT_EQ(RunOnStrings({"--batch", "--format=csv"}, "").out, kBatchCsvHeader);
 }
 
 TEST(BatchTest, ReadsTheFileNamed) {
@@ -525,7 +547,7 @@ TEST(BatchTest, ReadsTheFileNamed) {
   files.files["pairs.txt"] = "ZURICH,ZANESVILLE\n";
   const CommandLineRun run = RunOnStrings(
       {"--batch", "pairs.txt", "--format=csv"}, "LONDON,PARIS\n", files);
-  EXPECT_EQ(run.out.substr(kCsvHeader.size(), 16), "337,ZURICH,336,Z");
+  EXPECT_EQ(run.out.substr(kBatchCsvHeader.size(), 18), "1,337,ZURICH,336,Z");
   EXPECT_EQ(run.status, 0);
 }
 
@@ -606,13 +628,13 @@ TEST(BatchTest, EachAnswerIsSentBeforeTheNextRead) {
   EXPECT_EQ(RunCommandLine({"--batch", "--format=csv"}, io), 0);
   ASSERT_EQ(in.sent_at_read().size(), 3u);
   EXPECT_EQ(in.sent_at_read()[1],
-            kCsvHeader +
-                "167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7,149.5,151.3,"
-                "sphere\n");
+            kBatchCsvHeader +
+                "1,167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7,149.5,151.3,"
+                "sphere,\n");
   EXPECT_EQ(in.sent_at_read()[2],
             in.sent_at_read()[1] +
-                "218,PARIS,167,LONDON,3.0543,211.1,183.4,339.7,331.3,329.5,"
-                "sphere\n");
+                "2,218,PARIS,167,LONDON,3.0543,211.1,183.4,339.7,331.3,329.5,"
+                "sphere,\n");
 }
 
 TEST(OutputFailureTest, AFullOutputIsReportedAndStopsTheBatch) {

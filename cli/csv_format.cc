@@ -1,5 +1,6 @@
 #include "cli/csv_format.h"
 
+#include <charconv>
 #include <cstddef>
 #include <string>
 
@@ -21,13 +22,18 @@ void AppendWhole(int value, Text& line) {
 // The arc and the distances: ",50.0829,3461.4,3007.9,5569.4".
 template <typename Values>
 void AppendFigures(long double arc_degrees, const Values& in_units,
-                   Text& line) {
+                   int decimals, Text& line) {
   line += ',';
   AppendFixed(arc_degrees, 4, line);
   for (const long double value : in_units) {
     line += ',';
-    AppendFixed(value, 1, line);
+    AppendFixed(value, decimals, line);
   }
+}
+
+void AppendCourse(long double course, int decimals, Text& line) {
+  char text[kLongestNumberText];
+  line.append(text, WriteCourseDecimals(course, decimals, text));
 }
 
 // A row's number; nothing for a position, which has none.
@@ -48,6 +54,9 @@ void AppendCities(const Leg& leg, Text& line) {
 
 // The empty point fields of a leg's and a total's rows.
 constexpr char kNoPoint[] = ",,,,";
+
+// The fields of a leg's row after the cities: the figures and the model.
+constexpr size_t kFiguresAndModel = 7;
 
 }  // namespace
 
@@ -71,28 +80,44 @@ void AppendCsvField(std::string_view field, Text& line) {
 }
 
 void CsvLegWriter::Begin() {
+  if (lines_) sink_.Write("line,");
   sink_.Write(
       "origin_number,origin,destination_number,destination,arc_degrees,"
       "statute_miles,nautical_miles,kilometers,initial_course,final_course,"
       "model");
-  sink_.Write(points_ ? ",point,latitude,longitude,point_kilometers\n" : "\n");
+  if (points_) sink_.Write(",point,latitude,longitude,point_kilometers");
+  sink_.Write(lines_ ? ",error\n" : "\n");
+}
+
+void CsvLegWriter::StartRow(long line) {
+  if (!lines_) return;
+  char text[24];
+  line_.append(text, std::to_chars(text, text + sizeof text, line).ptr);
+  line_ += ',';
+}
+
+void CsvLegWriter::EndRow() {
+  // The error field, empty: the line was good.
+  line_ += lines_ ? ",\n" : "\n";
 }
 
 void CsvLegWriter::WriteLeg(const Leg& leg) {
   const std::string_view model = ModelName(leg.model);
-  char text[kLongestNumberText];
   line_.clear();
+  StartRow(leg.line);
   AppendCities(leg, line_);
-  AppendFigures(leg.figures.arc_degrees, InUnits(leg.figures), line_);
+  AppendFigures(leg.figures.arc_degrees, InUnits(leg.figures), decimals_,
+                line_);
   line_ += ',';
-  line_.append(text, WriteCourseDecimals(leg.figures.initial_course, text));
+  AppendCourse(leg.figures.initial_course, decimals_, line_);
   line_ += ',';
-  line_.append(text, WriteCourseDecimals(leg.figures.final_course, text));
+  AppendCourse(leg.figures.final_course, decimals_, line_);
   line_ += ',';
   line_ += model;
   if (points_) line_ += kNoPoint;
-  line_ += '\n';
+  EndRow();
   for (const PathPoint& point : leg.path) {
+    StartRow(leg.line);
     AppendCities(leg, line_);
     line_ += ",,,,,,,";
     line_ += model;
@@ -103,19 +128,32 @@ void CsvLegWriter::WriteLeg(const Leg& leg) {
     line_ += ',';
     line_ += ShortestDegrees(static_cast<float>(point.longitude));
     line_ += ',';
-    AppendFixed(point.kilometers, 1, line_);
-    line_ += '\n';
+    AppendFixed(point.kilometers, decimals_, line_);
+    EndRow();
   }
   sink_.Write(line_);
 }
 
 void CsvLegWriter::WriteTotal(const RouteTotal& total) {
   line_.clear();
+  StartRow(total.line);
   line_ += ",TOTAL,,TOTAL";
-  AppendFigures(total.arc_degrees, total.in_units, line_);
+  AppendFigures(total.arc_degrees, total.in_units, decimals_, line_);
   line_ += ",,,";
   line_ += ModelName(total.model);
   if (points_) line_ += kNoPoint;
+  EndRow();
+  sink_.Write(line_);
+}
+
+void CsvLegWriter::WriteError(long line, std::string_view message) {
+  if (!lines_) return;
+  line_.clear();
+  StartRow(line);
+  // The four fields of the cities, the figures and the model and the
+  // point's, all empty, each ended by its comma.
+  line_.append(4 + kFiguresAndModel + (points_ ? 4 : 0), ',');
+  AppendCsvField(message, line_);
   line_ += '\n';
   sink_.Write(line_);
 }

@@ -1,6 +1,6 @@
 // The csv format (RFC 4180, but lines end with LF): a header, then a row
-// per leg, distances and courses with one decimal and no grouping, the arc
-// with four:
+// per leg, distances and courses with one decimal (or --decimals) and no
+// grouping, the arc always with four:
 //   origin_number,origin,destination_number,destination,arc_degrees,
 //   statute_miles,nautical_miles,kilometers,initial_course,final_course,
 //   model
@@ -10,7 +10,10 @@
 // followed by a row for each point along the leg that holds its two
 // cities, its model and these four fields (the point's number from 1 at
 // the origin, its position, its distance from the origin in kilometres),
-// the leg's figures left empty. The table's rows are number,name,latitude,
+// the leg's figures left empty. In a batch every row begins with a line
+// field, the number of the input line it answers, and ends with an error
+// field, empty but in the one row a bad line gives, where every other
+// field is empty. The table's rows are number,name,latitude,
 // longitude. Positions are north and east positive, a point's as the
 // shortest decimal of the single nearest it.
 #ifndef AIRDIST_CLI_CSV_FORMAT_H_
@@ -31,14 +34,25 @@ void AppendCsvField(std::string_view field, Text& line);
 
 class CsvLegWriter : public LegWriter {
  public:
-  CsvLegWriter(ByteSink& sink, bool points) : sink_(sink), points_(points) {}
+  CsvLegWriter(ByteSink& sink, const LegLayout& layout)
+      : sink_(sink),
+        points_(layout.points),
+        lines_(layout.lines),
+        decimals_(layout.decimals) {}
   void Begin() override;
   void WriteLeg(const Leg& leg) override;
   void WriteTotal(const RouteTotal& total) override;
+  void WriteError(long line, std::string_view message) override;
 
  private:
+  // The line field of a batch's row, and the empty error field and LF.
+  void StartRow(long line);
+  void EndRow();
+
   ByteSink& sink_;
   bool points_;
+  bool lines_;
+  int decimals_;
   Text line_;  // the rows of a leg, kept to spare an allocation a leg
 };
 

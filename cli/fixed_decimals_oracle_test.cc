@@ -22,8 +22,11 @@ std::string Unpadded(const NumberField& field, long double value) {
 
 TEST(FiguresNumberWriterTest, FixedDecimalsAtEveryPlaces) {
   std::mt19937_64 random(31);
-  for (int places = 0; places <= 8; ++places) {
-    const NumberField field = NumberField::Fixed(places);
+  for (int places = 0; places <= kMostDecimals; ++places) {
+    // Without decimals the text has no point either.
+    const NumberField field =
+        places == 0 ? *NumberField::FromPicture(std::string(15, '#'))
+                    : NumberField::Fixed(places);
     int differences = 0;
     for (int i = 0; i < 60000; ++i) {
       long double value;
@@ -72,6 +75,33 @@ TEST(FiguresNumberWriterTest, CourseDecimals) {
     }
   }
   EXPECT_EQ(differences, 0);
+}
+
+// At every count of places the course is rounded to them first; what
+// reaches 360 there is 0.
+TEST(FiguresNumberWriterTest, CourseDecimalsAtEveryPlaces) {
+  std::mt19937_64 random(41);
+  std::uniform_real_distribution<double> degrees(0.0, 360.0);
+  for (int places = 0; places <= kMostDecimals; ++places) {
+    int differences = 0;
+    for (int i = 0; i < 30000; ++i) {
+      const long double course =
+          i % 5 == 0 ? nextafterl(360.0L, 0.0L) : degrees(random);
+      const Text expected = CourseDecimals(course, places);
+      char text[kLongestNumberText];
+      const std::string written(text,
+                                WriteCourseDecimals(course, places, text));
+      if (written != expected && ++differences <= 5) {
+        ADD_FAILURE() << places << " places, " << std::hexfloat << course
+                      << ": " << expected << " vs " << written;
+      }
+    }
+    EXPECT_EQ(differences, 0) << places << " places";
+    EXPECT_EQ(CourseDecimals(nextafterl(360.0L, 0.0L), places),
+              places == 0
+                  ? "0"
+                  : "0." + std::string(static_cast<size_t>(places), '0'));
+  }
 }
 
 }  // namespace

@@ -85,11 +85,11 @@ void GeoJsonLegWriter::WriteLeg(const Leg& leg) {
   features_.City(leg.origin);
   features_.City(leg.destination);
   features_.Feature(
-      FeatureText(LegGeometry(leg.path, leg.model), LegObject(leg)));
+      FeatureText(LegGeometry(leg.path, leg.model), LegObject(leg, decimals_)));
 }
 
 void GeoJsonLegWriter::WriteTotal(const RouteTotal& total) {
-  total_ = R"(,"total":)" + TotalObject(total).dump();
+  total_ = R"(,"total":)" + TotalObject(total, decimals_).dump();
 }
 
 }  // namespace airdist

@@ -45,7 +45,9 @@ class FeatureStream {
 
 class GeoJsonLegWriter : public LegWriter {
  public:
-  explicit GeoJsonLegWriter(ByteSink& sink) : features_(sink) {}
+  // The properties' distances and courses with `decimals` places.
+  explicit GeoJsonLegWriter(ByteSink& sink, int decimals = 1)
+      : features_(sink), decimals_(decimals) {}
   void Begin() override { features_.Open(); }
   void WriteLeg(const Leg& leg) override;
   void WriteTotal(const RouteTotal& total) override;
@@ -54,6 +56,7 @@ class GeoJsonLegWriter : public LegWriter {
  private:
   FeatureStream features_;
   Text total_;
+  int decimals_;
 };
 
 // The table's rows as Points, one collection.

@@ -1,5 +1,6 @@
 #include "cli/json_format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -24,26 +25,38 @@ Json Number(const Text& text) {
 }
 
 template <typename Values>
-void AddFigures(long double arc_degrees, const Values& in_units, Json& object) {
+void AddFigures(long double arc_degrees, const Values& in_units, int decimals,
+                Json& object) {
   static constexpr const char* kUnitKeys[] = {"statute_miles", "nautical_miles",
                                               "kilometers"};
   object["arc_degrees"] = Number(FixedDecimals(arc_degrees, 4));
   for (size_t i = 0; i < in_units.size(); ++i) {
-    object[kUnitKeys[i]] = Number(FixedDecimals(in_units[i], 1));
+    object[kUnitKeys[i]] = Number(FixedDecimals(in_units[i], decimals));
   }
 }
 
-Json PointObject(const PathPoint& point) {
+Json PointObject(const PathPoint& point, int decimals) {
   Json object;
   object["point"] = point.index + 1;
   object["latitude"] = PointDegrees(point.latitude);
   object["longitude"] = PointDegrees(point.longitude);
-  object["kilometers"] = Number(FixedDecimals(point.kilometers, 1));
+  object["kilometers"] = Number(FixedDecimals(point.kilometers, decimals));
   return object;
 }
 
 void WriteLine(ByteSink& sink, const Json& object) {
-  sink.Write(object.dump() + "\n");
+  // A message may quote any byte of a batch line: never a throw for it.
+  sink.Write(object.dump(-1, ' ', false, Json::error_handler_t::replace) +
+             "\n");
+}
+
+// `object` led by a batch's "line" and ended by its "error".
+Json InLine(long line, const Json& object, const Json& error) {
+  Json record;
+  record["line"] = line;
+  for (const auto& [key, value] : object.items()) record[key] = value;
+  record["error"] = error;
+  return record;
 }
 
 }  // namespace
@@ -59,20 +72,22 @@ Json CityObject(const CityRecord& city) {
   return object;
 }
 
-Json LegObject(const Leg& leg) {
+Json LegObject(const Leg& leg, int decimals) {
   Json object;
   object["origin"] = CityObject(leg.origin);
   object["destination"] = CityObject(leg.destination);
-  AddFigures(leg.figures.arc_degrees, InUnits(leg.figures), object);
-  object["initial_course"] = Number(CourseDecimals(leg.figures.initial_course));
-  object["final_course"] = Number(CourseDecimals(leg.figures.final_course));
+  AddFigures(leg.figures.arc_degrees, InUnits(leg.figures), decimals, object);
+  object["initial_course"] =
+      Number(CourseDecimals(leg.figures.initial_course, decimals));
+  object["final_course"] =
+      Number(CourseDecimals(leg.figures.final_course, decimals));
   object["model"] = ModelName(leg.model);
   return object;
 }
 
-Json TotalObject(const RouteTotal& total) {
+Json TotalObject(const RouteTotal& total, int decimals) {
   Json object;
-  AddFigures(total.arc_degrees, total.in_units, object);
+  AddFigures(total.arc_degrees, total.in_units, decimals, object);
   object["model"] = ModelName(total.model);
   return object;
 }
@@ -84,9 +99,22 @@ Json PointDegrees(double degrees) {
 Text FigureJson(const Text& text) { return Number(text).dump(); }
 
 void AppendFigureJson(std::string_view text, int places, Text& line) {
+  if (places == 0) {
+    // A whole number below 10^15 is the integer it dumps as.
+    if (text.empty() || text.size() > 15 ||
+        text.find_first_not_of("0123456789") != std::string_view::npos) {
+      line += FigureJson(Text(text));
+    } else {
+      line += text;
+    }
+    return;
+  }
   const size_t point = text.find('.');
+  // Below 10^-4 a double dumps with an exponent.
+  const bool tiny = places > 4 && text.substr(0, 6) == "0.0000";
   const bool in_range =
-      (places == 1 && point >= 1 && point <= 5) ||
+      (places != 4 && places <= kMostDecimals && point >= 1 && point <= 5 &&
+       !tiny) ||
       (places == 4 && point >= 1 &&
        (point < 3 || (point == 3 && text.substr(0, 3) < "360")));
   if (!in_range || text.size() != point + 1 + static_cast<size_t>(places) ||
@@ -121,39 +149,59 @@ void JsonLegWriter::WriteLeg(const Leg& leg) {
       AppendFigureJson(std::string_view(text, static_cast<size_t>(end - text)),
                        places, line_);
     };
-    line_.assign("{\"origin\":");
+    line_.assign("{");
+    if (lines_) {
+      line_ += "\"line\":";
+      line_.append(text, std::to_chars(text, text + 24, leg.line).ptr);
+      line_ += ',';
+    }
+    line_ += "\"origin\":";
     line_ += CityText(leg.origin);
     line_ += ",\"destination\":";
     line_ += CityText(leg.destination);
     const LegFigures& f = leg.figures;
+    const int d = decimals_;
     figure(",\"arc_degrees\":", WriteFixedDecimals(f.arc_degrees, 4, text), 4);
-    figure(",\"statute_miles\":", WriteFixedDecimals(f.statute_miles, 1, text),
-           1);
+    figure(",\"statute_miles\":", WriteFixedDecimals(f.statute_miles, d, text),
+           d);
     figure(",\"nautical_miles\":",
-           WriteFixedDecimals(f.nautical_miles, 1, text), 1);
-    figure(",\"kilometers\":", WriteFixedDecimals(f.kilometers, 1, text), 1);
-    figure(",\"initial_course\":", WriteCourseDecimals(f.initial_course, text),
-           1);
-    figure(",\"final_course\":", WriteCourseDecimals(f.final_course, text), 1);
+           WriteFixedDecimals(f.nautical_miles, d, text), d);
+    figure(",\"kilometers\":", WriteFixedDecimals(f.kilometers, d, text), d);
+    figure(",\"initial_course\":",
+           WriteCourseDecimals(f.initial_course, d, text), d);
+    figure(",\"final_course\":", WriteCourseDecimals(f.final_course, d, text),
+           d);
     line_ += ",\"model\":\"";
     line_ += ModelName(leg.model);
-    line_ += "\"}\n";
+    line_ += lines_ ? "\",\"error\":null}\n" : "\"}\n";
     sink_.Write(line_);
     return;
   }
-  Json object = LegObject(leg);
-  if (!leg.path.empty()) {
-    Json& points = object["points"] = Json::array();
-    for (const PathPoint& point : leg.path)
-      points.push_back(PointObject(point));
+  Json object = LegObject(leg, decimals_);
+  Json& points = object["points"] = Json::array();
+  for (const PathPoint& point : leg.path) {
+    points.push_back(PointObject(point, decimals_));
   }
-  WriteLine(sink_, object);
+  WriteLine(sink_, lines_ ? InLine(leg.line, object, nullptr) : object);
 }
 
 void JsonLegWriter::WriteTotal(const RouteTotal& total) {
   Json object;
-  object["total"] = TotalObject(total);
-  WriteLine(sink_, object);
+  object["total"] = TotalObject(total, decimals_);
+  WriteLine(sink_, lines_ ? InLine(total.line, object, nullptr) : object);
+}
+
+void JsonLegWriter::WriteError(long line, std::string_view message) {
+  if (!lines_) return;
+  // A leg's members, each null.
+  static constexpr const char* kKeys[] = {
+      "origin",         "destination",    "arc_degrees",
+      "statute_miles",  "nautical_miles", "kilometers",
+      "initial_course", "final_course",   "model"};
+  Json object;
+  for (const char* key : kKeys) object[key] = nullptr;
+  if (points_) object["points"] = nullptr;
+  WriteLine(sink_, InLine(line, object, Json(std::string(message))));
 }
 
 void JsonListWriter::WriteCity(const CityRecord& city) {

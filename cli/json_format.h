@@ -7,9 +7,12 @@
 // "kilometers":0.0},...] after the model when the leg has points; then
 // {"total":{"arc_degrees":...,...,"model":"sphere"}} for a route; one
 // {"number":...,"name":...,"latitude":...,"longitude":...} per row of the
-// table. Coordinates are north and east positive (ISO 6709), the shortest
-// decimals of singles (a city's as stored); the figures are those of the
-// csv format.
+// table. In a batch each object begins with "line", the number of the
+// input line it answers, and ends with "error": null, but in the one
+// object a bad line gives, where it is the message and every member
+// between is null. Coordinates are north and east positive (ISO 6709), the
+// shortest decimals of singles (a city's as stored); the figures are those of
+// the csv format.
 #ifndef AIRDIST_CLI_JSON_FORMAT_H_
 #define AIRDIST_CLI_JSON_FORMAT_H_
 
@@ -23,10 +26,11 @@ namespace airdist {
 
 // The objects of the format, for the formats built on it.
 nlohmann::ordered_json CityObject(const CityRecord& city);
-// A leg's object without its points.
-nlohmann::ordered_json LegObject(const Leg& leg);
+// A leg's object without its points, its distances and courses with
+// `decimals` places.
+nlohmann::ordered_json LegObject(const Leg& leg, int decimals = 1);
 // The figures of a route's total, without the "total" around them.
-nlohmann::ordered_json TotalObject(const RouteTotal& total);
+nlohmann::ordered_json TotalObject(const RouteTotal& total, int decimals = 1);
 // A degree of a point along a leg as a number: the shortest decimal of the
 // single nearest it, the table's own precision (under 2 m); never -0.
 nlohmann::ordered_json PointDegrees(double degrees);
@@ -35,23 +39,34 @@ nlohmann::ordered_json PointDegrees(double degrees);
 // is as a JSON value, dumped: "3461.4", "50.08" for "50.0800", "0.0".
 Text FigureJson(const Text& text);
 
-// FigureJson(text) appended to `line`, for a FixedDecimals text of one
-// or four places, without a JSON value for the ranges of the figures (one
-// place below 100000, four below 360: a test holds every text of them to
-// FigureJson); other texts go through FigureJson.
+// FigureJson(text) appended to `line`, for a FixedDecimals text of 0 to
+// 9 places, without a JSON value for the ranges of the figures (none below
+// 10^15; four places below 360; other places below 100000 and not below
+// 10^-4: a test holds every text of one and four places to FigureJson,
+// and samples of the others to its value: there the text, without its
+// zeros at the end, may be shorter than the value's dump); other texts go
+// through FigureJson.
 void AppendFigureJson(std::string_view text, int places, Text& line);
 
 class JsonLegWriter : public LegWriter {
  public:
-  explicit JsonLegWriter(ByteSink& sink) : sink_(sink) {}
+  explicit JsonLegWriter(ByteSink& sink, const LegLayout& layout = {})
+      : sink_(sink),
+        lines_(layout.lines),
+        points_(layout.points),
+        decimals_(layout.decimals) {}
   void WriteLeg(const Leg& leg) override;
   void WriteTotal(const RouteTotal& total) override;
+  void WriteError(long line, std::string_view message) override;
 
  private:
   // The dumped object of `city`, made once for each row of the table.
   const Text& CityText(const CityRecord& city);
 
   ByteSink& sink_;
+  bool lines_;
+  bool points_;
+  int decimals_;
   Text line_;  // kept to spare an allocation a leg
   std::array<Text, kCityCount + 1> city_texts_;
 };

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 
 #include "cli/number_text.h"
@@ -40,6 +43,33 @@ TEST(FigureJsonTest, EveryTextOfTheRangesDumpsAsTheValue) {
       if (Appended(text, range.places) != FigureJson(text) &&
           ++differences <= 5) {
         ADD_FAILURE() << text << ": " << Appended(text, range.places) << " vs "
+                      << FigureJson(text);
+      }
+    }
+  }
+  EXPECT_EQ(differences, 0);
+}
+
+// The other counts of places: texts across their range, the smallest
+// (where a double dumps with an exponent) and the largest included. The
+// value's dump may take more digits than the text (its shortest form is
+// not always found), so the two must read back as the same double.
+TEST(FigureJsonTest, SampledTextsOfEveryPlacesReadBackAsTheValue) {
+  std::mt19937_64 random(43);
+  int differences = 0;
+  for (int places = 0; places <= kMostDecimals; ++places) {
+    for (int i = 0; i < 40000; ++i) {
+      const long double value =
+          i % 4 == 0 ? ldexpl(1, -static_cast<int>(random() % 40))
+                     : static_cast<long double>(random() % 10000000000) /
+                           static_cast<long double>(random() % 100000 + 1);
+      const std::string text = FixedDecimals(value, places);
+      const std::string appended = Appended(text, places);
+      if ((std::strtod(appended.c_str(), nullptr) !=
+               std::strtod(FigureJson(text).c_str(), nullptr) ||
+           !nlohmann::json::accept(appended)) &&
+          ++differences <= 5) {
+        ADD_FAILURE() << text << ": " << Appended(text, places) << " vs "
                       << FigureJson(text);
       }
     }

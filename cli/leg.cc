@@ -12,6 +12,7 @@ std::array<long double, kDistanceUnits.size()> InUnits(
 
 void RouteTotal::Add(const Leg& leg) {
   model = leg.model;
+  line = leg.line;
   arc_degrees += leg.figures.arc_degrees;
   const auto values = InUnits(leg.figures);
   for (size_t i = 0; i < in_units.size(); ++i) in_units[i] += values[i];

@@ -26,6 +26,7 @@ struct Leg {
   Model model = Model::kSphere;
   LegFigures figures;           // unrounded
   std::vector<PathPoint> path;  // empty unless points were asked for
+  long line = 0;  // the batch line it answers, from 1; 0 outside a batch
 };
 
 // The sum of the legs' arcs and of their unrounded distances, on the
@@ -34,6 +35,7 @@ struct RouteTotal {
   Model model = Model::kSphere;
   long double arc_degrees = 0;
   std::array<long double, kDistanceUnits.size()> in_units{};
+  long line = 0;  // as a leg's
 
   void Add(const Leg& leg);
 };

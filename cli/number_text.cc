@@ -12,7 +12,7 @@ namespace airdist {
 namespace {
 
 constexpr size_t kIntegerPositions = 15;
-constexpr int kMostPlaces = 8;
+constexpr int kMostPlaces = kMostDecimals;
 
 // The picture of 15 integer positions, no grouping, and `places`
 // decimals; made once for each count of places.
@@ -20,8 +20,9 @@ const std::string& PictureFor(int places) {
   static const auto* const kPictures = [] {
     auto* pictures = new std::array<std::string, kMostPlaces + 1>;
     for (size_t i = 0; i < pictures->size(); ++i) {
-      (*pictures)[i] =
-          std::string(kIntegerPositions, '#') + "." + std::string(i, '#');
+      // No decimals, no point: "3461", not "3461.".
+      (*pictures)[i] = std::string(kIntegerPositions, '#') +
+                       (i == 0 ? "" : "." + std::string(i, '#'));
     }
     return pictures;
   }();
@@ -51,11 +52,15 @@ Text FixedDecimals(long double value, int places) {
 }
 
 char* WriteFixedDecimals(long double value, int places, char* out) {
+  if (places == 0) {  // no point: "3461"
+    static const NumberField kWhole = *NumberField::FromPicture(PictureFor(0));
+    return kWhole.WriteUnpadded(value, out);
+  }
   return NumberField::Fixed(places).WriteUnpadded(value, out);
 }
 
-char* WriteCourseDecimals(long double course, char* out) {
-  return WriteFixedDecimals(RoundCourseToTenth(course), 1, out);
+char* WriteCourseDecimals(long double course, int places, char* out) {
+  return WriteFixedDecimals(RoundCourse(course, places), places, out);
 }
 
 char* WriteWholeNumber(int value, char* out) {
@@ -69,8 +74,8 @@ Text ShortestDegrees(float degrees) {
 
 Text ShortestDecimal(double value) { return ShortestFixed(value); }
 
-Text CourseDecimals(long double course) {
-  return FixedDecimals(RoundCourseToTenth(course), 1);
+Text CourseDecimals(long double course, int places) {
+  return FixedDecimals(RoundCourse(course, places), places);
 }
 
 }  // namespace airdist

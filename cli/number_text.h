@@ -12,8 +12,9 @@
 
 namespace airdist {
 
-// `value` rounded half up on its 16 significant digits to `places` (1 to
-// 8) decimals, as the dialogue's picture rounds: "3461.4", "0.0". Beyond
+// `value` rounded half up on its 16 significant digits to `places` (0 to
+// 9) decimals, as the dialogue's picture rounds: "3461.4", "0.0"; with
+// none, no point: "3461". Beyond
 // 15 integer digits the picture's overflow form, "%" and the number.
 Text FixedDecimals(long double value, int places);
 
@@ -26,9 +27,12 @@ Text ShortestDegrees(float degrees);
 // "1" and 300 zeros.
 Text ShortestDecimal(double value);
 
-// A course with one decimal, "0.0" to "359.9": what would round to 360.0
-// is 0.0.
-Text CourseDecimals(long double course);
+// A course with `places` decimals (0 to 9), "0.0" to "359.9" with one:
+// what would round to 360.0 (360.000) is 0.0 (0.000).
+Text CourseDecimals(long double course, int places = 1);
+
+// The most decimals of the two above and of --decimals.
+inline constexpr int kMostDecimals = 9;
 
 // The most characters the writers below put into their buffer.
 inline constexpr size_t kLongestNumberText = NumberField::kLongestText;
@@ -38,7 +42,10 @@ inline constexpr size_t kLongestNumberText = NumberField::kLongestText;
 // of what was written is returned. FixedDecimals and CourseDecimals stay
 // as the oracle these are tested against.
 char* WriteFixedDecimals(long double value, int places, char* out);
-char* WriteCourseDecimals(long double course, char* out);
+char* WriteCourseDecimals(long double course, int places, char* out);
+inline char* WriteCourseDecimals(long double course, char* out) {
+  return WriteCourseDecimals(course, 1, out);
+}
 
 // The decimal text of `value` ("167", "-3"), as std::to_string writes it.
 char* WriteWholeNumber(int value, char* out);

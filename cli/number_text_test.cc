@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 #include "cli/csv_format.h"
@@ -20,6 +21,35 @@ TEST(FixedDecimalsTest, RoundsAsTheDialoguesPicture) {
   EXPECT_EQ(FixedDecimals(1234567.89L, 1), "1234567.9");
   EXPECT_EQ(FixedDecimals(50.08294L, 4), "50.0829");
   EXPECT_EQ(FixedDecimals(179.99998L, 4), "180.0000");
+}
+
+TEST(FixedDecimalsTest, TakesNoneToNineDecimals) {
+  EXPECT_EQ(FixedDecimals(3461.44999L, 0), "3461");  // no point
+  EXPECT_EQ(FixedDecimals(0.5L, 0), "1");            // half up
+  EXPECT_EQ(FixedDecimals(3461.444449L, 5), "3461.44445");
+  EXPECT_EQ(FixedDecimals(0.123456789L, 9), "0.123456789");
+  EXPECT_EQ(FixedDecimals(5569.4L, 9), "5569.400000000");
+}
+
+TEST(CourseDecimalsTest, WhatReaches360IsZeroAtAnyPlaces) {
+  struct CourseCase {
+    long double course;
+    int places;
+    const char* text;
+  };
+  for (const CourseCase& c : std::initializer_list<CourseCase>{
+           {359.96L, 1, "0.0"},
+           {359.94L, 1, "359.9"},
+           {359.9996L, 3, "0.000"},
+           {359.9994L, 3, "359.999"},
+           {359.5L, 0, "0"},  // halves to even: 360
+           {0.5L, 0, "0"},
+           {1.5L, 0, "2"},
+           {149.4567891234L, 9, "149.456789123"},
+       }) {
+    EXPECT_EQ(CourseDecimals(c.course, c.places), c.text)
+        << static_cast<double>(c.course) << " " << c.places;
+  }
 }
 
 TEST(ShortestDegreesTest, ReadsBackAsTheStoredSingle) {

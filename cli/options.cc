@@ -24,6 +24,7 @@ enum OptionCode : int {
   kPointsOption,
   kExplainOption,
   kDirectOption,
+  kDecimalsOption,
 };
 
 constexpr option kLongOptions[] = {
@@ -37,6 +38,7 @@ constexpr option kLongOptions[] = {
     {"points", required_argument, nullptr, kPointsOption},
     {"explain", no_argument, nullptr, kExplainOption},
     {"direct", no_argument, nullptr, kDirectOption},
+    {"decimals", required_argument, nullptr, kDecimalsOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -148,8 +150,9 @@ const char kUsageText[] =
     "city to the\n"
     "                                            next; a total for three "
     "or more\n"
-    "       airdist [OPTIONS] --batch [FILE]     one ORIGIN,DESTINATION "
-    "pair a line\n"
+    "       airdist [OPTIONS] --batch [FILE]     a CSV record of two or "
+    "more cities\n"
+    "                                            a line: a pair or a route\n"
     "       airdist [OPTIONS] --list [PREFIX]    the table of cities\n"
     "       airdist [OPTIONS] --direct PLACE COURSE DISTANCE\n"
     "                                            the place reached going "
@@ -180,6 +183,8 @@ const char kUsageText[] =
     "  --points=N       N points along each leg, both cities included (2 to "
     "100000;\n"
     "                   geojson and svg draw 64 unless told)\n"
+    "  --decimals=N     N decimals of distances and courses, 0 to 9 (1 "
+    "unless told)\n"
     "  --explain        the figures behind one pair's distance, on both "
     "models\n"
     "  --direct         the direct problem, in any format but svg\n"
@@ -220,6 +225,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   bool direct = false;
   bool model_given = false;
   bool value_given = false;
+  bool decimals_given = false;
   optind = 0;  // a fresh scan, whatever ran before
   opterr = 0;  // the messages are ours
   // The element getopt_long has just read.
@@ -253,6 +259,18 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                                QuotedForMessage(optarg);
           return parsed;
         }
+        break;
+      case kDecimalsOption:
+        if (std::string_view(optarg).size() != 1 || *optarg < '0' ||
+            *optarg > '9') {
+          parsed.usage_error =
+              "--decimals takes a whole number from 0 to 9, "
+              "not " +
+              QuotedForMessage(optarg);
+          return parsed;
+        }
+        options.decimals = *optarg - '0';
+        decimals_given = true;
         break;
       case kCourseOption:
         options.course = true;
@@ -322,6 +340,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       (options.format != Format::kText || options.points != 0)) {
     parsed.usage_error = std::string("--explain writes plain text; drop --") +
                          (options.points != 0 ? "points" : "format");
+    return parsed;
+  }
+  if (options.explain && decimals_given) {
+    parsed.usage_error = "--explain writes its own decimals; drop --decimals";
     return parsed;
   }
   // The explanation sets both models side by side and has no courses.

@@ -40,6 +40,7 @@ struct Options {
   // The points along each leg, 2 to kMostPoints; 0 for none (the geojson
   // and svg formats then take kGeoJsonPoints).
   int points = 0;
+  int decimals = 1;  // of distances and courses, 0 to 9
   // One pair of cities explained; only with the text format and without
   // --points, --model or --course.
   bool explain = false;

@@ -260,9 +260,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ListThenAnOption", {"--list", "-x"}, "unknown option '-x'"},
         // A value from an untrusted source must not drive the terminal:
         // every quoted value is escaped as a city's name is.
-        ErrorCase{"FormatEscaped",
-                  {"--format=\x1b[2Jx", "A", "B"},
-                  "unknown format '\\x1B[2Jx'; use text, csv, json, geojson or svg"},
+        ErrorCase{
+            "FormatEscaped",
+            {"--format=\x1b[2Jx", "A", "B"},
+            "unknown format '\\x1B[2Jx'; use text, csv, json, geojson or svg"},
         ErrorCase{"ModelEscaped",
                   {"--model", "\x1b]0;x\a", "A", "B"},
                   "unknown model '\\x1B]0;x\\x07'; use sphere or wgs84"},
@@ -284,10 +285,35 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"LongValueCut",
                   {"--format=" + std::string(70, 'x')},
                   "unknown format '" + std::string(60, 'x') +
-                      "...'; use text, csv, json, geojson or svg"}),
+                      "...'; use text, csv, json, geojson or svg"},
+        ErrorCase{"DecimalsTen",
+                  {"--decimals=10", "A", "B"},
+                  "--decimals takes a whole number from 0 to 9, not '10'"},
+        ErrorCase{"DecimalsNegative",
+                  {"--decimals=-1", "A", "B"},
+                  "--decimals takes a whole number from 0 to 9, not '-1'"},
+        ErrorCase{"DecimalsEmpty",
+                  {"--decimals=", "A", "B"},
+                  "--decimals takes a whole number from 0 to 9, not ''"},
+        ErrorCase{"DecimalsWithSign",
+                  {"--decimals=+3", "A", "B"},
+                  "--decimals takes a whole number from 0 to 9, not '+3'"},
+        ErrorCase{"DecimalsWithExplain",
+                  {"--explain", "--decimals=3", "A", "B"},
+                  "--explain writes its own decimals; drop --decimals"}),
     [](const testing::TestParamInfo<ErrorCase>& param) {
       return param.param.name;
     });
+
+TEST(ParseOptionsTest, DecimalsFromNoneToNine) {
+  EXPECT_EQ(ParseOptions({"A", "B"}).options.decimals, 1);
+  for (int n = 0; n <= 9; ++n) {
+    const ParsedOptions parsed =
+        ParseOptions({"--decimals", std::to_string(n), "A", "B"});
+    EXPECT_EQ(parsed.usage_error, "");
+    EXPECT_EQ(parsed.options.decimals, n);
+  }
+}
 
 TEST(ParseOptionsTest, TheModelCourseAndPoints) {
   const ParsedOptions defaults = ParseOptions({"A", "B"});

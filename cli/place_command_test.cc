@@ -171,18 +171,21 @@ TEST(PositionArgumentTest, PositionsInARouteAndABatchMeasureAsAlone) {
   const Outcome whole = RunOnStrings(args);
   ASSERT_EQ(whole.status, 0) << whole.err;
   std::string legs;
+  std::string batch_legs;  // the same, each with its line and no error
   std::string batch_input;
   for (size_t i = 0; i + 1 < route.size(); ++i) {
-    legs += FirstRecord(
-                RunOnStrings({"--format=csv", route[i], route[i + 1]}).out) +
-            "\n";
+    const std::string leg =
+        FirstRecord(RunOnStrings({"--format=csv", route[i], route[i + 1]}).out);
+    legs += leg + "\n";
+    batch_legs += std::to_string(i + 1) + "," + leg + ",\n";
     batch_input += fields[i] + "," + fields[i + 1] + "\n";
   }
   const std::string body = whole.out.substr(whole.out.find('\n') + 1);
   EXPECT_EQ(body.substr(0, legs.size()), legs);
   const Outcome batch = RunOnStrings({"--batch", "--format=csv"}, batch_input);
   ASSERT_EQ(batch.status, 0) << batch.err << batch_input;
-  EXPECT_EQ(batch.out.substr(batch.out.find('\n') + 1), legs) << batch_input;
+  EXPECT_EQ(batch.out.substr(batch.out.find('\n') + 1), batch_legs)
+      << batch_input;
 }
 
 TEST(PositionArgumentTest, EveryFormatWritesAPositionWithoutANumber) {

@@ -52,12 +52,12 @@ Text Escaped(std::string_view text) {
 
 // "3461.4 mi · 3007.9 nmi · 5569.4 km".
 template <typename Values>
-Text Distances(const Values& in_units) {
+Text Distances(const Values& in_units, int decimals) {
   static constexpr const char* kUnits[] = {" mi", " nmi", " km"};
   Text text;
   for (size_t i = 0; i < in_units.size(); ++i) {
     if (i > 0) text += " \u00b7 ";
-    text += FixedDecimals(in_units[i], 1) + kUnits[i];
+    text += FixedDecimals(in_units[i], decimals) + kUnits[i];
   }
   return text;
 }
@@ -131,14 +131,14 @@ void RouteMap::AddLeg(const Leg& leg) {
   if (captions_.size() < kCaptionLegs) {
     captions_.push_back(Escaped(leg.origin.name) + " \u2013 " +
                         Escaped(leg.destination.name) + ": " +
-                        Distances(InUnits(leg.figures)));
+                        Distances(InUnits(leg.figures), decimals_));
   } else {
     ++legs_untold_;
   }
 }
 
 void RouteMap::AddTotal(const RouteTotal& total) {
-  total_ = "Total: " + Distances(total.in_units);
+  total_ = "Total: " + Distances(total.in_units, decimals_);
 }
 
 Text RouteMap::Svg() const {

@@ -29,6 +29,8 @@ namespace airdist {
 // What one picture shows, gathered as it comes.
 class RouteMap {
  public:
+  // The captions' distances with `decimals` places.
+  explicit RouteMap(int decimals = 1) : decimals_(decimals) {}
   // A city's dot and label, unless it has them.
   void AddCity(const CityRecord& city);
   // A leg's path (its cities' positions when it has no points) and its
@@ -54,11 +56,13 @@ class RouteMap {
   size_t legs_untold_ = 0;
   Text total_;
   bool wgs84_ = false;
+  int decimals_;
 };
 
 class SvgLegWriter : public LegWriter {
  public:
-  explicit SvgLegWriter(ByteSink& sink) : sink_(sink) {}
+  explicit SvgLegWriter(ByteSink& sink, int decimals = 1)
+      : sink_(sink), map_(decimals) {}
   void WriteLeg(const Leg& leg) override;
   void WriteTotal(const RouteTotal& total) override { map_.AddTotal(total); }
   void End() override;

@@ -36,6 +36,20 @@ std::string_view WithoutLeadingBlanks(std::string_view text) {
   return text;
 }
 
+// The dialogue's picture with `decimals` places: "#####,.###" for three.
+std::string DistancePicture(int decimals) {
+  std::string picture = kDistancePicture;
+  picture.resize(picture.find('.') + (decimals == 0 ? 0 : 1));
+  return picture + std::string(static_cast<size_t>(decimals), '#');
+}
+
+// A distance by DistancePicture(decimals), by the dialogue's own
+// FormatDistance when that is its picture.
+Text Distance(long double value, int decimals) {
+  if (decimals == 1) return FormatDistance(value);
+  return Pictured(DistancePicture(decimals), value);
+}
+
 }  // namespace
 
 Text HemispheresText(const GeoPosition& position) {
@@ -46,24 +60,26 @@ Text HemispheresText(const GeoPosition& position) {
          (east < 0 ? " W" : " E");
 }
 
-Text UnitsLine(const std::array<long double, kDistanceUnits.size()>& values) {
+Text UnitsLine(const std::array<long double, kDistanceUnits.size()>& values,
+               int decimals) {
   Text line;
   for (size_t i = 0; i < values.size(); ++i) {
-    line += FormatDistance(values[i]);
+    line += Distance(values[i], decimals);
     line += kUnitLabels[i];
   }
   return line;
 }
 
-Text SumDistance(long double sum) {
+Text SumDistance(long double sum, int decimals) {
   // The picture drops the commas before it gives up the digits, so the
   // sum takes the narrowest widening that reads as a wide field does; a
   // sum that no width holds (not finite) keeps the picture's "%" form.
   constexpr size_t kMostWidened = 64;
+  const std::string narrowest = DistancePicture(decimals);
   const std::string wide =
-      Pictured(std::string(kMostWidened, '#') + kDistancePicture, sum);
-  std::string picture = kDistancePicture;
-  Text fitted = FormatDistance(sum);
+      Pictured(std::string(kMostWidened, '#') + narrowest, sum);
+  std::string picture = narrowest;
+  Text fitted = Distance(sum, decimals);
   while (WithoutLeadingBlanks(fitted) != WithoutLeadingBlanks(wide) &&
          picture.size() < kMostWidened) {
     picture.insert(0, 1, '#');
@@ -72,10 +88,11 @@ Text SumDistance(long double sum) {
   return fitted;
 }
 
-Text SumsLine(const std::array<long double, kDistanceUnits.size()>& sums) {
+Text SumsLine(const std::array<long double, kDistanceUnits.size()>& sums,
+              int decimals) {
   Text line;
   for (size_t i = 0; i < sums.size(); ++i) {
-    line += SumDistance(sums[i]);
+    line += SumDistance(sums[i], decimals);
     line += kUnitLabels[i];
   }
   return line;
@@ -85,21 +102,24 @@ void TextLegWriter::WriteLeg(const Leg& leg) {
   Text text = "THE DISTANCE FROM " + leg.origin.name + " TO " +
               leg.destination.name +
               (leg.model == Model::kWgs84 ? " ON THE ELLIPSOID IS:" : " IS:");
-  text += "\n" + UnitsLine(InUnits(leg.figures)) + "\n";
+  const int decimals = layout_.decimals;
+  text += "\n" + UnitsLine(InUnits(leg.figures), decimals) + "\n";
   if (layout_.course) {
-    text += "INITIAL COURSE " + CourseDecimals(leg.figures.initial_course) +
-            "  FINAL COURSE " + CourseDecimals(leg.figures.final_course) + "\n";
+    text += "INITIAL COURSE " +
+            CourseDecimals(leg.figures.initial_course, decimals) +
+            "  FINAL COURSE " +
+            CourseDecimals(leg.figures.final_course, decimals) + "\n";
   }
   for (const PathPoint& point : leg.path) {
     text += "POINT " + Numbered(point.index + 1) + "  " +
             HemispheresText({point.latitude, point.longitude}) + "  " +
-            FormatDistance(point.kilometers) + " KILOMETERS\n";
+            Distance(point.kilometers, decimals) + " KILOMETERS\n";
   }
   sink_.Write(text);
 }
 
 void TextLegWriter::WriteTotal(const RouteTotal& total) {
-  sink_.Write("TOTAL:\n" + SumsLine(total.in_units) + "\n");
+  sink_.Write("TOTAL:\n" + SumsLine(total.in_units, layout_.decimals) + "\n");
 }
 
 void TextListWriter::WriteCity(const CityRecord& city) {

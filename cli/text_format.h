@@ -23,20 +23,26 @@
 
 namespace airdist {
 
-// The three distances by the dialogue's picture, each with its unit.
 // "51.5000 N    0.0000 E" for a position, north and east positive; zero
 // reads as north and east, as on the equator and at Greenwich.
 Text HemispheresText(const GeoPosition& position);
 
-Text UnitsLine(const std::array<long double, kDistanceUnits.size()>& values);
+// The distances go by the dialogue's picture, "#####,.#"; with `decimals`
+// other than one its decimals widen or narrow to them ("#####,.###" for
+// three, "#####," for none), the rounding the same.
 
-// A sum by the dialogue's picture, widened by as many integer positions as
-// its digits and their commas need; a sum that fits the picture reads as
-// the picture gives it. The digits and their rounding are the picture's.
-Text SumDistance(long double sum);
+// The three distances by the picture, each with its unit.
+Text UnitsLine(const std::array<long double, kDistanceUnits.size()>& values,
+               int decimals = 1);
+
+// A sum by the picture, widened by as many integer positions as its digits
+// and their commas need; a sum that fits the picture reads as the picture
+// gives it. The digits and their rounding are the picture's.
+Text SumDistance(long double sum, int decimals = 1);
 
 // The three sums by SumDistance, each with its unit.
-Text SumsLine(const std::array<long double, kDistanceUnits.size()>& sums);
+Text SumsLine(const std::array<long double, kDistanceUnits.size()>& sums,
+              int decimals = 1);
 
 class TextLegWriter : public LegWriter {
  public:

@@ -12,13 +12,13 @@ std::unique_ptr<LegWriter> MakeLegWriter(Format format, ByteSink& sink,
                                          const LegLayout& layout) {
   switch (format) {
     case Format::kCsv:
-      return std::make_unique<CsvLegWriter>(sink, layout.points);
+      return std::make_unique<CsvLegWriter>(sink, layout);
     case Format::kJson:
-      return std::make_unique<JsonLegWriter>(sink);
+      return std::make_unique<JsonLegWriter>(sink, layout);
     case Format::kGeoJson:
-      return std::make_unique<GeoJsonLegWriter>(sink);
+      return std::make_unique<GeoJsonLegWriter>(sink, layout.decimals);
     case Format::kSvg:
-      return std::make_unique<SvgLegWriter>(sink);
+      return std::make_unique<SvgLegWriter>(sink, layout.decimals);
     case Format::kText:
       break;
   }

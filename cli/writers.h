@@ -6,6 +6,7 @@
 #define AIRDIST_CLI_WRITERS_H_
 
 #include <memory>
+#include <string_view>
 
 #include "cli/leg.h"
 #include "console/byte_sink.h"
@@ -18,6 +19,10 @@ enum class Format { kText, kCsv, kJson, kGeoJson, kSvg };
 struct LegLayout {
   bool course = false;  // text: a line of the two courses
   bool points = false;  // text, csv, json: the points along the path
+  // csv, json: a batch's records, each led by the number of the input
+  // line it answers and ended by an error, empty (null) but on a bad line.
+  bool lines = false;
+  int decimals = 1;  // of the distances and courses, 0 to 9
 };
 
 class LegWriter {
@@ -29,6 +34,13 @@ class LegWriter {
   virtual void WriteLeg(const Leg& leg) = 0;
   // After the legs of a route of three or more cities.
   virtual void WriteTotal(const RouteTotal& total) = 0;
+  // In place of the records of batch line `line`, which is bad: a record
+  // of `message` with the figures left empty, where `lines` has the format
+  // write one (csv, json); the others write nothing.
+  virtual void WriteError(long line, std::string_view message) {
+    static_cast<void>(line);
+    static_cast<void>(message);
+  }
   virtual void End() {}
 };
 

@@ -51,9 +51,18 @@ Courses SphereCourses(const ChosenCity& origin, const ChosenCity& destination,
 }
 
 long double RoundCourseToTenth(long double course) {
+  return RoundCourse(course, 1);
+}
+
+long double RoundCourse(long double course, int places) {
+  // Powers of ten to 10^9 are exact in long double, so course * scale is
+  // rounded once, as the tenth's course * 10 always was.
+  static constexpr long double kScales[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L,
+                                            1e5L, 1e6L, 1e7L, 1e8L, 1e9L};
+  const long double scale = kScales[places];
   // rintl rounds as nearbyintl does, in the one rounding mode the program
   // runs in, without saving and restoring the floating-point environment.
-  const long double rounded = rintl(course * 10) / 10;
+  const long double rounded = rintl(course * scale) / scale;
   return rounded >= 360 ? 0 : rounded;
 }
 

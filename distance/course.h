@@ -39,6 +39,10 @@ Courses SphereCourses(const SphereCity& origin, const SphereCity& destination,
 // halves to even: what would print as 360.0 becomes 0.
 long double RoundCourseToTenth(long double course);
 
+// The same for `places` decimals (0 to 9): what would print as 360 with
+// them (360, 360.000) becomes 0. RoundCourse(c, 1) is RoundCourseToTenth(c).
+long double RoundCourse(long double course, int places);
+
 }  // namespace airdist
 
 #endif  // AIRDIST_DISTANCE_COURSE_H_

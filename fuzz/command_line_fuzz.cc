@@ -1,13 +1,18 @@
 // Fuzzes the batch: the first byte picks the format and how the input is
-// cut into reads, the rest is the input. Whatever comes in, the run ends
-// with status 0 or 1, standard output holds only whole lines of printable
-// text, and every message is one printable line about a line of input.
+// cut into reads, the rest is the input: pairs, routes, quoted fields.
+// Whatever comes in, the run ends with status 0 or 1, standard output
+// holds only whole lines of printable text, and every message is one
+// printable line about a line of input. In csv and json every record
+// carries its input line, in input order, and each line with a message
+// has a record.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "testing/cli/string_streams.h"
@@ -37,6 +42,40 @@ void CheckLines(std::string_view text, std::string_view prefix) {
   }
 }
 
+// The input line a message is about: "airdist: line 12: ...".
+long MessageLine(std::string_view message) {
+  return std::strtol(std::string(message.substr(14)).c_str(), nullptr, 10);
+}
+
+// The records' lines are in input order and cover every line a message
+// names; `prefix` leads each record's line number.
+void CheckRecordLines(std::string_view out, std::string_view err,
+                      std::string_view prefix, bool header) {
+  std::vector<long> lines;
+  size_t start = 0;
+  if (header) start = out.find('\n') + 1;
+  while (start < out.size()) {
+    const size_t end = out.find('\n', start);
+    const std::string_view record = out.substr(start, end - start);
+    if (record.substr(0, prefix.size()) != prefix) Fail("no line", record);
+    const long line = std::strtol(
+        std::string(record.substr(prefix.size(), 20)).c_str(), nullptr, 10);
+    if (line < 1 || (!lines.empty() && line < lines.back())) {
+      Fail("line out of order", record);
+    }
+    lines.push_back(line);
+    start = end + 1;
+  }
+  for (start = 0; start < err.size();) {
+    const size_t end = err.find('\n', start);
+    const long line = MessageLine(err.substr(start, end - start));
+    if (!std::binary_search(lines.begin(), lines.end(), line)) {
+      Fail("a message without its record", err.substr(start, end - start));
+    }
+    start = end + 1;
+  }
+}
+
 }  // namespace
 }  // namespace airdist
 
@@ -59,5 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fail("status and messages", err.bytes());
   CheckLines(out.bytes(), "");
   CheckLines(err.bytes(), "airdist: line ");
+  if (data[0] % 3 == 1) CheckRecordLines(out.bytes(), err.bytes(), "", true);
+  if (data[0] % 3 == 2) {
+    CheckRecordLines(out.bytes(), err.bytes(), "{\"line\":", false);
+  }
   return 0;
 }
