@@ -41,12 +41,18 @@ struct RouteTotal {
 // Measures legs on one model by MeasureLeg: on the sphere as the dialogue
 // does, so its figures are the dialogue's to the last bit. With `points`
 // of 2 or more each leg also gets that many points along its path (both
-// cities included); with 0, none.
+// cities included); with 0, none. A `step_kilometers` above 0 wins over
+// `points`: a point every step along the path, then the destination.
 class LegMeter {
  public:
   LegMeter(const CityTable& table, const AngleConstants& angles,
-           Model model = Model::kSphere, int points = 0)
-      : table_(table), angles_(angles), model_(model), points_(points) {}
+           Model model = Model::kSphere, int points = 0,
+           double step_kilometers = 0)
+      : table_(table),
+        angles_(angles),
+        model_(model),
+        points_(points),
+        step_kilometers_(step_kilometers) {}
 
   Leg Measure(int16_t origin, int16_t destination) const;
 
@@ -55,6 +61,7 @@ class LegMeter {
   const AngleConstants& angles_;
   Model model_;
   int points_;
+  double step_kilometers_;
 };
 
 }  // namespace airdist
