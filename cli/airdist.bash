@@ -1,5 +1,6 @@
-# bash completion for airdist: the options, the formats and models, a
-# file after --batch, and the city names (from the program's own table) for the
+# bash completion for airdist: the options, long and short, the formats
+# and models (after the option or joined to its short form), a file after
+# --batch, and the city names (from the program's own table) for the
 # cities and after --list. A name may be started in either case, after a
 # single or a double quote or with its blanks escaped; bash quotes what it
 # inserts.
@@ -35,32 +36,45 @@ _airdist_cities() {
 _airdist() {
   local cur prev words cword split
   _init_completion -s || return
+  local formats='text csv json geojson svg' models='sphere wgs84'
 
   case $prev in
-    --format)
-      COMPREPLY=($(compgen -W 'text csv json geojson svg' -- "$cur"))
+    -f | --format)
+      COMPREPLY=($(compgen -W "$formats" -- "$cur"))
       return
       ;;
-    --model)
-      COMPREPLY=($(compgen -W 'sphere wgs84' -- "$cur"))
+    -m | --model)
+      COMPREPLY=($(compgen -W "$models" -- "$cur"))
       return
       ;;
-    --points)
+    --points | --step)
       return
       ;;
-    --batch)
+    -b | --batch)
       _filedir
       return
       ;;
   esac
   $split && return
 
-  if [[ $cur == -* ]]; then
-    COMPREPLY=($(compgen -W '--format= --model= --course --points= --explain
-      --batch --list --help --version' -- "$cur"))
-    [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
-    return
-  fi
+  case $cur in
+    # A short option's value joined to it.
+    -f?*)
+      COMPREPLY=($(compgen -P -f -W "$formats" -- "${cur#-f}"))
+      return
+      ;;
+    -m?*)
+      COMPREPLY=($(compgen -P -m -W "$models" -- "${cur#-m}"))
+      return
+      ;;
+    -*)
+      COMPREPLY=($(compgen -W '-f --format= -m --model= --course --points=
+        --step= --explain -b --batch -l --list -h --help -V --version' \
+        -- "$cur"))
+      [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
+      return
+      ;;
+  esac
   _airdist_cities "$1" "$cur"
 }
 
