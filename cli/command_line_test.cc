@@ -235,8 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"--format=xml", "A", "B"},
              "",
              2,
-             "airdist: unknown format 'xml'; use text, csv, json, geojson or "
-             "svg\n"
+             "airdist: unknown format 'xml'; use text, csv, json, geojson or svg\n"
              "Try 'airdist --help'.\n"},
         Case{"OneCityAlone",
              {"PARIS"},
@@ -541,10 +540,9 @@ TEST(BatchTest, GoodAndBadLinesInInputOrder) {
 
 // A CR alone ends a batch line, as LF and CR LF do.
 TEST(BatchTest, ACrAloneEndsALine) {
-  const CommandLineRun run =
-      RunOnStrings({"--batch", "--format=csv"},
-                   "LONDON,PARIS\rNEW YORK JFK,LONDON\r\rTOKYO\r\n"
-                   "251,252\r");
+  const CommandLineRun run = RunOnStrings({"--batch", "--format=csv"},
+                             "LONDON,PARIS\rNEW YORK JFK,LONDON\r\rTOKYO\r\n"
+                             "251,252\r");
   EXPECT_EQ(
       run.out,
       kCsvHeader +
