@@ -1,8 +1,9 @@
-# bash completion for airdist: the options, the formats and models, a
-# file after --batch, nothing for --direct's COURSE and DISTANCE, and the city names (from the program's own table) for the
-# cities and after --list. A name may be started in either case, after a
-# single or a double quote or with its blanks escaped; bash quotes what it
-# inserts.
+# bash completion for airdist: the options, long and short, the formats
+# and models (after the option or joined to its short form), a file after
+# --batch, nothing for --direct's COURSE and DISTANCE, and the city names
+# (from the program's own table) for the cities and after --list. A name
+# may be started in either case, after a single or a double quote or with
+# its blanks escaped; bash quotes what it inserts.
 
 _airdist_cities() {
   local program=$1 typed=$2
@@ -35,24 +36,25 @@ _airdist_cities() {
 _airdist() {
   local cur prev words cword split
   _init_completion -s || return
+  local formats='text csv json geojson svg' models='sphere wgs84'
 
   case $prev in
-    --format)
-      COMPREPLY=($(compgen -W 'text csv json geojson svg' -- "$cur"))
+    -f | --format)
+      COMPREPLY=($(compgen -W "$formats" -- "$cur"))
       return
       ;;
-    --model)
-      COMPREPLY=($(compgen -W 'sphere wgs84' -- "$cur"))
+    -m | --model)
+      COMPREPLY=($(compgen -W "$models" -- "$cur"))
       return
       ;;
-    --points)
+    --points | --step)
       return
       ;;
     --decimals)
       COMPREPLY=($(compgen -W '0 1 2 3 4 5 6 7 8 9' -- "$cur"))
       return
       ;;
-    --batch)
+    -b | --batch)
       _filedir
       return
       ;;
@@ -71,12 +73,24 @@ _airdist() {
   $direct && ((operands >= 1)) && return
   [[ $cur == -[0-9.]* ]] && return
 
-  if [[ $cur == -* ]]; then
-    COMPREPLY=($(compgen -W '--format= --model= --course --points= --decimals=
-      --explain --direct --batch --list --help --version' -- "$cur"))
-    [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
-    return
-  fi
+  case $cur in
+    # A short option's value joined to it.
+    -f?*)
+      COMPREPLY=($(compgen -P -f -W "$formats" -- "${cur#-f}"))
+      return
+      ;;
+    -m?*)
+      COMPREPLY=($(compgen -P -m -W "$models" -- "${cur#-m}"))
+      return
+      ;;
+    -*)
+      COMPREPLY=($(compgen -W '-f --format= -m --model= --course --points=
+        --step= --decimals= --explain --direct -b --batch -l --list -h
+        --help -V --version' -- "$cur"))
+      [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
+      return
+      ;;
+  esac
   _airdist_cities "$1" "$cur"
 }
 

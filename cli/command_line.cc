@@ -36,8 +36,11 @@ class CommandLine {
         table_(LoadBuiltInCities().table),
         angles_(ComputeAngleConstants()),
         resolver_(table_),
-        meter_(table_, angles_, options.model, PointsPerLeg(options)),
-        layout_{options.course, options.points != 0, false, options.decimals} {}
+        meter_(table_, angles_, options.model, PointsPerLeg(options),
+               options.step_kilometers),
+        layout_{options.course,
+                options.points != 0 || options.step_kilometers > 0, false,
+                options.decimals} {}
 
   int Run() {
     switch (options_.mode) {

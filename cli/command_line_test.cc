@@ -445,6 +445,50 @@ TEST(CommandLineTest, GeoJsonDrawsSixtyFourPointsUnlessTold) {
   }
 }
 
+// --step places the points of every format that shows them: LONDON to
+// PARIS every 100 km is 0, 100, 200, 300 and the whole leg.
+TEST(CommandLineTest, AStepPlacesThePointsOfEveryFormat) {
+  for (const char* model : {"-msphere", "-mwgs84"}) {
+    SCOPED_TRACE(model);
+    const std::string last =
+        std::string(model) == "-msphere" ? "339.7" : "340.0";
+    const CommandLineRun text =
+        RunOnStrings({"--step=100", model, "LONDON", "PARIS"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'), 7);
+    EXPECT_NE(text.out.find("     200.0 KILOMETERS\nPOINT     4"),
+              std::string::npos);
+    EXPECT_NE(text.out.find("POINT     5  48.8441 N    2.3562 E     " + last +
+                            " KILOMETERS\n"),
+              std::string::npos);
+
+    const CommandLineRun csv =
+        RunOnStrings({"-fcsv", "--step=100", model, "LONDON", "PARIS"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 7);
+    EXPECT_NE(csv.out.find(",4,"), std::string::npos);
+    EXPECT_NE(csv.out.find(",5,48.8441,2.3562," + last + "\n"),
+              std::string::npos);
+
+    const CommandLineRun json =
+        RunOnStrings({"-f", "json", "--step=100", model, "LONDON", "PARIS"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const auto points = nlohmann::json::parse(json.out).at("points");
+    ASSERT_EQ(points.size(), 5u);
+    EXPECT_EQ(points[3].at("kilometers"), 300.0);
+    EXPECT_EQ(points[4].at("latitude"), 48.8441);
+    EXPECT_EQ(points[4].at("kilometers").dump(), last);
+
+    const CommandLineRun geojson =
+        RunOnStrings({"-fgeojson", "--step", "100", model, "LONDON", "PARIS"});
+    ASSERT_EQ(geojson.status, 0) << geojson.err;
+    const auto line = nlohmann::json::parse(geojson.out).at("features").at(2);
+    EXPECT_EQ(line.at("geometry").at("coordinates").size(), 5u);
+    EXPECT_EQ(line.at("geometry").at("coordinates")[4],
+              nlohmann::json::parse("[2.3562,48.8441]"));
+  }
+}
+
 TEST(CommandLineTest, ALongRoutesTotalKeepsItsCommas) {
   std::vector<std::string> args;
   for (int i = 0; i < 5; ++i) args.insert(args.end(), {"304", "246"});

@@ -6,22 +6,62 @@
 // (json_format.h) without the points. Positions are [longitude, latitude],
 // east positive, written as the json format writes a point's degrees. A
 // route's total is the collection's member "total", after the features.
+// Each leg and the collection (when it has features) carry a "bbox"
+// (RFC 7946, 5): [west, south, east, north] of their positions as written,
+// the longitudes the shortest span that holds them, so west > east when
+// the span crosses the antimeridian; [-180, ..., 180, ...] for a span all
+// round or a position at a pole.
 //
 // The collection streams: it opens on Begin, each feature follows on a
 // line of its own as it comes, and it closes on End.
 #ifndef AIRDIST_CLI_GEOJSON_FORMAT_H_
 #define AIRDIST_CLI_GEOJSON_FORMAT_H_
 
+#include <array>
 #include <bitset>
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "cli/writers.h"
+#include "distance/path.h"
 
 namespace airdist {
 
+// The bounding box of positions, gathered line by line.
+class LonLatBox {
+ public:
+  // A line, each step taken the short way round as SplitAtAntimeridian
+  // takes it, so the parts of a cut line given in order span the line.
+  void AddLine(const std::vector<LonLat>& line);
+  void Add(const LonLatBox& other);
+  bool empty() const { return spans_.empty(); }
+  // [west, south, east, north], the longitudes among those given (or -180
+  // and 180); not for an empty box.
+  std::array<double, 4> Corners() const;
+
+ private:
+  // Longitudes from `start` eastward for `width` degrees (0 to 360); west
+  // and east are the positions' own longitudes at the two ends.
+  struct Span {
+    double start = 0;
+    double width = 0;
+    double west = 0;
+    double east = 0;
+  };
+  static constexpr Span kAllRound{-180, 360, -180, 180};
+  // The same longitudes as disjoint spans, by start.
+  static std::vector<Span> Merged(std::vector<Span> spans);
+
+  std::vector<Span> spans_;
+  size_t merged_ = 0;  // spans_.size() when last merged
+  double south_ = 90;
+  double north_ = -90;
+};
+
 // The geometry of a leg's points: a LineString, or a MultiLineString cut
-// at the antimeridian.
+// at the antimeridian; its positions also go into `box`.
+nlohmann::ordered_json LegGeometry(const std::vector<PathPoint>& path,
+                                   Model model, LonLatBox& box);
 nlohmann::ordered_json LegGeometry(const std::vector<PathPoint>& path,
                                    Model model);
 
@@ -36,10 +76,13 @@ class FeatureStream {
   // Closes the collection; `members` is empty or ",..." to go after the
   // features.
   void Close(const Text& members);
+  // Widens the collection's box.
+  void Cover(const LonLatBox& box) { box_.Add(box); }
 
  private:
   ByteSink& sink_;
   bool first_ = true;
+  LonLatBox box_;
   std::bitset<kCityCount + 1> drawn_;
 };
 

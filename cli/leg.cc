@@ -55,7 +55,11 @@ Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
   } else {
     leg.figures = MeasureLeg(model_, from, to, angles_);
   }
-  if (points_ >= 2) {
+  if (step_kilometers_ > 0) {
+    leg.path = model_ == Model::kSphere
+                   ? SpherePathEvery(from, to, step_kilometers_, angles_)
+                   : GeodesicPathEvery(from, to, step_kilometers_);
+  } else if (points_ >= 2) {
     leg.path = model_ == Model::kSphere ? SpherePath(from, to, points_, angles_)
                                         : GeodesicPath(from, to, points_);
   }

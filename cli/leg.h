@@ -47,12 +47,19 @@ struct RouteTotal {
 // (PrepareSphereCity) on its first leg and kept, so a batch does the work
 // of a city once; the table's cities never fault, so which side's checks
 // the preparation names does not show. A position (number 0) is prepared
-// for each leg it is in, with its own side's checks, and kept nowhere.
+// for each leg it is in, with its own side's checks, and kept nowhere. A
+// `step_kilometers` above 0 wins over `points`: a point every step along
+// the path, then the destination.
 class LegMeter {
  public:
   LegMeter(const CityTable& table, const AngleConstants& angles,
-           Model model = Model::kSphere, int points = 0)
-      : table_(table), angles_(angles), model_(model), points_(points) {}
+           Model model = Model::kSphere, int points = 0,
+           double step_kilometers = 0)
+      : table_(table),
+        angles_(angles),
+        model_(model),
+        points_(points),
+        step_kilometers_(step_kilometers) {}
 
   Leg Measure(int16_t origin, int16_t destination) const;
   // The same for records: rows of the table (numbered) or positions.
@@ -68,6 +75,7 @@ class LegMeter {
   const AngleConstants& angles_;
   Model model_;
   int points_;
+  double step_kilometers_;
   mutable std::array<SphereCity, kCityCount + 1> prepared_{};
   mutable std::array<bool, kCityCount + 1> is_prepared_{};
 };

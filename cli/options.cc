@@ -25,6 +25,7 @@ enum OptionCode : int {
   kExplainOption,
   kDirectOption,
   kDecimalsOption,
+  kStepOption,
 };
 
 constexpr option kLongOptions[] = {
@@ -39,11 +40,14 @@ constexpr option kLongOptions[] = {
     {"explain", no_argument, nullptr, kExplainOption},
     {"direct", no_argument, nullptr, kDirectOption},
     {"decimals", required_argument, nullptr, kDecimalsOption},
+    {"step", required_argument, nullptr, kStepOption},
     {nullptr, 0, nullptr, 0},
 };
 
-// Only long options; the leading ':' has a missing value reported apart.
-constexpr char kShortOptions[] = ":";
+// The short forms of the common ones; the leading ':' has a missing value
+// reported apart. -b and -l take no value of their own (FILE and PREFIX
+// are operands), so that they bundle with the others: -bfcsv.
+constexpr char kShortOptions[] = ":f:m:blhV";
 
 bool ParseFormat(std::string_view name, Format* format) {
   if (name == "text") {
@@ -85,10 +89,39 @@ bool ParsePoints(std::string_view text, int* points) {
   return true;
 }
 
+// A distance in kilometres from kShortestStep up, as a plain decimal
+// number: digits with at most one '.', no sign, no exponent.
+bool ParseStep(std::string_view text, double* kilometers) {
+  const size_t point = text.find('.');
+  const std::string_view digits = "0123456789";
+  if (text.find_first_not_of(".0123456789") != std::string_view::npos ||
+      text.find_first_of(digits) == std::string_view::npos ||
+      (point != std::string_view::npos &&
+       text.find('.', point + 1) != std::string_view::npos)) {
+    return false;
+  }
+  double value = 0;
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return false;
+  if (!(value >= kShortestStep)) return false;
+  *kilometers = value;
+  return true;
+}
+
 // The option as written, without "=value".
 std::string OptionName(const char* written) {
   std::string name = written;
   return name.substr(0, name.find('='));
+}
+
+// The option getopt_long stopped at, for a message: a short one by its
+// letter (`code`), a long one as written.
+std::string Written(int code, const char* written) {
+  if (code > 0 && code < kFormatOption) {
+    return "-" + std::string(1, static_cast<char>(code));
+  }
+  return OptionName(written);
 }
 
 // What is wrong with the option getopt_long turned down: `code` is the
@@ -99,11 +132,7 @@ std::string UnknownOption(int code, const char* written) {
     return "option " + QuotedForMessage(OptionName(written)) +
            " takes no value";
   }
-  if (code != 0) {
-    return "unknown option " +
-           QuotedForMessage("-" + std::string(1, static_cast<char>(code)));
-  }
-  return "unknown option " + QuotedForMessage(OptionName(written));
+  return "unknown option " + QuotedForMessage(Written(code, written));
 }
 
 // Checks the operands against the mode and moves them into `options`.
@@ -171,32 +200,39 @@ const char kUsageText[] =
     "number alone).\n"
     "\n"
     "Options:\n"
-    "  --format=FORMAT  text (the dialogue's lines, the default), csv, json "
-    "(JSON\n"
-    "                   Lines), geojson (a FeatureCollection for a map) or "
-    "svg\n"
-    "                   (a picture of the route on the world)\n"
-    "  --model=MODEL    sphere (the dialogue's arithmetic, the default) or "
-    "wgs84\n"
-    "                   (the geodesic on the WGS84 ellipsoid)\n"
-    "  --course         text: a line of the initial and final courses\n"
-    "  --points=N       N points along each leg, both cities included (2 to "
-    "100000;\n"
-    "                   geojson and svg draw 64 unless told)\n"
-    "  --decimals=N     N decimals of distances and courses, 0 to 9 (1 "
-    "unless told)\n"
-    "  --explain        the figures behind one pair's distance, on both "
+    "  -f, --format=FORMAT  text (the dialogue's lines, the default), csv, "
+    "json\n"
+    "                       (JSON Lines), geojson (a FeatureCollection for a "
+    "map)\n"
+    "                       or svg (a picture of the route on the world)\n"
+    "  -m, --model=MODEL    sphere (the dialogue's arithmetic, the default) "
+    "or\n"
+    "                       wgs84 (the geodesic on the WGS84 ellipsoid)\n"
+    "      --course         text: a line of the initial and final courses\n"
+    "      --points=N       N points along each leg, both cities included (2 "
+    "to\n"
+    "                       100000; geojson and svg draw 64 unless told)\n"
+    "      --step=KM        instead, a point every KM kilometres along each "
+    "leg,\n"
+    "                       then its destination (KM 0.25 or more)\n"
+    "      --decimals=N     N decimals of distances and courses, 0 to 9 (1 "
+    "unless\n"
+    "                       told)\n"
+    "      --explain        the figures behind one pair's distance, on both "
     "models\n"
-    "  --direct         the direct problem, in any format but svg\n"
-    "  --batch [FILE]   read the pairs from FILE, or from standard input "
-    "when it\n"
-    "                   is absent or -\n"
-    "  --list [PREFIX]  the cities whose names begin with PREFIX, or all\n"
-    "  --help           this summary\n"
-    "  --version        the version\n"
+    "      --direct         the direct problem, in any format but svg\n"
+    "  -b, --batch [FILE]   read the lines from FILE, or from standard input "
+    "when\n"
+    "                       it is absent or -\n"
+    "  -l, --list [PREFIX]  the cities whose names begin with PREFIX, or all\n"
+    "  -h, --help           this summary\n"
+    "  -V, --version        the version\n"
     "\n"
-    "Exit status: 0 done; 1 a city not found or ambiguous, a bad batch "
-    "line, an\n"
+    "A short option's value is joined or the next word (-fcsv, -f csv); short\n"
+    "options bundle (-bfcsv), and FILE or PREFIX is never joined to -b or -l.\n"
+    "\n"
+    "Exit status: 0 done; 1 a city not found or ambiguous, a bad batch line, "
+    "an\n"
     "unreadable file or output that could not be written; 2 a usage error.\n";
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -237,6 +273,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr);
     if (code == -1) break;
     switch (code) {
+      case 'f':
       case kFormatOption:
         if (!ParseFormat(optarg, &options.format)) {
           parsed.usage_error = "unknown format " + QuotedForMessage(optarg) +
@@ -244,6 +281,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
           return parsed;
         }
         break;
+      case 'm':
       case kModelOption:
         if (!ParseModel(optarg, &options.model)) {
           parsed.usage_error = "unknown model " + QuotedForMessage(optarg) +
@@ -272,6 +310,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         options.decimals = *optarg - '0';
         decimals_given = true;
         break;
+      case kStepOption:
+        if (!ParseStep(optarg, &options.step_kilometers)) {
+          parsed.usage_error =
+              "--step takes kilometres, 0.25 or more, as "
+              "500 or 12.5, not " +
+              QuotedForMessage(optarg);
+          return parsed;
+        }
+        break;
       case kCourseOption:
         options.course = true;
         break;
@@ -281,30 +328,35 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       case kDirectOption:
         direct = true;
         break;
+      case 'b':
+      case 'l':
       case kBatchOption:
-      case kListOption:
+      case kListOption: {
+        const bool is_batch = code == 'b' || code == kBatchOption;
         // A second would have its file or prefix win or be lost unseen.
-        if (code == kBatchOption ? batch : list) {
+        if (is_batch ? batch : list) {
           parsed.usage_error =
-              std::string(code == kBatchOption ? "--batch" : "--list") +
-              " given twice";
+              std::string(is_batch ? "--batch" : "--list") + " given twice";
           return parsed;
         }
-        (code == kBatchOption ? batch : list) = true;
+        (is_batch ? batch : list) = true;
         if (optarg != nullptr) {
           value_given = true;
-          (code == kBatchOption ? options.file : options.prefix) = optarg;
+          (is_batch ? options.file : options.prefix) = optarg;
         }
         break;
+      }
+      case 'h':
       case kHelpOption:
         options.mode = Mode::kHelp;
         return parsed;
+      case 'V':
       case kVersionOption:
         options.mode = Mode::kVersion;
         return parsed;
       case ':':
         parsed.usage_error = "option " +
-                             QuotedForMessage(OptionName(last_read())) +
+                             QuotedForMessage(Written(optopt, last_read())) +
                              " needs a value";
         return parsed;
       default:  // '?'
@@ -336,10 +388,17 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                          std::string(batch ? "batch" : "list");
     return parsed;
   }
-  if (options.explain &&
-      (options.format != Format::kText || options.points != 0)) {
+  // Two spacings of the points: the one given last would win unseen.
+  if (options.points != 0 && options.step_kilometers > 0) {
+    parsed.usage_error = "--points and --step go apart";
+    return parsed;
+  }
+  if (options.explain && (options.format != Format::kText ||
+                          options.points != 0 || options.step_kilometers > 0)) {
     parsed.usage_error = std::string("--explain writes plain text; drop --") +
-                         (options.points != 0 ? "points" : "format");
+                         (options.points != 0           ? "points"
+                          : options.step_kilometers > 0 ? "step"
+                                                        : "format");
     return parsed;
   }
   if (options.explain && decimals_given) {

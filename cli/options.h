@@ -3,9 +3,11 @@
 // and --list only with '=', else the operand is taken; unique
 // abbreviations, "--" ends the options, options before or after the
 // operands; an argument that begins with '-' and a digit or '.', as a
-// southern latitude or a course, is an operand). Of a repeated value option the
-// last counts; --batch and
-// --list are given once.
+// southern latitude or a course, is an operand). The common ones have short
+// forms: -f FORMAT, -m MODEL (the value joined, -fcsv, or the next word),
+// -b, -l, -h and -V, which bundle (-bfcsv); -b and -l take their FILE or
+// PREFIX as the operand only. Of a repeated value option the last counts;
+// --batch and --list are given once.
 #ifndef AIRDIST_CLI_OPTIONS_H_
 #define AIRDIST_CLI_OPTIONS_H_
 
@@ -29,8 +31,12 @@ enum class Mode {
 // The most points along a leg.
 inline constexpr int kMostPoints = 100000;
 // The points along a leg in the geojson and svg formats unless --points
-// says.
+// or --step says.
 inline constexpr int kGeoJsonPoints = 64;
+// The shortest --step in kilometres: no leg (at most 20,040 km) then has
+// more than kMostPoints points.
+inline constexpr double kShortestStep = 0.25;
+static_assert(20040 / kShortestStep + 2 <= kMostPoints);
 
 struct Options {
   Mode mode = Mode::kRoute;
@@ -41,8 +47,12 @@ struct Options {
   // and svg formats then take kGeoJsonPoints).
   int points = 0;
   int decimals = 1;  // of distances and courses, 0 to 9
+  // Or a point every so many kilometres along each leg, then its
+  // destination; 0 for none. At most one of points and step_kilometers
+  // is given.
+  double step_kilometers = 0;
   // One pair of cities explained; only with the text format and without
-  // --points, --model or --course.
+  // --points, --step, --model or --course.
   bool explain = false;
   // kRoute: the cities, two or more. kDirect: the place, the course and
   // the distance, as written. kBatch: the file, "-" for standard

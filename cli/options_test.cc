@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace airdist {
@@ -156,6 +157,72 @@ INSTANTIATE_TEST_SUITE_P(
              Mode::kVersion,
              Format::kText,
              {},
+             ""},
+        // The short forms, each alone, with its value joined or as the next
+        // word, and bundled.
+        Case{"ShortFormatNextWord",
+             {"-f", "csv", "A", "B"},
+             Mode::kRoute,
+             Format::kCsv,
+             {"A", "B"},
+             ""},
+        Case{"ShortFormatJoined",
+             {"A", "-fcsv", "B"},
+             Mode::kRoute,
+             Format::kCsv,
+             {"A", "B"},
+             ""},
+        Case{"ShortBatch", {"-b"}, Mode::kBatch, Format::kText, {}, "-"},
+        Case{"ShortBatchFile",
+             {"-b", "pairs.txt"},
+             Mode::kBatch,
+             Format::kText,
+             {},
+             "pairs.txt"},
+        Case{"ShortBatchBundledWithFormat",
+             {"-bfjson", "pairs.txt"},
+             Mode::kBatch,
+             Format::kJson,
+             {},
+             "pairs.txt"},
+        Case{"ShortFormatThenBatchBundled",
+             {"-fgeojson", "-b", "pairs.txt"},
+             Mode::kBatch,
+             Format::kGeoJson,
+             {},
+             "pairs.txt"},
+        Case{"ShortList", {"-l"}, Mode::kList, Format::kText, {}, ""},
+        Case{"ShortListPrefix",
+             {"-l", "NEW"},
+             Mode::kList,
+             Format::kText,
+             {},
+             "NEW"},
+        Case{"ShortListBundledWithFormatNextWord",
+             {"NEW", "-lf", "csv"},
+             Mode::kList,
+             Format::kCsv,
+             {},
+             "NEW"},
+        Case{"ShortHelp", {"-h"}, Mode::kHelp, Format::kText, {}, ""},
+        Case{"ShortVersion", {"-V"}, Mode::kVersion, Format::kText, {}, ""},
+        Case{"ShortHelpBundledFirstWins",
+             {"-hV"},
+             Mode::kHelp,
+             Format::kText,
+             {},
+             ""},
+        Case{"ShortVersionBundledFirstWins",
+             {"-Vh"},
+             Mode::kVersion,
+             Format::kText,
+             {},
+             ""},
+        Case{"ShortAndLongLastWins",
+             {"-fcsv", "--format=json", "A", "B", "-f", "text"},
+             Mode::kRoute,
+             Format::kText,
+             {"A", "B"},
              ""}),
     [](const testing::TestParamInfo<Case>& param) { return param.param.name; });
 
@@ -282,6 +349,78 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ShortOptionEscaped",
                   {"-\x1b", "A", "B"},
                   "unknown option '-\\x1B'"},
+        // Short options: a missing value names the letter, even in a
+        // bundle; the value of -b and -l is never joined.
+        ErrorCase{"ShortMissingFormat",
+                  {"A", "B", "-f"},
+                  "option '-f' needs a value"},
+        ErrorCase{"ShortMissingModelInABundle",
+                  {"A", "B", "-bm"},
+                  "option '-m' needs a value"},
+        ErrorCase{"ShortUnknownFormat",
+                  {"-fxml", "A", "B"},
+                  "unknown format 'xml'; use text, csv, json, geojson or svg"},
+        ErrorCase{"ShortUnknownModel",
+                  {"-m", "grs80", "A", "B"},
+                  "unknown model 'grs80'; use sphere or wgs84"},
+        ErrorCase{"ShortUnknownInABundle",
+                  {"-bx", "pairs.txt"},
+                  "unknown option '-x'"},
+        ErrorCase{"ShortListPrefixJoined", {"-lNEW"}, "unknown option '-N'"},
+        ErrorCase{"ShortBatchTwice", {"-b", "--batch"}, "--batch given twice"},
+        ErrorCase{"ShortListTwiceInABundle", {"-ll"}, "--list given twice"},
+        ErrorCase{"ShortBatchAndList", {"-bl"}, "--batch and --list go apart"},
+        ErrorCase{"ShortCourseIsNone", {"-c", "A", "B"}, "unknown option '-c'"},
+        // --step: kilometres, as plain decimals, and not with --points.
+        ErrorCase{"StepAndPoints",
+                  {"--step=100", "--points=5", "A", "B"},
+                  "--points and --step go apart"},
+        ErrorCase{"PointsAndStep",
+                  {"A", "B", "--points", "5", "--step", "100"},
+                  "--points and --step go apart"},
+        ErrorCase{"StepTooShort",
+                  {"--step=0.2", "A", "B"},
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5, not "
+                  "'0.2'"},
+        ErrorCase{"StepZero",
+                  {"--step=0", "A", "B"},
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5, not "
+                  "'0'"},
+        ErrorCase{"StepNegative",
+                  {"--step=-100", "A", "B"},
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5, not "
+                  "'-100'"},
+        ErrorCase{"StepWithAUnit",
+                  {"--step=100mi", "A", "B"},
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5, not "
+                  "'100mi'"},
+        ErrorCase{"StepExponent",
+                  {"--step=1e3", "A", "B"},
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5, not "
+                  "'1e3'"},
+        ErrorCase{"StepTwoPoints",
+                  {"--step=1.2.3", "A", "B"},
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5, not "
+                  "'1.2.3'"},
+        ErrorCase{"StepOnlyAPoint",
+                  {"--step=.", "A", "B"},
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5, not "
+                  "'.'"},
+        ErrorCase{"StepNotANumber",
+                  {"--step=inf", "A", "B"},
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5, not "
+                  "'inf'"},
+        ErrorCase{"StepTooLarge",
+                  {"--step=1" + std::string(400, '0'), "A", "B"},
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5, not "
+                  "'1" +
+                      std::string(59, '0') + "...'"},
+        ErrorCase{"MissingStep",
+                  {"A", "B", "--step"},
+                  "option '--step' needs a value"},
+        ErrorCase{"ExplainStep",
+                  {"--explain", "--step=3", "A", "B"},
+                  "--explain writes plain text; drop --step"},
         ErrorCase{"LongValueCut",
                   {"--format=" + std::string(70, 'x')},
                   "unknown format '" + std::string(60, 'x') +
@@ -333,9 +472,35 @@ TEST(ParseOptionsTest, TheModelCourseAndPoints) {
   EXPECT_EQ(parsed.options.cities, (Args{"A", "B"}));
 
   EXPECT_EQ(ParseOptions({"--points=100000", "A", "B"}).options.points, 100000);
+  EXPECT_EQ(ParseOptions({"-m", "wgs84", "A", "B"}).options.model,
+            Model::kWgs84);
+  EXPECT_EQ(ParseOptions({"A", "B", "-mwgs84"}).options.model, Model::kWgs84);
   const ParsedOptions explain = ParseOptions({"--explain", "A", "B"});
   EXPECT_EQ(explain.usage_error, "");
   EXPECT_TRUE(explain.options.explain);
+}
+
+TEST(ParseOptionsTest, TheStep) {
+  EXPECT_EQ(ParseOptions({"A", "B"}).options.step_kilometers, 0);
+  for (const auto& [text, kilometers] :
+       {std::pair<const char*, double>{"500", 500},
+        {"12.5", 12.5},
+        {"0.25", 0.25},
+        {".5", 0.5},
+        {"7.", 7},
+        {"20000", 20000},
+        {"1000000", 1e6}}) {
+    const ParsedOptions parsed =
+        ParseOptions({"--format=geojson", std::string("--step=") + text, "A",
+                      "B", "-mwgs84"});
+    EXPECT_EQ(parsed.usage_error, "") << text;
+    EXPECT_EQ(parsed.options.step_kilometers, kilometers) << text;
+    EXPECT_EQ(parsed.options.points, 0) << text;
+    EXPECT_EQ(parsed.options.model, Model::kWgs84) << text;
+  }
+  EXPECT_EQ(ParseOptions({"--step", "100", "--step=200", "A", "B"})
+                .options.step_kilometers,
+            200);
 }
 
 TEST(ParseOptionsTest, ParsesTheSameTwiceInARow) {

@@ -98,41 +98,77 @@ double GeodesicCrossing(const LonLat& from, const LonLat& to, double side) {
   return latitude;
 }
 
-// `count` points, the cities at both ends as stored; `middle` fills the
-// others from their share of the way, 0 < share < 1. Two cities at the
-// same position give copies of it, whatever the arithmetic would drift to.
+// The distances along a leg of `kilometers` where its points go: `count`
+// at equal steps, or every `step` from the origin and then the end.
+struct Spacing {
+  int count = 2;
+  double step = 0;  // > 0 for a point every step
+};
+
+// A point's place along the leg.
+struct Stop {
+  double kilometers = 0;
+  long double share = 0;  // of the leg's length
+};
+
+std::vector<Stop> Stops(const Spacing& spacing, double kilometers) {
+  std::vector<Stop> stops;
+  if (spacing.step > 0) {
+    // A point closer to the end than a millionth of a step is the end
+    // itself, put off by rounding.
+    const double last = kilometers - spacing.step * 1e-6;
+    stops.push_back({0, 0});
+    for (double i = 1; i * spacing.step < last; ++i) {
+      const double along = i * spacing.step;
+      stops.push_back({along, static_cast<long double>(along) / kilometers});
+    }
+  } else {
+    const int count = std::max(spacing.count, 2);
+    for (int i = 0; i + 1 < count; ++i) {
+      const long double share =
+          static_cast<long double>(i) / static_cast<long double>(count - 1);
+      stops.push_back({static_cast<double>(kilometers * share), share});
+    }
+  }
+  stops.push_back({kilometers, 1});
+  return stops;
+}
+
+// The points of `spacing`, the cities at both ends as stored; `middle`
+// fills the others from their share of the way, 0 < share < 1. Two cities
+// at the same position give copies of it, whatever the arithmetic would
+// drift to.
 template <typename Middle>
 std::vector<PathPoint> Points(const CityRecord& origin,
-                              const CityRecord& destination, int count,
-                              double kilometers, Middle middle) {
-  count = std::max(count, 2);
+                              const CityRecord& destination,
+                              const Spacing& spacing, double kilometers,
+                              Middle middle) {
   const bool same_place = origin.latitude == destination.latitude &&
                           origin.longitude == destination.longitude;
-  std::vector<PathPoint> points(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    PathPoint& point = points[static_cast<size_t>(i)];
-    point.index = i;
-    const long double share =
-        static_cast<long double>(i) / static_cast<long double>(count - 1);
-    point.kilometers = static_cast<double>(kilometers * share);
-    if (i == 0 || i == count - 1 || same_place) {
+  const std::vector<Stop> stops = Stops(spacing, kilometers);
+  const size_t count = stops.size();
+  std::vector<PathPoint> points(count);
+  for (size_t i = 0; i < count; ++i) {
+    PathPoint& point = points[i];
+    point.index = static_cast<int>(i);
+    point.kilometers = stops[i].kilometers;
+    if (i == 0 || i + 1 == count || same_place) {
       const GeoPosition end =
           (i == 0 || same_place ? origin : destination).Position();
       point.latitude = end.latitude;
       point.longitude = end.longitude;
     } else {
-      middle(share, point);
+      middle(stops[i].share, point);
     }
   }
-  points.back().kilometers = kilometers;
   return points;
 }
 
-}  // namespace
-
-std::vector<PathPoint> SpherePath(const CityRecord& origin,
-                                  const CityRecord& destination, int count,
-                                  const AngleConstants& angles) {
+// The great circle through the dialogue's radians of the two cities.
+std::vector<PathPoint> SpherePoints(const CityRecord& origin,
+                                    const CityRecord& destination,
+                                    const Spacing& spacing,
+                                    const AngleConstants& angles) {
   const ChosenCity from = CityInRadians(origin, angles, kOriginChecks);
   const ChosenCity to = CityInRadians(destination, angles, kDestinationChecks);
   const long double kilometers =
@@ -148,7 +184,7 @@ std::vector<PathPoint> SpherePath(const CityRecord& origin,
   tangent = sine > 0 ? Scaled(tangent, 1 / sine) : North(from);
   const long double arc = atan2l(sine, cosine);
   const long double degrees = angles.degrees_per_radian;
-  return Points(origin, destination, count, static_cast<double>(kilometers),
+  return Points(origin, destination, spacing, static_cast<double>(kilometers),
                 [&](long double share, PathPoint& point) {
                   const long double angle = arc * share;
                   const Vector p = Sum(Scaled(start, cosl(angle)),
@@ -160,8 +196,9 @@ std::vector<PathPoint> SpherePath(const CityRecord& origin,
                 });
 }
 
-std::vector<PathPoint> GeodesicPath(const CityRecord& origin,
-                                    const CityRecord& destination, int count) {
+std::vector<PathPoint> GeodesicPoints(const CityRecord& origin,
+                                      const CityRecord& destination,
+                                      const Spacing& spacing) {
   const FloatShield shield;
   const GeoPosition from = origin.Position();
   const GeoPosition to = destination.Position();
@@ -169,12 +206,38 @@ std::vector<PathPoint> GeodesicPath(const CityRecord& origin,
       GeographicLib::Geodesic::WGS84().InverseLine(
           from.latitude, from.longitude, to.latitude, to.longitude);
   const double meters = line.Distance();
-  return Points(origin, destination, count, meters / 1000.0,
+  return Points(origin, destination, spacing, meters / 1000.0,
                 [&](long double share, PathPoint& point) {
                   line.Position(static_cast<double>(meters * share),
                                 point.latitude, point.longitude);
                   point.longitude += 0.0;  // -0 becomes +0
                 });
+}
+
+}  // namespace
+
+std::vector<PathPoint> SpherePath(const CityRecord& origin,
+                                  const CityRecord& destination, int count,
+                                  const AngleConstants& angles) {
+  return SpherePoints(origin, destination, Spacing{count, 0}, angles);
+}
+
+std::vector<PathPoint> GeodesicPath(const CityRecord& origin,
+                                    const CityRecord& destination, int count) {
+  return GeodesicPoints(origin, destination, Spacing{count, 0});
+}
+
+std::vector<PathPoint> SpherePathEvery(const CityRecord& origin,
+                                       const CityRecord& destination,
+                                       double step_kilometers,
+                                       const AngleConstants& angles) {
+  return SpherePoints(origin, destination, Spacing{2, step_kilometers}, angles);
+}
+
+std::vector<PathPoint> GeodesicPathEvery(const CityRecord& origin,
+                                         const CityRecord& destination,
+                                         double step_kilometers) {
+  return GeodesicPoints(origin, destination, Spacing{2, step_kilometers});
 }
 
 double CrossingLatitude(const LonLat& from, const LonLat& to, double side,

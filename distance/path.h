@@ -42,6 +42,21 @@ std::vector<PathPoint> SpherePath(const CityRecord& origin,
 std::vector<PathPoint> GeodesicPath(const CityRecord& origin,
                                     const CityRecord& destination, int count);
 
+// The same paths with a point every `step_kilometers` (> 0) along them
+// from the origin, at step x i kilometres, and then the destination, which
+// is always the last point: the last step is the rest of the leg, at most
+// a step (a point within a millionth of a step of the destination is
+// dropped for it). A step longer than the leg, or a leg of 0, gives the
+// two cities. The caller bounds the count: a leg of at most 20,040 km
+// has under 1 + 20,040 / step points.
+std::vector<PathPoint> SpherePathEvery(const CityRecord& origin,
+                                       const CityRecord& destination,
+                                       double step_kilometers,
+                                       const AngleConstants& angles);
+std::vector<PathPoint> GeodesicPathEvery(const CityRecord& origin,
+                                         const CityRecord& destination,
+                                         double step_kilometers);
+
 // A position as GeoJSON writes it: [longitude, latitude], east positive.
 struct LonLat {
   double longitude = 0;

@@ -152,6 +152,94 @@ TEST_F(PathTest, AZeroLegStaysPut) {
   }
 }
 
+// A point of a path as a row (longitudes west positive, singles: within a
+// metre), to measure from.
+CityRecord AsCity(const PathPoint& point) {
+  return {"P", static_cast<float>(point.latitude),
+          static_cast<float>(-point.longitude)};
+}
+
+// Every gap between neighbours is the step but the last, which is the
+// rest of the leg, more than nothing and at most a step; the distances
+// along are the steps'.
+TEST_F(PathTest, StepsOfDistanceOnBothModels) {
+  struct StepCase {
+    const char* origin;
+    const char* destination;
+    double step;
+    size_t points;
+  };
+  const StepCase kCases[] = {
+      {"LONDON", "PARIS", 50, 8},           // 339.7 km: 0, 50, ... 300, end
+      {"NOME", "TOKYO", 1000, 6},           // 4,808 km, across 180
+      {"TOKYO", "RIO DE JANEIRO", 2500, 9}  // 18,558 km
+  };
+  for (const StepCase& c : kCases) {
+    const CityRecord origin = TableCity(c.origin);
+    const CityRecord destination = TableCity(c.destination);
+    for (const Model model : {Model::kSphere, Model::kWgs84}) {
+      SCOPED_TRACE(std::string(c.origin) + " to " + c.destination +
+                   (model == Model::kSphere ? " on the sphere" : " on wgs84"));
+      const std::vector<PathPoint> points =
+          model == Model::kSphere
+              ? SpherePathEvery(origin, destination, c.step, angles_)
+              : GeodesicPathEvery(origin, destination, c.step);
+      ASSERT_EQ(points.size(), c.points);
+      ExpectEndsAtTheCities(points, origin, destination);
+      const double leg =
+          model == Model::kSphere
+              ? SpherePath(origin, destination, 2, angles_).back().kilometers
+              : SolveGeodesic(origin, destination).kilometers;
+      EXPECT_EQ(points.back().kilometers, leg);
+      for (size_t i = 1; i < points.size(); ++i) {
+        double gap = 0;
+        if (model == Model::kSphere) {
+          gap = 111.203 * ArcTo(AsCity(points[i - 1]), points[i]);
+        } else {
+          GeographicLib::Geodesic::WGS84().Inverse(
+              points[i - 1].latitude, points[i - 1].longitude,
+              points[i].latitude, points[i].longitude, gap);
+          gap /= 1000;
+        }
+        const double expected =
+            i + 1 < points.size()
+                ? c.step
+                : leg - c.step * static_cast<double>(points.size() - 2);
+        EXPECT_NEAR(gap, expected, model == Model::kSphere ? 0.02 : 1e-6) << i;
+        EXPECT_GT(expected, 0);
+        EXPECT_LE(expected, c.step);
+        if (i + 1 < points.size()) {
+          EXPECT_EQ(points[i].kilometers, c.step * static_cast<double>(i));
+        }
+      }
+    }
+  }
+}
+
+TEST_F(PathTest, AStepOfTheLegOrMoreGivesTheEnds) {
+  const CityRecord london = TableCity("LONDON");
+  const CityRecord paris = TableCity("PARIS");
+  const double sphere_leg =
+      SpherePath(london, paris, 2, angles_).back().kilometers;
+  const double wgs84_leg = SolveGeodesic(london, paris).kilometers;
+  for (const double step : {sphere_leg, 345.0, 1e9}) {
+    EXPECT_EQ(SpherePathEvery(london, paris, step, angles_).size(), 2u);
+    ExpectEndsAtTheCities(SpherePathEvery(london, paris, step, angles_), london,
+                          paris);
+  }
+  for (const double step : {wgs84_leg, 345.0, 1e9}) {
+    EXPECT_EQ(GeodesicPathEvery(london, paris, step).size(), 2u);
+  }
+  // A leg cut into exact quarters has no extra point a hair before its
+  // end, however the multiples round.
+  EXPECT_EQ(SpherePathEvery(london, paris, sphere_leg / 4, angles_).size(), 5u);
+  EXPECT_EQ(GeodesicPathEvery(london, paris, wgs84_leg / 4).size(), 5u);
+  EXPECT_EQ(SpherePathEvery(london, paris, sphere_leg / 3, angles_).size(), 4u);
+  // A leg of nothing is its two ends.
+  EXPECT_EQ(SpherePathEvery(london, london, 10, angles_).size(), 2u);
+  EXPECT_EQ(GeodesicPathEvery(london, london, 10).size(), 2u);
+}
+
 TEST_F(PathTest, FromPoleToPoleAlongAMeridian) {
   const std::vector<PathPoint> points =
       SpherePath({"N", 90, 0}, {"S", -90, 0}, 7, angles_);
