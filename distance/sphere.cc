@@ -50,6 +50,32 @@ long double EastwardDifference(float origin_longitude,
          static_cast<long double>(destination_longitude);
 }
 
+float ArcOfCosineExtended(float central_cosine, float degrees_per_radian) {
+  return static_cast<float>(static_cast<long double>(degrees_per_radian) *
+                            acosl(static_cast<long double>(central_cosine)));
+}
+
+float ArcOfCosine(float central_cosine, float degrees_per_radian) {
+  // A NaN or a cosine beyond 1 raises acosl's invalid operation.
+  if (!(std::fabs(central_cosine) <= 1.0f)) {
+    return ArcOfCosineExtended(central_cosine, degrees_per_radian);
+  }
+  // acos is within an ulp of the true arc and the product adds half of
+  // one: |arc - true| < 2^-51 |true|. acosl and its product are within a
+  // few units of the 64-bit significand. Both lie inside arc x (1 -+
+  // 2^-40), and a rounding to single, being monotonic, gives one single
+  // for the whole interval when it gives one for its two ends.
+  const double arc = static_cast<double>(degrees_per_radian) *
+                     std::acos(static_cast<double>(central_cosine));
+  constexpr double kMargin = 0x1p-40;
+  const double margin = arc * kMargin;
+  const auto low = static_cast<float>(arc - margin);
+  if (low != static_cast<float>(arc + margin)) {
+    return ArcOfCosineExtended(central_cosine, degrees_per_radian);
+  }
+  return low;
+}
+
 float ArcDegrees(const SphereCity& origin, const SphereCity& destination,
                  long double cos_east, const AngleConstants& angles) {
   const long double sines = destination.sin_latitude * origin.sin_latitude;
@@ -57,8 +83,7 @@ float ArcDegrees(const SphereCity& origin, const SphereCity& destination,
   const float central_cosine = static_cast<float>(sines + cosines * cos_east);
   StatementEndCheck(ErrorPosition::kCentralCosine);
   const float arc_degrees =
-      static_cast<float>(static_cast<long double>(angles.degrees_per_radian) *
-                         acosl(static_cast<long double>(central_cosine)));
+      ArcOfCosine(central_cosine, angles.degrees_per_radian);
   StatementEndCheck(ErrorPosition::kArcDegrees);
   return arc_degrees;
 }

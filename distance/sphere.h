@@ -92,6 +92,17 @@ SphereCity PrepareSphereCity(const CityRecord& city,
 long double EastwardDifference(float origin_longitude,
                                float destination_longitude);
 
+// The central angle of a central cosine, in degrees, as a single:
+// DegreesPerRadian x acosl(cosine) in extended precision, stored as a
+// single. Most cosines take the double acos instead, and only where its
+// product lies so far from the middle between two singles that the
+// extended one, much closer still to the true value, stores as the same
+// single; the rest, and every cosine outside -1 to 1, take acosl. The same
+// bits and the same watched flags as ArcOfCosineExtended, which is its
+// oracle.
+float ArcOfCosine(float central_cosine, float degrees_per_radian);
+float ArcOfCosineExtended(float central_cosine, float degrees_per_radian);
+
 // ArcDegrees of two prepared cities, given the cosine of their
 // EastwardDifference.
 float ArcDegrees(const SphereCity& origin, const SphereCity& destination,

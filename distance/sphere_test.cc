@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cfenv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 
+#include "cities/city_table.h"
 #include "support/run_time_error.h"
 
 namespace airdist {
@@ -71,6 +75,76 @@ TEST_F(SphereTest, CityInRadiansChecksTheLatitudeFirstWhereTold) {
       EXPECT_EQ(error.number, kOverflow);
       EXPECT_EQ(error.position, checks.latitude);
     }
+  }
+}
+
+// ArcOfCosine against its oracle, bit for bit, on one cosine.
+void ExpectSameArc(float cosine, const AngleConstants& angles) {
+  const float fast = ArcOfCosine(cosine, angles.degrees_per_radian);
+  const float oracle = ArcOfCosineExtended(cosine, angles.degrees_per_radian);
+  ASSERT_EQ(std::bit_cast<uint32_t>(fast), std::bit_cast<uint32_t>(oracle))
+      << "cosine " << std::hexfloat << cosine;
+}
+
+TEST_F(SphereTest, ArcOfCosineStoresWhatAcoslStoresForEveryLegOfTheTable) {
+  const CityTable& table = LoadBuiltInCities().table;
+  for (int16_t from = 1; from <= kCityCount; ++from) {
+    const SphereCity origin =
+        PrepareSphereCity(table.Record(from), angles_, kOriginChecks);
+    for (int16_t to = 1; to <= kCityCount; ++to) {
+      const SphereCity destination =
+          PrepareSphereCity(table.Record(to), angles_, kDestinationChecks);
+      const long double cos_east =
+          cosl(EastwardDifference(origin.longitude, destination.longitude));
+      const auto cosine = static_cast<float>(
+          destination.sin_latitude * origin.sin_latitude +
+          destination.cos_latitude * origin.cos_latitude * cos_east);
+      ExpectSameArc(cosine, angles_);
+    }
+  }
+}
+
+TEST_F(SphereTest, ArcOfCosineStoresWhatAcoslStoresAcrossTheSingles) {
+  // Each sign at a stride through the bit patterns up to 1, which samples
+  // every binade evenly; the neighbours of 1, 0 and 1/2; and cosines
+  // drawn evenly from -1 to 1, as legs give them.
+  for (uint32_t bits = 0; bits <= 0x3f800000u; bits += 997) {
+    ExpectSameArc(std::bit_cast<float>(bits), angles_);
+    ExpectSameArc(-std::bit_cast<float>(bits), angles_);
+  }
+  for (const float centre : {1.0f, 0.0f, 0.5f}) {
+    for (const float sign : {1.0f, -1.0f}) {
+      float below = centre * sign;
+      float above = below;
+      for (int i = 0; i < 100000; ++i) {
+        ExpectSameArc(below, angles_);
+        ExpectSameArc(above, angles_);
+        below = std::nextafter(below, -2.0f);
+        above = std::nextafter(above, 2.0f);
+      }
+    }
+  }
+  std::mt19937_64 random(16);
+  std::uniform_real_distribution<float> cosines(-1.0f, 1.0f);
+  for (int i = 0; i < 2000000; ++i) ExpectSameArc(cosines(random), angles_);
+}
+
+TEST_F(SphereTest, ArcOfCosineBeyondOneIsAcoslsInvalidOperation) {
+  for (const float cosine :
+       {std::nextafter(1.0f, 2.0f), -1.5f, std::nanf("")}) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_TRUE(std::isnan(ArcOfCosine(cosine, angles_.degrees_per_radian)));
+    EXPECT_TRUE(std::fetestexcept(FE_INVALID)) << cosine;
+  }
+  ResetArithmetic();
+}
+
+// Every single from -1 to 1, some 2.1 billion of them: minutes, so run by
+// hand (--gtest_also_run_disabled_tests) after a change of the C library.
+TEST_F(SphereTest, DISABLED_ArcOfCosineStoresWhatAcoslStoresForEverySingle) {
+  for (uint32_t bits = 0; bits <= 0x3f800000u; ++bits) {
+    ExpectSameArc(std::bit_cast<float>(bits), angles_);
+    ExpectSameArc(-std::bit_cast<float>(bits), angles_);
   }
 }
 
