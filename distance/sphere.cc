@@ -6,6 +6,43 @@
 #include "support/run_time_error.h"
 
 namespace airdist {
+namespace {
+
+// Whether a statement ends with its StatementEndCheck.
+enum Checks { kUnchecked, kChecked };
+
+template <Checks checks>
+void EndStatement(ErrorPosition where) {
+  if constexpr (checks == kChecked) StatementEndCheck(where);
+}
+
+template <Checks checks>
+float ArcDegreesOf(const SphereCity& origin, const SphereCity& destination,
+                   long double cos_east, const AngleConstants& angles) {
+  const long double sines = destination.sin_latitude * origin.sin_latitude;
+  const long double cosines = destination.cos_latitude * origin.cos_latitude;
+  const float central_cosine = static_cast<float>(sines + cosines * cos_east);
+  EndStatement<checks>(ErrorPosition::kCentralCosine);
+  const float arc_degrees =
+      ArcOfCosine(central_cosine, angles.degrees_per_radian);
+  EndStatement<checks>(ErrorPosition::kArcDegrees);
+  return arc_degrees;
+}
+
+template <Checks checks>
+SphereDistances DistancesOf(float arc_degrees) {
+  SphereDistances distances;
+  distances.arc_degrees = arc_degrees;
+  const long double arc = arc_degrees;
+  for (size_t i = 0; i < kDistanceUnits.size(); ++i) {
+    distances.in_units[i] =
+        static_cast<long double>(kDistanceUnits[i].per_degree) * arc;
+    EndStatement<checks>(kDistanceUnits[i].where);
+  }
+  return distances;
+}
+
+}  // namespace
 
 AngleConstants ComputeAngleConstants() {
   AngleConstants angles;
@@ -78,14 +115,7 @@ float ArcOfCosine(float central_cosine, float degrees_per_radian) {
 
 float ArcDegrees(const SphereCity& origin, const SphereCity& destination,
                  long double cos_east, const AngleConstants& angles) {
-  const long double sines = destination.sin_latitude * origin.sin_latitude;
-  const long double cosines = destination.cos_latitude * origin.cos_latitude;
-  const float central_cosine = static_cast<float>(sines + cosines * cos_east);
-  StatementEndCheck(ErrorPosition::kCentralCosine);
-  const float arc_degrees =
-      ArcOfCosine(central_cosine, angles.degrees_per_radian);
-  StatementEndCheck(ErrorPosition::kArcDegrees);
-  return arc_degrees;
+  return ArcDegreesOf<kChecked>(origin, destination, cos_east, angles);
 }
 
 float ArcDegrees(const ChosenCity& origin, const ChosenCity& destination,
@@ -97,15 +127,22 @@ float ArcDegrees(const ChosenCity& origin, const ChosenCity& destination,
 }
 
 SphereDistances DistancesOfArc(float arc_degrees) {
-  SphereDistances distances;
-  distances.arc_degrees = arc_degrees;
-  const long double arc = arc_degrees;
-  for (size_t i = 0; i < kDistanceUnits.size(); ++i) {
-    distances.in_units[i] =
-        static_cast<long double>(kDistanceUnits[i].per_degree) * arc;
-    StatementEndCheck(kDistanceUnits[i].where);
+  return DistancesOf<kChecked>(arc_degrees);
+}
+
+SphereDistances MeasureDistance(const SphereCity& origin,
+                                const SphereCity& destination,
+                                long double cos_east,
+                                const AngleConstants& angles) {
+  if (!ArithmeticFaultRaised()) {
+    const SphereDistances distances = DistancesOf<kUnchecked>(
+        ArcDegreesOf<kUnchecked>(origin, destination, cos_east, angles));
+    if (!ArithmeticFaultRaised()) return distances;
+    // Some statement faulted: the same statements again, checked, raise
+    // it where it happened.
+    ClearFloatingFlags();
   }
-  return distances;
+  return DistancesOfArc(ArcDegrees(origin, destination, cos_east, angles));
 }
 
 SphereDistances MeasureDistance(const ChosenCity& origin,

@@ -122,6 +122,14 @@ SphereDistances MeasureDistance(const ChosenCity& origin,
 // The distances of MeasureDistance for an arc of ArcDegrees.
 SphereDistances DistancesOfArc(float arc_degrees);
 
+// DistancesOfArc(ArcDegrees(origin, destination, cos_east, angles)): the
+// same figures, and the same error raised at the same statement, for two
+// looks at the status flags instead of a check at each of five statements.
+SphereDistances MeasureDistance(const SphereCity& origin,
+                                const SphereCity& destination,
+                                long double cos_east,
+                                const AngleConstants& angles);
+
 }  // namespace airdist
 
 #endif  // AIRDIST_DISTANCE_SPHERE_H_

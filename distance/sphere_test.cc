@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cfenv>
 #include <cmath>
@@ -137,6 +138,93 @@ TEST_F(SphereTest, ArcOfCosineBeyondOneIsAcoslsInvalidOperation) {
     EXPECT_TRUE(std::fetestexcept(FE_INVALID)) << cosine;
   }
   ResetArithmetic();
+}
+
+// What a leg's distances come to: their bits, or the error raised.
+struct Outcome {
+  uint32_t arc_bits = 0;
+  std::array<long double, kDistanceUnits.size()> in_units{};
+  int error = 0;
+  ErrorPosition position{};
+  bool operator==(const Outcome&) const = default;
+};
+
+template <typename Measure>
+Outcome OutcomeOf(Measure measure) {
+  Outcome outcome;
+  try {
+    const SphereDistances distances = measure();
+    outcome.arc_bits = std::bit_cast<uint32_t>(distances.arc_degrees);
+    outcome.in_units = distances.in_units;
+  } catch (const RunTimeError& error) {
+    outcome.error = error.number;
+    outcome.position = error.position;
+  }
+  ResetArithmetic();
+  return outcome;
+}
+
+// MeasureDistance against its oracle, each statement checked, on one leg,
+// after `before` (which may leave a fault behind).
+template <typename Before>
+void ExpectSameDistances(const SphereCity& origin,
+                         const SphereCity& destination, long double cos_east,
+                         const AngleConstants& angles, Before before) {
+  const Outcome oracle = OutcomeOf([&] {
+    before();
+    return DistancesOfArc(ArcDegrees(origin, destination, cos_east, angles));
+  });
+  const Outcome outcome = OutcomeOf([&] {
+    before();
+    return MeasureDistance(origin, destination, cos_east, angles);
+  });
+  EXPECT_EQ(outcome, oracle) << "error " << oracle.error;
+}
+
+TEST_F(SphereTest, MeasureDistanceGivesEveryLegOfTheTableAsEachCheckWould) {
+  const CityTable& table = LoadBuiltInCities().table;
+  for (int16_t from = 1; from <= kCityCount; ++from) {
+    const SphereCity origin =
+        PrepareSphereCity(table.Record(from), angles_, kOriginChecks);
+    for (int16_t to = 1; to <= kCityCount; ++to) {
+      const SphereCity destination =
+          PrepareSphereCity(table.Record(to), angles_, kDestinationChecks);
+      ExpectSameDistances(
+          origin, destination,
+          cosl(EastwardDifference(origin.longitude, destination.longitude)),
+          angles_, [] {});
+    }
+  }
+}
+
+TEST_F(SphereTest, MeasureDistanceRaisesWhatEachCheckWouldWhereItWould) {
+  const SphereCity plain = {0.5f, 0.25f, sinl(0.5L), cosl(0.5L)};
+  // Sines of 2 make a cosine of 4, beyond acosl's domain; sines of 1e3000
+  // overflow their product.
+  const SphereCity domain = {0.5f, 0.25f, 2.0L, 0.0L};
+  const SphereCity huge = {0.5f, 0.25f, 1e3000L, 0.0L};
+  const SphereCity nan = {0.5f, 0.25f, std::nanl(""), 0.0L};
+  const auto nothing = [] {};
+  ExpectSameDistances(plain, plain, 1.0L, angles_, nothing);
+  ExpectSameDistances(domain, domain, 1.0L, angles_, nothing);
+  ExpectSameDistances(huge, huge, 1.0L, angles_, nothing);
+  ExpectSameDistances(nan, plain, 1.0L, angles_, nothing);
+  // A fault left by an earlier statement, noted or only in the flags.
+  for (const SphereCity& city : {plain, domain, huge}) {
+    ExpectSameDistances(city, city, 1.0L, angles_,
+                        [] { NoteArithmeticFault(kDivisionByZero); });
+    ExpectSameDistances(city, city, 1.0L, angles_,
+                        [] { std::feraiseexcept(FE_OVERFLOW); });
+  }
+  // The oracle raises these, so the comparison compares errors.
+  EXPECT_EQ(OutcomeOf([&] {
+              return DistancesOfArc(ArcDegrees(huge, huge, 1.0L, angles_));
+            }).position,
+            ErrorPosition::kCentralCosine);
+  EXPECT_EQ(OutcomeOf([&] {
+              return DistancesOfArc(ArcDegrees(domain, domain, 1.0L, angles_));
+            }).position,
+            ErrorPosition::kArcDegrees);
 }
 
 // Every single from -1 to 1, some 2.1 billion of them: minutes, so run by
