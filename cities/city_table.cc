@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "cities/city_list.h"
+#include "cities/name_index.h"
 #include "support/error_position.h"
 #include "support/run_time_error.h"
 
@@ -74,9 +75,12 @@ constexpr BuiltInCities BuildBuiltInCities() {
 }
 
 constexpr BuiltInCities kBuiltInCities = BuildBuiltInCities();
+constexpr NameIndex kBuiltInNameIndex = BuildNameIndex(kBuiltInCities.table);
 
 }  // namespace
 
 const BuiltInCities& LoadBuiltInCities() { return kBuiltInCities; }
+
+const NameIndex& BuiltInNameIndex() { return kBuiltInNameIndex; }
 
 }  // namespace airdist

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "cities/city_list.h"
+#include "cities/name_index.h"
 #include "support/run_time_error.h"
 
 namespace airdist {
@@ -139,6 +140,20 @@ TEST_F(FilledTable, LoadBuiltInCitiesIsTheReservedAndFilledTable) {
     EXPECT_EQ(Bits(loaded.table.latitudes[n]), Bits(table_.latitudes[n])) << n;
     EXPECT_EQ(Bits(loaded.table.longitudes[n]), Bits(table_.longitudes[n]))
         << n;
+  }
+}
+
+TEST_F(FilledTable, BuiltInNameIndexIsTheFilledTablesIndex) {
+  const NameIndex index = BuildNameIndex(table_);
+  EXPECT_TRUE(index == BuiltInNameIndex());
+  // It is an index: names ascend, and each name's slot holds it.
+  for (size_t i = 1; i < index.by_name.size(); ++i) {
+    EXPECT_LE(table_.names[N(index.by_name[i - 1])],
+              table_.names[N(index.by_name[i])]);
+  }
+  for (int16_t n = 1; n <= kCityCount; ++n) {
+    const size_t slot = index.ExactSlot(table_, table_.names[N(n)]);
+    EXPECT_EQ(table_.names[N(index.exact[slot])], table_.names[N(n)]);
   }
 }
 

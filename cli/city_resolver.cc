@@ -37,15 +37,6 @@ int NumberWritten(std::string_view text) {
   return value >= 1 && value <= kCityCount ? static_cast<int>(value) : -1;
 }
 
-// FNV-1a: a few multiplications for a name of a few bytes.
-size_t NameHash(std::string_view name) {
-  uint64_t hash = 14695981039346656037ULL;
-  for (const char c : name) {
-    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-  }
-  return static_cast<size_t>(hash ^ (hash >> 32));
-}
-
 char UpperLetter(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -93,61 +84,13 @@ std::string ListOfCities(const CityTable& table,
   return list;
 }
 
-CityResolver::CityResolver(const CityTable& table) : table_(table) {
-  by_name_.reserve(static_cast<size_t>(kCityCount));
-  for (int16_t n = 1; n <= kCityCount; ++n) by_name_.push_back(n);
-  // The table is in name order but for a few rows: an insertion sort moves
-  // just those, at start-up cost of a few comparisons a row.
-  for (size_t i = 1; i < by_name_.size(); ++i) {
-    const int16_t row = by_name_[i];
-    const std::string_view name = table.names[static_cast<size_t>(row)];
-    size_t j = i;
-    for (;
-         j > 0 && name < std::string_view(
-                             table.names[static_cast<size_t>(by_name_[j - 1])]);
-         --j) {
-      by_name_[j] = by_name_[j - 1];
-    }
-    by_name_[j] = row;
-  }
-}
-
-void CityResolver::BuildExact() const {
-  exact_.assign(kExactSlots, 0);
-  exact_city_.assign(kExactSlots, 0);
-  // A name's rows are neighbours in name order: one pass finds each
-  // name's city, the lowest of its rows when all are twins, else 0.
-  for (size_t i = 0; i < by_name_.size();) {
-    const int16_t first = by_name_[i];
-    const std::string_view name = table_.names[static_cast<size_t>(first)];
-    int16_t city = first;
-    size_t end = i + 1;
-    for (; end < by_name_.size() &&
-           table_.names[static_cast<size_t>(by_name_[end])] == name;
-         ++end) {
-      const auto row = static_cast<size_t>(by_name_[end]);
-      const bool twin = table_.latitudes[row] ==
-                            table_.latitudes[static_cast<size_t>(first)] &&
-                        table_.longitudes[row] ==
-                            table_.longitudes[static_cast<size_t>(first)];
-      city = twin && city != 0 ? std::min(city, by_name_[end]) : 0;
-    }
-    const size_t slot = ExactSlot(name);
-    exact_[slot] = first;
-    exact_city_[slot] = city;
-    i = end;
-  }
-}
-
-size_t CityResolver::ExactSlot(std::string_view name) const {
-  size_t slot = NameHash(name) & (kExactSlots - 1);
-  while (exact_[slot] != 0 &&
-         std::string_view(table_.names[static_cast<size_t>(exact_[slot])]) !=
-             name) {
-    slot = (slot + 1) & (kExactSlots - 1);
-  }
-  return slot;
-}
+CityResolver::CityResolver(const CityTable& table)
+    : table_(table),
+      own_index_(
+          &table == &LoadBuiltInCities().table
+              ? nullptr
+              : std::make_unique<const NameIndex>(BuildNameIndex(table))),
+      index_(own_index_ ? *own_index_ : BuiltInNameIndex()) {}
 
 int16_t CityResolver::Find(std::string_view text) const {
   text = TrimBlanks(text);
@@ -155,26 +98,27 @@ int16_t CityResolver::Find(std::string_view text) const {
   if (const int number = NumberWritten(text); number != 0) {
     return static_cast<int16_t>(number > 0 ? number : 0);
   }
-  if (exact_.empty()) BuildExact();  // the batch's alone: not at start-up
   char upper[32];
   if (text.size() > sizeof upper) return 0;  // longer than any name
   for (size_t i = 0; i < text.size(); ++i) upper[i] = UpperLetter(text[i]);
   const std::string_view name(upper, text.size());
-  if (const size_t slot = ExactSlot(name); exact_[slot] != 0) {
-    return exact_city_[slot];
+  if (const size_t slot = index_.ExactSlot(table_, name);
+      index_.exact[slot] != 0) {
+    return index_.exact_city[slot];
   }
   const auto name_of = [this](int16_t n) {
     return std::string_view(table_.names[static_cast<size_t>(n)]);
   };
   auto row = std::lower_bound(
-      by_name_.begin(), by_name_.end(), name,
+      index_.by_name.begin(), index_.by_name.end(), name,
       [&](int16_t n, std::string_view p) { return name_of(n) < p; });
-  if (row == by_name_.end() || !name_of(*row).starts_with(name)) return 0;
+  if (row == index_.by_name.end() || !name_of(*row).starts_with(name)) return 0;
   // One city when every row of the range is the first's twin; then the
   // lowest CityNumber, as Resolve takes the first in table order.
   const CityRecord first = table_.Record(*row);
   int16_t lowest = *row;
-  for (; row != by_name_.end() && name_of(*row).starts_with(name); ++row) {
+  for (; row != index_.by_name.end() && name_of(*row).starts_with(name);
+       ++row) {
     if (name_of(*row) != first.name ||
         table_.latitudes[static_cast<size_t>(*row)] != first.latitude ||
         table_.longitudes[static_cast<size_t>(*row)] != first.longitude) {
@@ -187,12 +131,12 @@ int16_t CityResolver::Find(std::string_view text) const {
 
 std::vector<int16_t> CityResolver::Prefixed(std::string_view prefix) const {
   auto row = std::lower_bound(
-      by_name_.begin(), by_name_.end(), prefix,
+      index_.by_name.begin(), index_.by_name.end(), prefix,
       [this](int16_t n, std::string_view p) {
         return std::string_view(table_.names[static_cast<size_t>(n)]) < p;
       });
   std::vector<int16_t> rows;
-  for (; row != by_name_.end() &&
+  for (; row != index_.by_name.end() &&
          std::string_view(table_.names[static_cast<size_t>(*row)])
                  .substr(0, prefix.size()) == prefix;
        ++row) {

@@ -11,11 +11,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cities/city_table.h"
+#include "cities/name_index.h"
 
 namespace airdist {
 
@@ -34,7 +36,8 @@ inline constexpr size_t kListedSuggestions = 5;
 
 class CityResolver {
  public:
-  // `table` must be filled and outlive the resolver.
+  // `table` must be filled and outlive the resolver. The built-in table's
+  // index was made at compile time; any other's is made here.
   explicit CityResolver(const CityTable& table);
 
   Resolution Resolve(std::string_view text) const;
@@ -69,20 +72,9 @@ class CityResolver {
   Resolution FromMatches(std::string_view text,
                          const std::vector<int16_t>& rows) const;
 
-  // The slot of `name` (upper case) in exact_: its own, or the empty one
-  // where it would go.
-  size_t ExactSlot(std::string_view name) const;
-  // Fills exact_ and exact_city_, on the first Find.
-  void BuildExact() const;
-
   const CityTable& table_;
-  std::vector<int16_t> by_name_;  // every CityNumber, sorted by name
-  // Open addressing by name: each slot 0 (empty) or a CityNumber whose
-  // name is the key; exact_city_ holds, for that slot, the city Resolve
-  // gives for the name, or 0 when the name is ambiguous.
-  static constexpr size_t kExactSlots = 1024;  // a power of two, > 2 x rows
-  mutable std::vector<int16_t> exact_;
-  mutable std::vector<int16_t> exact_city_;
+  std::unique_ptr<const NameIndex> own_index_;  // for a table not built in
+  const NameIndex& index_;
 };
 
 // Blanks and tabs at both ends removed.

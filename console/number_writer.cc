@@ -9,6 +9,7 @@
 #include "console/console_output.h"
 #include "console/picture.h"
 #include "console/power_of_ten.h"
+#include "console/tabled_powers.h"
 #include "support/text.h"
 
 namespace airdist {
@@ -24,21 +25,9 @@ constexpr long double kPastAll16Digits = 1e16L;
 constexpr long double kLargestSafeExponent = 16000.0L;
 constexpr int kExponentShift = 1024;
 
-// PowerOfTen(k) for the k that magnitudes from about 1e-50 to 1e60 need;
-// outside 0..18 PowerOfTen calls exp2l, most of the cost of a number.
-constexpr int kLowestTabled = -48;
-constexpr int kHighestTabled = 64;
-
 long double TabledPowerOfTen(int k) {
-  static const auto kTable = [] {
-    std::array<long double, kHighestTabled - kLowestTabled + 1> table{};
-    for (int i = kLowestTabled; i <= kHighestTabled; ++i) {
-      table[static_cast<size_t>(i - kLowestTabled)] = PowerOfTen(i);
-    }
-    return table;
-  }();
-  if (k >= kLowestTabled && k <= kHighestTabled) {
-    return kTable[static_cast<size_t>(k - kLowestTabled)];
+  if (k >= kLowestTabledPower && k <= kHighestTabledPower) {
+    return kTabledPowersOfTen[static_cast<size_t>(k - kLowestTabledPower)];
   }
   return PowerOfTen(k);
 }
@@ -234,7 +223,7 @@ int DecimalExponentOf(int binary_exponent) {
   }
 
   const int k = 15 - e10;
-  if (k < kLowestTabled || k > kHighestTabled) {
+  if (k < kLowestTabledPower || k > kHighestTabledPower) {
     return SixteenDigitsByLibrary(value);
   }
   long double scaled = fabsl(value) * TabledPowerOfTen(k);

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
 
 #include "console/picture.h"
+#include "console/power_of_ten.h"
+#include "console/tabled_powers.h"
+#include "support/run_time_error.h"
 
 namespace airdist {
 namespace {
@@ -25,6 +29,17 @@ std::string WrittenUnpadded(const NumberField& field, long double value) {
 std::string FixedPicture(int places) {
   return std::string(15, '#') + "." +
          std::string(static_cast<size_t>(places), '#');
+}
+
+TEST(NumberFieldTest, TabledPowersAreWhatPowerOfTenGives) {
+  ResetArithmetic();
+  for (int k = kLowestTabledPower; k <= kHighestTabledPower; ++k) {
+    const long double power = PowerOfTen(k);
+    const long double tabled =
+        kTabledPowersOfTen[static_cast<size_t>(k - kLowestTabledPower)];
+    // The 80 bits of the value, not the padding after them.
+    EXPECT_EQ(std::memcmp(&power, &tabled, 10), 0) << "10^" << k;
+  }
 }
 
 TEST(NumberFieldTest, ReadsThePictureOnce) {

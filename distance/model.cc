@@ -41,7 +41,7 @@ LegFigures MeasureSphereLeg(const SphereCity& origin,
   const long double sin_east = sinl(east);
   const long double cos_east = cosl(east);
   const SphereDistances distances =
-      DistancesOfArc(ArcDegrees(origin, destination, cos_east, angles));
+      MeasureDistance(origin, destination, cos_east, angles);
   LegFigures figures;
   figures.arc_degrees = distances.arc_degrees;
   figures.statute_miles = distances.in_units[0];

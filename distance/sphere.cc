@@ -6,6 +6,43 @@
 #include "support/run_time_error.h"
 
 namespace airdist {
+namespace {
+
+// Whether a statement ends with its StatementEndCheck.
+enum Checks { kUnchecked, kChecked };
+
+template <Checks checks>
+void EndStatement(ErrorPosition where) {
+  if constexpr (checks == kChecked) StatementEndCheck(where);
+}
+
+template <Checks checks>
+float ArcDegreesOf(const SphereCity& origin, const SphereCity& destination,
+                   long double cos_east, const AngleConstants& angles) {
+  const long double sines = destination.sin_latitude * origin.sin_latitude;
+  const long double cosines = destination.cos_latitude * origin.cos_latitude;
+  const float central_cosine = static_cast<float>(sines + cosines * cos_east);
+  EndStatement<checks>(ErrorPosition::kCentralCosine);
+  const float arc_degrees =
+      ArcOfCosine(central_cosine, angles.degrees_per_radian);
+  EndStatement<checks>(ErrorPosition::kArcDegrees);
+  return arc_degrees;
+}
+
+template <Checks checks>
+SphereDistances DistancesOf(float arc_degrees) {
+  SphereDistances distances;
+  distances.arc_degrees = arc_degrees;
+  const long double arc = arc_degrees;
+  for (size_t i = 0; i < kDistanceUnits.size(); ++i) {
+    distances.in_units[i] =
+        static_cast<long double>(kDistanceUnits[i].per_degree) * arc;
+    EndStatement<checks>(kDistanceUnits[i].where);
+  }
+  return distances;
+}
+
+}  // namespace
 
 AngleConstants ComputeAngleConstants() {
   AngleConstants angles;
@@ -50,17 +87,35 @@ long double EastwardDifference(float origin_longitude,
          static_cast<long double>(destination_longitude);
 }
 
+float ArcOfCosineExtended(float central_cosine, float degrees_per_radian) {
+  return static_cast<float>(static_cast<long double>(degrees_per_radian) *
+                            acosl(static_cast<long double>(central_cosine)));
+}
+
+float ArcOfCosine(float central_cosine, float degrees_per_radian) {
+  // A NaN or a cosine beyond 1 raises acosl's invalid operation.
+  if (!(std::fabs(central_cosine) <= 1.0f)) {
+    return ArcOfCosineExtended(central_cosine, degrees_per_radian);
+  }
+  // acos is within an ulp of the true arc and the product adds half of
+  // one: |arc - true| < 2^-51 |true|. acosl and its product are within a
+  // few units of the 64-bit significand. Both lie inside arc x (1 -+
+  // 2^-40), and a rounding to single, being monotonic, gives one single
+  // for the whole interval when it gives one for its two ends.
+  const double arc = static_cast<double>(degrees_per_radian) *
+                     std::acos(static_cast<double>(central_cosine));
+  constexpr double kMargin = 0x1p-40;
+  const double margin = arc * kMargin;
+  const auto low = static_cast<float>(arc - margin);
+  if (low != static_cast<float>(arc + margin)) {
+    return ArcOfCosineExtended(central_cosine, degrees_per_radian);
+  }
+  return low;
+}
+
 float ArcDegrees(const SphereCity& origin, const SphereCity& destination,
                  long double cos_east, const AngleConstants& angles) {
-  const long double sines = destination.sin_latitude * origin.sin_latitude;
-  const long double cosines = destination.cos_latitude * origin.cos_latitude;
-  const float central_cosine = static_cast<float>(sines + cosines * cos_east);
-  StatementEndCheck(ErrorPosition::kCentralCosine);
-  const float arc_degrees =
-      static_cast<float>(static_cast<long double>(angles.degrees_per_radian) *
-                         acosl(static_cast<long double>(central_cosine)));
-  StatementEndCheck(ErrorPosition::kArcDegrees);
-  return arc_degrees;
+  return ArcDegreesOf<kChecked>(origin, destination, cos_east, angles);
 }
 
 float ArcDegrees(const ChosenCity& origin, const ChosenCity& destination,
@@ -72,15 +127,22 @@ float ArcDegrees(const ChosenCity& origin, const ChosenCity& destination,
 }
 
 SphereDistances DistancesOfArc(float arc_degrees) {
-  SphereDistances distances;
-  distances.arc_degrees = arc_degrees;
-  const long double arc = arc_degrees;
-  for (size_t i = 0; i < kDistanceUnits.size(); ++i) {
-    distances.in_units[i] =
-        static_cast<long double>(kDistanceUnits[i].per_degree) * arc;
-    StatementEndCheck(kDistanceUnits[i].where);
+  return DistancesOf<kChecked>(arc_degrees);
+}
+
+SphereDistances MeasureDistance(const SphereCity& origin,
+                                const SphereCity& destination,
+                                long double cos_east,
+                                const AngleConstants& angles) {
+  if (!ArithmeticFaultRaised()) {
+    const SphereDistances distances = DistancesOf<kUnchecked>(
+        ArcDegreesOf<kUnchecked>(origin, destination, cos_east, angles));
+    if (!ArithmeticFaultRaised()) return distances;
+    // Some statement faulted: the same statements again, checked, raise
+    // it where it happened.
+    ClearFloatingFlags();
   }
-  return distances;
+  return DistancesOfArc(ArcDegrees(origin, destination, cos_east, angles));
 }
 
 SphereDistances MeasureDistance(const ChosenCity& origin,

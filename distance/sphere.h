@@ -92,6 +92,17 @@ SphereCity PrepareSphereCity(const CityRecord& city,
 long double EastwardDifference(float origin_longitude,
                                float destination_longitude);
 
+// The central angle of a central cosine, in degrees, as a single:
+// DegreesPerRadian x acosl(cosine) in extended precision, stored as a
+// single. Most cosines take the double acos instead, and only where its
+// product lies so far from the middle between two singles that the
+// extended one, much closer still to the true value, stores as the same
+// single; the rest, and every cosine outside -1 to 1, take acosl. The same
+// bits and the same watched flags as ArcOfCosineExtended, which is its
+// oracle.
+float ArcOfCosine(float central_cosine, float degrees_per_radian);
+float ArcOfCosineExtended(float central_cosine, float degrees_per_radian);
+
 // ArcDegrees of two prepared cities, given the cosine of their
 // EastwardDifference.
 float ArcDegrees(const SphereCity& origin, const SphereCity& destination,
@@ -110,6 +121,14 @@ SphereDistances MeasureDistance(const ChosenCity& origin,
 
 // The distances of MeasureDistance for an arc of ArcDegrees.
 SphereDistances DistancesOfArc(float arc_degrees);
+
+// DistancesOfArc(ArcDegrees(origin, destination, cos_east, angles)): the
+// same figures, and the same error raised at the same statement, for two
+// looks at the status flags instead of a check at each of five statements.
+SphereDistances MeasureDistance(const SphereCity& origin,
+                                const SphereCity& destination,
+                                long double cos_east,
+                                const AngleConstants& angles);
 
 }  // namespace airdist
 

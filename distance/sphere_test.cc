@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
+#include <cfenv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 
+#include "cities/city_table.h"
 #include "support/run_time_error.h"
 
 namespace airdist {
@@ -71,6 +76,163 @@ TEST_F(SphereTest, CityInRadiansChecksTheLatitudeFirstWhereTold) {
       EXPECT_EQ(error.number, kOverflow);
       EXPECT_EQ(error.position, checks.latitude);
     }
+  }
+}
+
+// ArcOfCosine against its oracle, bit for bit, on one cosine.
+void ExpectSameArc(float cosine, const AngleConstants& angles) {
+  const float fast = ArcOfCosine(cosine, angles.degrees_per_radian);
+  const float oracle = ArcOfCosineExtended(cosine, angles.degrees_per_radian);
+  ASSERT_EQ(std::bit_cast<uint32_t>(fast), std::bit_cast<uint32_t>(oracle))
+      << "cosine " << std::hexfloat << cosine;
+}
+
+TEST_F(SphereTest, ArcOfCosineStoresWhatAcoslStoresForEveryLegOfTheTable) {
+  const CityTable& table = LoadBuiltInCities().table;
+  for (int16_t from = 1; from <= kCityCount; ++from) {
+    const SphereCity origin =
+        PrepareSphereCity(table.Record(from), angles_, kOriginChecks);
+    for (int16_t to = 1; to <= kCityCount; ++to) {
+      const SphereCity destination =
+          PrepareSphereCity(table.Record(to), angles_, kDestinationChecks);
+      const long double cos_east =
+          cosl(EastwardDifference(origin.longitude, destination.longitude));
+      const auto cosine = static_cast<float>(
+          destination.sin_latitude * origin.sin_latitude +
+          destination.cos_latitude * origin.cos_latitude * cos_east);
+      ExpectSameArc(cosine, angles_);
+    }
+  }
+}
+
+TEST_F(SphereTest, ArcOfCosineStoresWhatAcoslStoresAcrossTheSingles) {
+  // Each sign at a stride through the bit patterns up to 1, which samples
+  // every binade evenly; the neighbours of 1, 0 and 1/2; and cosines
+  // drawn evenly from -1 to 1, as legs give them.
+  for (uint32_t bits = 0; bits <= 0x3f800000u; bits += 997) {
+    ExpectSameArc(std::bit_cast<float>(bits), angles_);
+    ExpectSameArc(-std::bit_cast<float>(bits), angles_);
+  }
+  for (const float centre : {1.0f, 0.0f, 0.5f}) {
+    for (const float sign : {1.0f, -1.0f}) {
+      float below = centre * sign;
+      float above = below;
+      for (int i = 0; i < 100000; ++i) {
+        ExpectSameArc(below, angles_);
+        ExpectSameArc(above, angles_);
+        below = std::nextafter(below, -2.0f);
+        above = std::nextafter(above, 2.0f);
+      }
+    }
+  }
+  std::mt19937_64 random(16);
+  std::uniform_real_distribution<float> cosines(-1.0f, 1.0f);
+  for (int i = 0; i < 2000000; ++i) ExpectSameArc(cosines(random), angles_);
+}
+
+TEST_F(SphereTest, ArcOfCosineBeyondOneIsAcoslsInvalidOperation) {
+  for (const float cosine :
+       {std::nextafter(1.0f, 2.0f), -1.5f, std::nanf("")}) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_TRUE(std::isnan(ArcOfCosine(cosine, angles_.degrees_per_radian)));
+    EXPECT_TRUE(std::fetestexcept(FE_INVALID)) << cosine;
+  }
+  ResetArithmetic();
+}
+
+// What a leg's distances come to: their bits, or the error raised.
+struct Outcome {
+  uint32_t arc_bits = 0;
+  std::array<long double, kDistanceUnits.size()> in_units{};
+  int error = 0;
+  ErrorPosition position{};
+  bool operator==(const Outcome&) const = default;
+};
+
+template <typename Measure>
+Outcome OutcomeOf(Measure measure) {
+  Outcome outcome;
+  try {
+    const SphereDistances distances = measure();
+    outcome.arc_bits = std::bit_cast<uint32_t>(distances.arc_degrees);
+    outcome.in_units = distances.in_units;
+  } catch (const RunTimeError& error) {
+    outcome.error = error.number;
+    outcome.position = error.position;
+  }
+  ResetArithmetic();
+  return outcome;
+}
+
+// MeasureDistance against its oracle, each statement checked, on one leg,
+// after `before` (which may leave a fault behind).
+template <typename Before>
+void ExpectSameDistances(const SphereCity& origin,
+                         const SphereCity& destination, long double cos_east,
+                         const AngleConstants& angles, Before before) {
+  const Outcome oracle = OutcomeOf([&] {
+    before();
+    return DistancesOfArc(ArcDegrees(origin, destination, cos_east, angles));
+  });
+  const Outcome outcome = OutcomeOf([&] {
+    before();
+    return MeasureDistance(origin, destination, cos_east, angles);
+  });
+  EXPECT_EQ(outcome, oracle) << "error " << oracle.error;
+}
+
+TEST_F(SphereTest, MeasureDistanceGivesEveryLegOfTheTableAsEachCheckWould) {
+  const CityTable& table = LoadBuiltInCities().table;
+  for (int16_t from = 1; from <= kCityCount; ++from) {
+    const SphereCity origin =
+        PrepareSphereCity(table.Record(from), angles_, kOriginChecks);
+    for (int16_t to = 1; to <= kCityCount; ++to) {
+      const SphereCity destination =
+          PrepareSphereCity(table.Record(to), angles_, kDestinationChecks);
+      ExpectSameDistances(
+          origin, destination,
+          cosl(EastwardDifference(origin.longitude, destination.longitude)),
+          angles_, [] {});
+    }
+  }
+}
+
+TEST_F(SphereTest, MeasureDistanceRaisesWhatEachCheckWouldWhereItWould) {
+  const SphereCity plain = {0.5f, 0.25f, sinl(0.5L), cosl(0.5L)};
+  // Sines of 2 make a cosine of 4, beyond acosl's domain; sines of 1e3000
+  // overflow their product.
+  const SphereCity domain = {0.5f, 0.25f, 2.0L, 0.0L};
+  const SphereCity huge = {0.5f, 0.25f, 1e3000L, 0.0L};
+  const SphereCity nan = {0.5f, 0.25f, std::nanl(""), 0.0L};
+  const auto nothing = [] {};
+  ExpectSameDistances(plain, plain, 1.0L, angles_, nothing);
+  ExpectSameDistances(domain, domain, 1.0L, angles_, nothing);
+  ExpectSameDistances(huge, huge, 1.0L, angles_, nothing);
+  ExpectSameDistances(nan, plain, 1.0L, angles_, nothing);
+  // A fault left by an earlier statement, noted or only in the flags.
+  for (const SphereCity& city : {plain, domain, huge}) {
+    ExpectSameDistances(city, city, 1.0L, angles_,
+                        [] { NoteArithmeticFault(kDivisionByZero); });
+    ExpectSameDistances(city, city, 1.0L, angles_,
+                        [] { std::feraiseexcept(FE_OVERFLOW); });
+  }
+  // The oracle raises these, so the comparison compares errors.
+  EXPECT_EQ(OutcomeOf([&] {
+              return DistancesOfArc(ArcDegrees(huge, huge, 1.0L, angles_));
+            }).position,
+            ErrorPosition::kCentralCosine);
+  EXPECT_EQ(OutcomeOf([&] {
+              return DistancesOfArc(ArcDegrees(domain, domain, 1.0L, angles_));
+            }).position,
+            ErrorPosition::kArcDegrees);
+}
+
+// Every single from -1 to 1, some 2.1 billion of them: minutes, so run by
+// hand (--gtest_also_run_disabled_tests) after a change of the C library.
+TEST_F(SphereTest, DISABLED_ArcOfCosineStoresWhatAcoslStoresForEverySingle) {
+  for (uint32_t bits = 0; bits <= 0x3f800000u; ++bits) {
+    ExpectSameArc(std::bit_cast<float>(bits), angles_);
+    ExpectSameArc(-std::bit_cast<float>(bits), angles_);
   }
 }
 

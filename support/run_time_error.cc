@@ -37,6 +37,12 @@ int PendingArithmeticError() {
   return pending_error;
 }
 
+bool ArithmeticFaultRaised() {
+  return pending_error != 0 || std::fetestexcept(kWatchedFlags) != 0;
+}
+
+void ClearFloatingFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
+
 void ResetArithmetic() {
   // The default environment rounds to nearest, carries the x87 64-bit
   // significand, keeps denormals and has every flag clear.

@@ -37,6 +37,16 @@ int PendingArithmeticError();
 // Raises the pending arithmetic fault, if any, at `where`.
 void StatementEndCheck(ErrorPosition where);
 
+// True when a fault is pending or the status flags hold one; notes
+// nothing. Statements run without their checks after a false answer give
+// the same figures as with them when a second call answers false too;
+// after a true one, ClearFloatingFlags and run them again with their
+// checks, which then raise what those statements raise, where they do.
+bool ArithmeticFaultRaised();
+
+// Clears every floating-point status flag.
+void ClearFloatingFlags();
+
 // Sets the arithmetic settings: round to nearest with ties to even, the
 // 64-bit significand for long double, no fault pending. Called at start.
 void ResetArithmetic();
