@@ -1,5 +1,6 @@
 #include "cli/leg.h"
 
+#include <bit>
 #include <cstddef>
 #include <utility>
 
@@ -30,12 +31,22 @@ const SphereCity& LegMeter::Prepared(int16_t number) const {
 
 const SphereCity& LegMeter::Prepared(const CityRecord& city,
                                      const RadianChecks& checks,
-                                     SphereCity& scratch) const {
-  // A position has no row, so no slot: slot 0 would hand its preparation
-  // to the next position.
+                                     std::vector<KeptPosition>& kept) const {
+  // A position has no row, so no slot of the table's: slot 0 would hand
+  // its preparation to the next position.
   if (city.number != 0) return Prepared(city.number);
-  scratch = PrepareSphereCity(city, angles_, checks);
-  return scratch;
+  if (kept.empty()) kept.resize(kKeptPositions);
+  const uint64_t key = uint64_t{std::bit_cast<uint32_t>(city.latitude)} << 32 |
+                       std::bit_cast<uint32_t>(city.longitude);
+  // Fibonacci hashing: the top bits of the product spread nearby keys.
+  KeptPosition& slot = kept[(key * 0x9E3779B97F4A7C15u) >>
+                            (64 - std::countr_zero(kKeptPositions))];
+  if (!slot.kept || slot.key != key) {
+    slot.prepared = PrepareSphereCity(city, angles_, checks);
+    slot.key = key;
+    slot.kept = true;
+  }
+  return slot.prepared;
 }
 
 Leg LegMeter::Measure(int16_t origin, int16_t destination) const {
@@ -47,11 +58,9 @@ Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
   const CityRecord& from = leg.origin;
   const CityRecord& to = leg.destination;
   if (model_ == Model::kSphere) {
-    SphereCity from_scratch;
-    SphereCity to_scratch;
-    leg.figures =
-        MeasureSphereLeg(Prepared(from, kOriginChecks, from_scratch),
-                         Prepared(to, kDestinationChecks, to_scratch), angles_);
+    leg.figures = MeasureSphereLeg(
+        Prepared(from, kOriginChecks, kept_origins_),
+        Prepared(to, kDestinationChecks, kept_destinations_), angles_);
   } else {
     leg.figures = MeasureLeg(model_, from, to, angles_);
   }
