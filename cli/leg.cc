@@ -31,22 +31,26 @@ const SphereCity& LegMeter::Prepared(int16_t number) const {
 
 const SphereCity& LegMeter::Prepared(const CityRecord& city,
                                      const RadianChecks& checks,
-                                     std::vector<KeptPosition>& kept) const {
+                                     KeptPositions& kept) const {
   // A position has no row, so no slot of the table's: slot 0 would hand
   // its preparation to the next position.
   if (city.number != 0) return Prepared(city.number);
-  if (kept.empty()) kept.resize(kKeptPositions);
+  if (kept.slots.empty()) kept.slots.resize(kKeptSlots);
   const uint64_t key = uint64_t{std::bit_cast<uint32_t>(city.latitude)} << 32 |
                        std::bit_cast<uint32_t>(city.longitude);
-  // Fibonacci hashing: the top bits of the product spread nearby keys.
-  KeptPosition& slot = kept[(key * 0x9E3779B97F4A7C15u) >>
-                            (64 - std::countr_zero(kKeptPositions))];
-  if (!slot.kept || slot.key != key) {
-    slot.prepared = PrepareSphereCity(city, angles_, checks);
-    slot.key = key;
-    slot.kept = true;
+  // Fibonacci hashing, then the next slots in turn; at most half the
+  // slots are taken, so a free one ends the search.
+  size_t i = (key * 0x9E3779B97F4A7C15u) >> (64 - std::countr_zero(kKeptSlots));
+  for (; kept.slots[i].kept; i = (i + 1) % kKeptSlots) {
+    if (kept.slots[i].key == key) return kept.slots[i].prepared;
   }
-  return slot.prepared;
+  if (kept.count == kKeptSlots / 2) {
+    kept.overflow = PrepareSphereCity(city, angles_, checks);
+    return kept.overflow;
+  }
+  ++kept.count;
+  kept.slots[i] = {key, true, PrepareSphereCity(city, angles_, checks)};
+  return kept.slots[i].prepared;
 }
 
 Leg LegMeter::Measure(int16_t origin, int16_t destination) const {
