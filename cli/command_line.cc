@@ -125,7 +125,7 @@ class CommandLine {
   // places_; false after its message, which is also added to `errors`.
   bool BatchPlace(const LineReader::Line& line, std::string_view text,
                   size_t field, size_t count, std::string* errors) {
-    PlaceReading reading = ReadPlace(table_, resolver_, text);
+    PlaceReading reading = batch_places_.Read(text);
     if (reading.found) {
       places_.push_back(std::move(reading.place));
       return true;
@@ -256,6 +256,7 @@ class CommandLine {
   CityResolver resolver_;
   LegMeter meter_;
   LegLayout layout_;
+  PlaceReader batch_places_{table_, resolver_};  // a batch's, kept
 };
 
 int Finish(CommandLineIo& io, int status) {

@@ -1,5 +1,6 @@
 #include "cli/leg.h"
 
+#include <bit>
 #include <cstddef>
 #include <utility>
 
@@ -30,12 +31,26 @@ const SphereCity& LegMeter::Prepared(int16_t number) const {
 
 const SphereCity& LegMeter::Prepared(const CityRecord& city,
                                      const RadianChecks& checks,
-                                     SphereCity& scratch) const {
-  // A position has no row, so no slot: slot 0 would hand its preparation
-  // to the next position.
+                                     KeptPositions& kept) const {
+  // A position has no row, so no slot of the table's: slot 0 would hand
+  // its preparation to the next position.
   if (city.number != 0) return Prepared(city.number);
-  scratch = PrepareSphereCity(city, angles_, checks);
-  return scratch;
+  if (kept.slots.empty()) kept.slots.resize(kKeptSlots);
+  const uint64_t key = uint64_t{std::bit_cast<uint32_t>(city.latitude)} << 32 |
+                       std::bit_cast<uint32_t>(city.longitude);
+  // Fibonacci hashing, then the next slots in turn; at most half the
+  // slots are taken, so a free one ends the search.
+  size_t i = (key * 0x9E3779B97F4A7C15u) >> (64 - std::countr_zero(kKeptSlots));
+  for (; kept.slots[i].kept; i = (i + 1) % kKeptSlots) {
+    if (kept.slots[i].key == key) return kept.slots[i].prepared;
+  }
+  if (kept.count == kKeptSlots / 2) {
+    kept.overflow = PrepareSphereCity(city, angles_, checks);
+    return kept.overflow;
+  }
+  ++kept.count;
+  kept.slots[i] = {key, true, PrepareSphereCity(city, angles_, checks)};
+  return kept.slots[i].prepared;
 }
 
 Leg LegMeter::Measure(int16_t origin, int16_t destination) const {
@@ -47,11 +62,9 @@ Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
   const CityRecord& from = leg.origin;
   const CityRecord& to = leg.destination;
   if (model_ == Model::kSphere) {
-    SphereCity from_scratch;
-    SphereCity to_scratch;
-    leg.figures =
-        MeasureSphereLeg(Prepared(from, kOriginChecks, from_scratch),
-                         Prepared(to, kDestinationChecks, to_scratch), angles_);
+    leg.figures = MeasureSphereLeg(
+        Prepared(from, kOriginChecks, kept_origins_),
+        Prepared(to, kDestinationChecks, kept_destinations_), angles_);
   } else {
     leg.figures = MeasureLeg(model_, from, to, angles_);
   }

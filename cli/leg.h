@@ -6,6 +6,7 @@
 #define AIRDIST_CLI_LEG_H_
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -46,10 +47,13 @@ struct RouteTotal {
 // cities included); with 0, none. On the sphere each city is prepared
 // (PrepareSphereCity) on its first leg and kept, so a batch does the work
 // of a city once; the table's cities never fault, so which side's checks
-// the preparation names does not show. A position (number 0) is prepared
-// for each leg it is in, with its own side's checks, and kept nowhere. A
-// `step_kilometers` above 0 wins over `points`: a point every step along
-// the path, then the destination.
+// the preparation names does not show. A position (number 0) is kept too,
+// by its stored singles, in a cache of each side, up to 512 (an origin's
+// preparation, made with the origin's checks, is never handed to a
+// destination), so a position repeated over a batch is prepared once;
+// the preparation is a pure function of the singles and the checks, so
+// what is kept is what would be made. A `step_kilometers` above 0 wins
+// over `points`: a point every step along the path, then the destination.
 class LegMeter {
  public:
   LegMeter(const CityTable& table, const AngleConstants& angles,
@@ -66,10 +70,26 @@ class LegMeter {
   Leg Measure(CityRecord origin, CityRecord destination) const;
 
  private:
+  // Positions prepared on one side, by their singles' bits: open
+  // addressing over kKeptSlots, made on the first position; once half
+  // the slots are taken, a new position is prepared into `overflow`.
+  struct KeptPosition {
+    uint64_t key = 0;
+    bool kept = false;
+    SphereCity prepared;
+  };
+  static constexpr size_t kKeptSlots = 1024;
+  struct KeptPositions {
+    std::vector<KeptPosition> slots;
+    size_t count = 0;
+    SphereCity overflow;
+  };
+
   const SphereCity& Prepared(int16_t number) const;
-  // A row's kept preparation, or a position's made now into `scratch`.
+  // A row's kept preparation, or a position's kept in `kept`, the cache of
+  // the side whose `checks` they are.
   const SphereCity& Prepared(const CityRecord& city, const RadianChecks& checks,
-                             SphereCity& scratch) const;
+                             KeptPositions& kept) const;
 
   const CityTable& table_;
   const AngleConstants& angles_;
@@ -78,6 +98,8 @@ class LegMeter {
   double step_kilometers_;
   mutable std::array<SphereCity, kCityCount + 1> prepared_{};
   mutable std::array<bool, kCityCount + 1> is_prepared_{};
+  mutable KeptPositions kept_origins_;
+  mutable KeptPositions kept_destinations_;
 };
 
 }  // namespace airdist

@@ -1,5 +1,6 @@
 #include "cli/place.h"
 
+#include <bit>
 #include <cstdint>
 #include <utility>
 
@@ -29,6 +30,29 @@ PlaceReading ReadPlace(const CityTable& table, const CityResolver& resolver,
     reading.found = true;
   }
   return reading;
+}
+
+PlaceReading PlaceReader::Read(std::string_view text) {
+  text = TrimBlanks(text);
+  if (!LooksLikePosition(text)) return ReadPlace(table_, resolver_, text);
+  if (kept_.empty()) kept_.resize(kKeptSlots);
+  // FNV-1a, its top bits the first slot, then the next slots in turn; at
+  // most half the slots are taken, so a free one ends the search.
+  uint64_t hash = 0xCBF29CE484222325u;
+  for (const char c : text) {
+    hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+  }
+  size_t i = hash >> (64 - std::countr_zero(kKeptSlots));
+  for (; !kept_[i].text.empty(); i = (i + 1) % kKeptSlots) {
+    if (kept_[i].text == text) return {kept_[i].place, true, {}};
+  }
+  PositionReading position = ReadPosition(text);
+  if (!position.error.empty()) return {{}, false, std::move(position.error)};
+  if (kept_count_ < kKeptSlots / 2) {
+    ++kept_count_;
+    kept_[i] = {std::string(text), position.place};
+  }
+  return {std::move(position.place), true, {}};
 }
 
 }  // namespace airdist

@@ -6,8 +6,10 @@
 #ifndef AIRDIST_CLI_PLACE_H_
 #define AIRDIST_CLI_PLACE_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cities/city_table.h"
 #include "cli/city_resolver.h"
@@ -29,6 +31,32 @@ struct PlaceReading {
 // only when that fails by Resolve, which makes the message.
 PlaceReading ReadPlace(const CityTable& table, const CityResolver& resolver,
                        std::string_view text);
+
+// ReadPlace for many texts, a batch's: a position read is kept by its
+// text, blanks around it aside, up to 512 of them, so a position repeated
+// over a batch is read once.
+// Reading is a pure function of the text, so what is kept is what would
+// be read. A text that is no position, or a bad one, is read each time.
+class PlaceReader {
+ public:
+  // `table` and `resolver` must outlive the reader.
+  PlaceReader(const CityTable& table, const CityResolver& resolver)
+      : table_(table), resolver_(resolver) {}
+
+  PlaceReading Read(std::string_view text);
+
+ private:
+  struct KeptPosition {
+    std::string text;  // empty in a free slot: no position is empty
+    CityRecord place;
+  };
+  static constexpr size_t kKeptSlots = 1024;  // open addressing
+
+  const CityTable& table_;
+  const CityResolver& resolver_;
+  std::vector<KeptPosition> kept_;  // made on the first position
+  size_t kept_count_ = 0;
+};
 
 }  // namespace airdist
 

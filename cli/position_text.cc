@@ -2,6 +2,7 @@
 
 #include <GeographicLib/DMS.hpp>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -22,7 +23,7 @@ constexpr char kGiveBoth[] =
     "0.4614W";
 
 // The two angles of a trimmed text, or none when it does not hold two.
-std::optional<std::pair<std::string, std::string>> SplitAngles(
+std::optional<std::pair<std::string_view, std::string_view>> SplitAngles(
     std::string_view text) {
   const size_t comma = text.find(',');
   if (comma != std::string_view::npos) {
@@ -30,7 +31,7 @@ std::optional<std::pair<std::string, std::string>> SplitAngles(
     const std::string_view first = TrimBlanks(text.substr(0, comma));
     const std::string_view second = TrimBlanks(text.substr(comma + 1));
     if (first.empty() || second.empty()) return {};
-    return std::make_pair(std::string(first), std::string(second));
+    return std::make_pair(first, second);
   }
   const auto blank = std::find_if(text.begin(), text.end(), IsBlank);
   if (blank == text.end()) return {};
@@ -38,7 +39,34 @@ std::optional<std::pair<std::string, std::string>> SplitAngles(
   const std::string_view second =
       TrimBlanks(text.substr(static_cast<size_t>(blank - text.begin())));
   if (std::any_of(second.begin(), second.end(), IsBlank)) return {};
-  return std::make_pair(std::string(first), std::string(second));
+  return std::make_pair(first, second);
+}
+
+// The angle of `text` when it is a plain decimal, [-]D[.D], and within
+// `limit`; else none. The library reads such a text as the nearest double
+// to it (its sign apart, which is exact), and so does from_chars; texts
+// out of range are left to the library, whose message names the value as
+// it read it.
+std::optional<double> PlainDecimal(std::string_view text, double limit) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  if (p != end && *p == '-') ++p;
+  const char* const digits = p;
+  while (p != end && IsDigit(*p)) ++p;
+  if (p == digits) return {};
+  if (p != end && *p == '.') {
+    const char* const fraction = ++p;
+    while (p != end && IsDigit(*p)) ++p;
+    if (p == fraction) return {};
+  }
+  if (p != end) return {};
+  double value = 0;
+  const auto [stop, error] =
+      std::from_chars(text.data(), end, value, std::chars_format::fixed);
+  if (error != std::errc() || stop != end || !(std::fabs(value) <= limit)) {
+    return {};
+  }
+  return value;
 }
 
 // The library's reason, as the rest of a message: its first letter in
@@ -60,7 +88,30 @@ bool LooksLikePosition(std::string_view text) {
   return !std::all_of(text.begin(), text.end(), IsDigit);
 }
 
+std::optional<GeoPosition> ReadPlainPosition(std::string_view text) {
+  const auto angles = SplitAngles(TrimBlanks(text));
+  if (!angles) return {};
+  std::optional<double> latitude;
+  std::optional<double> longitude;
+  {
+    // from_chars raises nothing the checks watch on such texts; the
+    // shield makes sure of it.
+    const FloatShield shield;
+    latitude = PlainDecimal(angles->first, 90);
+    longitude = PlainDecimal(angles->second, 180);
+  }
+  if (!latitude || !longitude) return {};
+  return GeoPosition{*latitude, *longitude};
+}
+
 PositionReading ReadPosition(std::string_view text) {
+  if (const auto plain = ReadPlainPosition(text)) {
+    return {PositionRecord(*plain), {}};
+  }
+  return ReadPositionByDms(text);
+}
+
+PositionReading ReadPositionByDms(std::string_view text) {
   text = TrimBlanks(text);
   PositionReading reading;
   const std::string not_one = QuotedForMessage(text) + " is not a position: ";
@@ -73,7 +124,8 @@ PositionReading ReadPosition(std::string_view text) {
   {
     const FloatShield shield;
     try {
-      GeographicLib::DMS::DecodeLatLon(angles->first, angles->second,
+      GeographicLib::DMS::DecodeLatLon(std::string(angles->first),
+                                       std::string(angles->second),
                                        position.latitude, position.longitude);
     } catch (const std::exception& error) {
       reading.error = not_one + Reason(error);

@@ -8,6 +8,7 @@
 #ifndef AIRDIST_CLI_POSITION_TEXT_H_
 #define AIRDIST_CLI_POSITION_TEXT_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,7 +44,19 @@ struct PositionReading {
 // hemisphere letters (N and S, E and W) decide when given. The latitude
 // must lie in -90 to 90, the longitude in -180 to 180, both finite.
 // Leaves the floating-point status flags as it found them.
+// A plain decimal pair, "[-]D[.D],[-]D[.D]" (blanks around the comma, or
+// a run of blanks in its place, allowed), the batch's common case, is read
+// without the library but to the same bits (ReadPlainPosition).
 PositionReading ReadPosition(std::string_view text);
+
+// The position of `text` when it is a plain decimal pair within range, the
+// same doubles DMS::DecodeLatLon gives; none for any other text, which
+// only the library reads.
+std::optional<GeoPosition> ReadPlainPosition(std::string_view text);
+
+// ReadPosition by DMS::DecodeLatLon alone, whatever the text: the oracle
+// of ReadPlainPosition.
+PositionReading ReadPositionByDms(std::string_view text);
 
 // A decoded position as a row keeps its place: each degree rounded to the
 // nearest single, the longitude turned west positive, no -0 (a zero is

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <GeographicLib/DMS.hpp>
 #include <bit>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 
 #include "cli/number_text.h"
@@ -19,6 +21,123 @@ std::string CsvPosition(const CityRecord& row) {
   const GeoPosition position = row.Position();
   return ShortestDegrees(static_cast<float>(position.latitude)) + "," +
          ShortestDegrees(static_cast<float>(position.longitude));
+}
+
+// The two readings agree in every field, the singles bit for bit.
+void ExpectSameReading(const PositionReading& fast,
+                       const PositionReading& oracle) {
+  EXPECT_EQ(fast.error, oracle.error);
+  EXPECT_EQ(std::bit_cast<uint32_t>(fast.place.latitude),
+            std::bit_cast<uint32_t>(oracle.place.latitude));
+  EXPECT_EQ(std::bit_cast<uint32_t>(fast.place.longitude),
+            std::bit_cast<uint32_t>(oracle.place.longitude));
+  EXPECT_EQ(fast.place.name, oracle.place.name);
+  EXPECT_EQ(fast.place.number, oracle.place.number);
+}
+
+// A random plain decimal: a sign or none, 1 to 4 digits before the point
+// (leading zeros too), and none or up to 17 significant digits in all
+// after it; now and then a boundary or a text past 17 digits.
+std::string RandomDecimal(std::mt19937_64& random) {
+  static const char* const kEdges[] = {"90",
+                                       "90.0",
+                                       "90.00000000000001",
+                                       "90.000000000000001",
+                                       "89.99999999999999",
+                                       "180",
+                                       "180.0",
+                                       "180.00000000000003",
+                                       "180.000000000000001",
+                                       "179.99999999999997",
+                                       "0",
+                                       "0.0",
+                                       "00000",
+                                       "0.000000000000000000001",
+                                       "1.00000000000000000000000000001",
+                                       "123456789012345678901234567890"};
+  std::string text = random() % 2 ? "-" : "";
+  if (random() % 16 == 0) return text + kEdges[random() % std::size(kEdges)];
+  const auto digit = [&random] {
+    return static_cast<char>('0' + random() % 10);
+  };
+  const size_t before = 1 + random() % 4;
+  for (size_t i = 0; i < before; ++i) text += digit();
+  const size_t after = random() % 4 == 0 ? 0 : 1 + random() % (22 - before);
+  if (after > 0) text += '.';
+  for (size_t i = 0; i < after; ++i) text += digit();
+  return text;
+}
+
+// The plain path gives the library's doubles, bit for bit, on every
+// plain decimal in range, and leaves the rest to it; what ReadPosition
+// makes of them is what the library path makes.
+TEST(PositionTextTest, PlainDecimalsReadAsTheLibraryReadsThem) {
+  std::mt19937_64 random(17);
+  const char* const kSeparators[] = {",", " , ", "\t,", ", \t", " ", "\t "};
+  size_t plain = 0;
+  const int kTexts = 1'000'000;
+  for (int i = 0; i < kTexts; ++i) {
+    const std::string first = RandomDecimal(random);
+    const std::string second = RandomDecimal(random);
+    const std::string text =
+        first + kSeparators[random() % std::size(kSeparators)] + second;
+    double latitude = 0;
+    double longitude = 0;
+    bool decoded = true;
+    try {
+      GeographicLib::DMS::DecodeLatLon(first, second, latitude, longitude);
+    } catch (const GeographicLib::GeographicErr&) {
+      decoded = false;
+    }
+    const bool in_range = decoded && std::fabs(longitude) <= 180;
+    const std::optional<GeoPosition> position = ReadPlainPosition(text);
+    ASSERT_EQ(position.has_value(), in_range) << text;
+    if (position) {
+      ++plain;
+      ASSERT_EQ(std::bit_cast<uint64_t>(position->latitude),
+                std::bit_cast<uint64_t>(latitude))
+          << text;
+      ASSERT_EQ(std::bit_cast<uint64_t>(position->longitude),
+                std::bit_cast<uint64_t>(longitude))
+          << text;
+    }
+    if (i % 64 == 0) {
+      SCOPED_TRACE(text);
+      ExpectSameReading(ReadPosition(text), ReadPositionByDms(text));
+    }
+  }
+  // Most are in range, and some are not.
+  EXPECT_GT(plain, kTexts / 10);
+  EXPECT_LT(plain, kTexts);
+}
+
+// Anything but a plain decimal pair is the library's to read.
+TEST(PositionTextTest, OnlyPlainDecimalsTakeThePlainPath) {
+  for (const char* text : {"51.4775N 0.4614W",
+                           "51:28:39,0",
+                           "51d,0",
+                           "+51.5,0",
+                           "51.5,+0",
+                           ".5,0",
+                           "5.,0",
+                           "1e2,0",
+                           "0x1p3,0",
+                           "51.5,0,1",
+                           "1.2.3,0",
+                           "--1,0",
+                           "51.5,0W",
+                           "91,0",
+                           "0,180.5",
+                           "-90.5,0",
+                           "1 2 3",
+                           "inf,0",
+                           "nan,0",
+                           "0 ,",
+                           "51.5"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(ReadPlainPosition(text).has_value());
+    ExpectSameReading(ReadPosition(text), ReadPositionByDms(text));
+  }
 }
 
 TEST(PositionTextTest, ReadsEachForm) {
@@ -136,6 +255,8 @@ TEST(PositionTextTest, EveryRowsCsvPositionReadsBackToItsSingles) {
     const CityRecord row = table.Record(n);
     const std::string text = CsvPosition(row);
     SCOPED_TRACE(row.name + " " + text);
+    ASSERT_TRUE(ReadPlainPosition(text).has_value());
+    ExpectSameReading(ReadPosition(text), ReadPositionByDms(text));
     const PositionReading reading = ReadPosition(text);
     ASSERT_EQ(reading.error, "");
     EXPECT_EQ(std::bit_cast<uint32_t>(reading.place.latitude),
