@@ -9,46 +9,10 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/csv_record.h"
-#include "testing/cli/string_streams.h"
+#include "testing/cli/command_line_run.h"
 
 namespace airdist {
 namespace {
-
-struct BatchRun {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
-
-BatchRun RunOnStrings(const std::vector<std::string>& args,
-                      const std::string& input = "") {
-  StringInput in(input);
-  StringOutput out;
-  StringOutput err;
-  StringFiles files;
-  CommandLineIo io{in, out, err, files};
-  BatchRun run;
-  run.status = RunCommandLine(args, io);
-  run.out = out.bytes();
-  run.err = err.bytes();
-  return run;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos;
-       at = end + 1) {
-    lines.push_back(text.substr(at, end - at));
-  }
-  return lines;
-}
-
-std::vector<std::string> CsvFields(const std::string& row) {
-  CsvRecordSplitter splitter;
-  EXPECT_TRUE(splitter.Split(row)) << row;
-  return {splitter.fields().begin(), splitter.fields().end()};
-}
 
 // Each input line and what it must give: "" for no record, else the error
 // record's message, or "ok" for a good leg.
@@ -94,7 +58,7 @@ std::string Messages() {
 }
 
 TEST(BatchLinesTest, CsvRecordsFollowTheInputLines) {
-  const BatchRun run = RunOnStrings({"--batch", "--format=csv"}, Input());
+  const CommandLineRun run = RunOnStrings({"--batch", "--format=csv"}, Input());
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, Messages());
   const std::vector<std::string> rows = Lines(run.out);
@@ -119,7 +83,7 @@ TEST(BatchLinesTest, CsvRecordsFollowTheInputLines) {
 }
 
 TEST(BatchLinesTest, JsonRecordsFollowTheInputLines) {
-  const BatchRun run = RunOnStrings({"--batch", "--format=json"}, Input());
+  const CommandLineRun run = RunOnStrings({"--batch", "--format=json"}, Input());
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, Messages());
   const std::vector<std::string> records = Lines(run.out);
@@ -171,7 +135,7 @@ TEST(BatchLinesTest, ARouteGivesItsLegsAndTotalAsTheOneShotDoes) {
       const std::vector<std::string> one_shot =
           Lines(RunOnStrings(one_shot_args).out);
       args.push_back("--batch");
-      const BatchRun batch = RunOnStrings(args, "#\nLONDON,PARIS,251, TOKYO\n");
+      const CommandLineRun batch = RunOnStrings(args, "#\nLONDON,PARIS,251, TOKYO\n");
       EXPECT_EQ(batch.status, 0) << batch.err;
       const std::vector<std::string> rows = Lines(batch.out);
       ASSERT_EQ(rows.size(), one_shot.size()) << format << points;

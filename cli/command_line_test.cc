@@ -16,33 +16,11 @@
 
 #include "cities/city_table.h"
 #include "testing/cities/table_city.h"
+#include "testing/cli/command_line_run.h"
 #include "testing/cli/string_streams.h"
 
 namespace airdist {
 namespace {
-
-// What the command line wrote and returned, run in this process on
-// string-backed streams (the real program on pipes is app/'s RunOnPipes).
-struct CommandLineRun {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
-
-CommandLineRun RunOnStrings(const std::vector<std::string>& args,
-                            const std::string& input = "",
-                            const StringFiles& files = {}) {
-  StringInput in(input);
-  StringOutput out;
-  StringOutput err;
-  StringFiles opener = files;
-  CommandLineIo io{in, out, err, opener};
-  CommandLineRun run;
-  run.status = RunCommandLine(args, io);
-  run.out = out.bytes();
-  run.err = err.bytes();
-  return run;
-}
 
 const std::string kLondonParisText =
     "THE DISTANCE FROM LONDON TO PARIS IS:\n"

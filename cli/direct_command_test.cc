@@ -9,49 +9,15 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "testing/cli/string_streams.h"
+#include "testing/cli/command_line_run.h"
 
 namespace airdist {
 namespace {
 
-struct Outcome {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
-
-Outcome RunOnStrings(const std::vector<std::string>& args) {
-  StringInput in("");
-  StringOutput out;
-  StringOutput err;
-  StringFiles files;
-  CommandLineIo io{in, out, err, files};
-  Outcome run;
-  run.status = RunCommandLine(args, io);
-  run.out = out.bytes();
-  run.err = err.bytes();
-  return run;
-}
-
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (const char c : line) {
-    if (c == '"') {
-      quoted = !quoted;
-    } else if (c == ',' && !quoted) {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
-}
-
 // The record of a one-record csv output.
 std::vector<std::string> Record(const std::string& csv) {
   const size_t start = csv.find('\n') + 1;
-  return Fields(csv.substr(start, csv.find('\n', start) - start));
+  return CsvFields(csv.substr(start, csv.find('\n', start) - start));
 }
 
 // The fields of --direct's csv record.
@@ -128,7 +94,7 @@ TEST(DirectTest, AgreesWithGeodSolveOnBothModels) {
     for (const DirectCase& c : kCases) {
       SCOPED_TRACE(std::string(c.place) + " " + c.course + " " + c.distance +
                    (sphere ? " sphere" : " wgs84"));
-      const Outcome run =
+      const CommandLineRun run =
           RunOnStrings({"--direct", "--format=csv",
                         sphere ? "--model=sphere" : "--model=wgs84", c.place,
                         c.course, c.distance});
@@ -168,11 +134,11 @@ TEST(DirectTest, TheSpheresInverseMeasuresTheWayBack) {
     for (const auto& trip : kTrips) {
       SCOPED_TRACE(std::string(place) + " " + trip.course + " " +
                    trip.distance);
-      const Outcome there = RunOnStrings(
+      const CommandLineRun there = RunOnStrings(
           {"--direct", "--format=csv", place, trip.course, trip.distance});
       ASSERT_EQ(there.status, 0) << there.err;
       const std::vector<std::string> direct = Record(there.out);
-      const Outcome back =
+      const CommandLineRun back =
           RunOnStrings({"--format=csv", place, direct[kReached]});
       ASSERT_EQ(back.status, 0) << back.err;
       const std::vector<std::string> inverse = Record(back.out);
@@ -185,15 +151,15 @@ TEST(DirectTest, TheSpheresInverseMeasuresTheWayBack) {
 }
 
 TEST(DirectTest, EachFormatWritesTheSameSolution) {
-  const Outcome text = RunOnStrings({"--direct", "LONDON", "90", "100"});
+  const CommandLineRun text = RunOnStrings({"--direct", "LONDON", "90", "100"});
   EXPECT_EQ(text.out,
             "FROM LONDON GOING 90.0 FOR 100.0 KILOMETERS:\n"
             "REACHED 51.4911 N    1.4444 E  FINAL COURSE 91.1\n"
             "    62.2 STATUTE MILES      54.0 NAUTICAL MILES     100.0 "
             "KILOMETERS\n");
-  const Outcome json =
+  const CommandLineRun json =
       RunOnStrings({"--direct", "--format=json", "LONDON", "90", "100"});
-  const Outcome csv =
+  const CommandLineRun csv =
       RunOnStrings({"--direct", "--format=csv", "LONDON", "90", "100"});
   const std::vector<std::string> record = Record(csv.out);
   EXPECT_NE(json.out.find("\"final_course\":" + record[kFinalCourse]),
@@ -201,7 +167,7 @@ TEST(DirectTest, EachFormatWritesTheSameSolution) {
   EXPECT_NE(json.out.find("\"name\":\"" + record[kReached] + "\""),
             std::string::npos);
   // The path goes the way given, cut at the antimeridian.
-  const Outcome geojson = RunOnStrings(
+  const CommandLineRun geojson = RunOnStrings(
       {"--direct", "--format=geojson", "--points=3", "0,179", "90", "500"});
   EXPECT_NE(geojson.out.find(
                 R"({"type":"MultiLineString","coordinates":[[[179,0],[180,)"),
@@ -209,7 +175,7 @@ TEST(DirectTest, EachFormatWritesTheSameSolution) {
       << geojson.out;
   // Over half way round the path still goes the way given: its middle
   // point lies east of the start.
-  const Outcome far = RunOnStrings(
+  const CommandLineRun far = RunOnStrings(
       {"--direct", "--format=geojson", "--points=3", "0,0", "90", "30000"});
   EXPECT_NE(
       far.out.find(R"({"type":"MultiLineString","coordinates":[[[0,0],[134.)"),
@@ -236,7 +202,7 @@ TEST(DirectTest, BadOperandsAreNamed) {
   };
   for (const auto& c : kBad) {
     SCOPED_TRACE(c.err);
-    const Outcome run = RunOnStrings(c.args);
+    const CommandLineRun run = RunOnStrings(c.args);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;

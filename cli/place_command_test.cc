@@ -7,47 +7,10 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "testing/cli/string_streams.h"
+#include "testing/cli/command_line_run.h"
 
 namespace airdist {
 namespace {
-
-struct Outcome {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
-
-Outcome RunOnStrings(const std::vector<std::string>& args,
-                     const std::string& input = "") {
-  StringInput in(input);
-  StringOutput out;
-  StringOutput err;
-  StringFiles files;
-  CommandLineIo io{in, out, err, files};
-  Outcome run;
-  run.status = RunCommandLine(args, io);
-  run.out = out.bytes();
-  run.err = err.bytes();
-  return run;
-}
-
-// The fields of one csv line without quotes (none of ours quotes a comma
-// except a position's name, which is kept whole).
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (const char c : line) {
-    if (c == '"') {
-      quoted = !quoted;
-    } else if (c == ',' && !quoted) {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
-}
 
 // The second line of a csv output: the first leg's record.
 std::string FirstRecord(const std::string& csv) {
@@ -57,7 +20,7 @@ std::string FirstRecord(const std::string& csv) {
 
 // The figure columns of a leg's record: arc to model.
 std::vector<std::string> Figures(const std::string& record) {
-  const std::vector<std::string> fields = Fields(record);
+  const std::vector<std::string> fields = CsvFields(record);
   return std::vector<std::string>(fields.begin() + 4, fields.end());
 }
 
@@ -85,13 +48,13 @@ TEST(PositionArgumentTest, EachFormReadsAsItsPosition) {
   };
   for (const Written& form : kForms) {
     SCOPED_TRACE(form.text);
-    const Outcome run = RunOnStrings({"--format=csv", form.text, "PARIS"});
+    const CommandLineRun run = RunOnStrings({"--format=csv", form.text, "PARIS"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> fields = Fields(FirstRecord(run.out));
+    const std::vector<std::string> fields = CsvFields(FirstRecord(run.out));
     EXPECT_EQ(fields[0], "");  // a position has no number
     EXPECT_EQ(fields[1], form.name);
     // Its name is itself a place, the same stored position.
-    const Outcome again = RunOnStrings({"--format=csv", form.name, "PARIS"});
+    const CommandLineRun again = RunOnStrings({"--format=csv", form.name, "PARIS"});
     EXPECT_EQ(again.out, run.out);
   }
 }
@@ -104,14 +67,14 @@ TEST(PositionArgumentTest, EachMalformedOneIsNamedWithStatusOne) {
   };
   for (const char* text : kMalformed) {
     SCOPED_TRACE(text);
-    const Outcome run = RunOnStrings({text, "PARIS"});
+    const CommandLineRun run = RunOnStrings({text, "PARIS"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind("airdist: '", 0), 0u) << run.err;
     EXPECT_NE(run.err.find("' is not a position: "), std::string::npos)
         << run.err;
     // The same field in a batch line names its line.
-    const Outcome batch = RunOnStrings(
+    const CommandLineRun batch = RunOnStrings(
         {"--batch"}, std::string("LONDON,PARIS\n") +
                          (std::string(text).find(',') == std::string::npos
                               ? std::string(text) + ",PARIS\n"
@@ -132,21 +95,21 @@ TEST(PositionArgumentTest, ANameOrANumberStillWins) {
 // Every row's csv position, as --list prints it, measures as the row
 // itself on both models: the same digits in every figure column.
 TEST(PositionArgumentTest, EveryRowsPositionMeasuresAsTheRow) {
-  const Outcome list = RunOnStrings({"--list", "--format=csv"});
+  const CommandLineRun list = RunOnStrings({"--list", "--format=csv"});
   ASSERT_EQ(list.status, 0);
   std::istringstream lines(list.out);
   std::string line;
   std::getline(lines, line);  // the header
   int rows = 0;
   while (std::getline(lines, line)) {
-    const std::vector<std::string> row = Fields(line);
+    const std::vector<std::string> row = CsvFields(line);
     const std::string position = row[2] + "," + row[3];
     SCOPED_TRACE(line);
     for (const char* model : {"--model=sphere", "--model=wgs84"}) {
       for (const char* other : {"PARIS", "SYDNEY", "0,0"}) {
-        const Outcome by_number =
+        const CommandLineRun by_number =
             RunOnStrings({"--format=csv", model, row[0], other});
-        const Outcome by_position =
+        const CommandLineRun by_position =
             RunOnStrings({"--format=csv", model, position, other});
         ASSERT_EQ(by_position.status, 0) << by_position.err;
         EXPECT_EQ(Figures(FirstRecord(by_position.out)),
@@ -168,7 +131,7 @@ TEST(PositionArgumentTest, PositionsInARouteAndABatchMeasureAsAlone) {
                                            "40.5N 60.5W", "PARIS",  "10 10"};
   std::vector<std::string> args = {"--format=csv"};
   args.insert(args.end(), route.begin(), route.end());
-  const Outcome whole = RunOnStrings(args);
+  const CommandLineRun whole = RunOnStrings(args);
   ASSERT_EQ(whole.status, 0) << whole.err;
   std::string legs;
   std::string batch_legs;  // the same, each with its line and no error
@@ -182,30 +145,30 @@ TEST(PositionArgumentTest, PositionsInARouteAndABatchMeasureAsAlone) {
   }
   const std::string body = whole.out.substr(whole.out.find('\n') + 1);
   EXPECT_EQ(body.substr(0, legs.size()), legs);
-  const Outcome batch = RunOnStrings({"--batch", "--format=csv"}, batch_input);
+  const CommandLineRun batch = RunOnStrings({"--batch", "--format=csv"}, batch_input);
   ASSERT_EQ(batch.status, 0) << batch.err << batch_input;
   EXPECT_EQ(batch.out.substr(batch.out.find('\n') + 1), batch_legs)
       << batch_input;
 }
 
 TEST(PositionArgumentTest, EveryFormatWritesAPositionWithoutANumber) {
-  const Outcome json = RunOnStrings({"--format=json", "10,20", "LONDON"});
+  const CommandLineRun json = RunOnStrings({"--format=json", "10,20", "LONDON"});
   EXPECT_NE(json.out.find(R"("origin":{"number":null,"name":"10,20",)"),
             std::string::npos)
       << json.out;
-  const Outcome text = RunOnStrings({"10,20", "LONDON"});
+  const CommandLineRun text = RunOnStrings({"10,20", "LONDON"});
   EXPECT_EQ(text.out.rfind("THE DISTANCE FROM 10,20 TO LONDON IS:\n", 0), 0u);
   // Two positions are two points, neither numbered 0.
-  const Outcome geojson = RunOnStrings({"--format=geojson", "10,20", "-5,30"});
+  const CommandLineRun geojson = RunOnStrings({"--format=geojson", "10,20", "-5,30"});
   EXPECT_NE(geojson.out.find(R"("properties":{"number":null,"name":"10,20"})"),
             std::string::npos);
   EXPECT_NE(geojson.out.find(R"("properties":{"number":null,"name":"-5,30"})"),
             std::string::npos);
   EXPECT_EQ(geojson.out.find("\"number\":0"), std::string::npos);
-  const Outcome svg = RunOnStrings({"--format=svg", "10,20", "-5,30"});
+  const CommandLineRun svg = RunOnStrings({"--format=svg", "10,20", "-5,30"});
   EXPECT_NE(svg.out.find(">10,20<"), std::string::npos);
   EXPECT_NE(svg.out.find(">-5,30<"), std::string::npos);
-  const Outcome explain = RunOnStrings({"--explain", "51.5,0", "PARIS"});
+  const CommandLineRun explain = RunOnStrings({"--explain", "51.5,0", "PARIS"});
   EXPECT_EQ(explain.status, 0) << explain.err;
   EXPECT_NE(explain.out.find("51.5,0"), std::string::npos);
 }
