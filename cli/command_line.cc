@@ -15,6 +15,7 @@
 #include "cli/leg.h"
 #include "cli/line_reader.h"
 #include "cli/options.h"
+#include "cli/usage_text.h"
 #include "cli/place.h"
 #include "cli/writers.h"
 #include "distance/explanation.h"

@@ -74,9 +74,6 @@ struct ParsedOptions {
 // getopt_long's global state, reset on each call; not for two threads.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
-// The usage summary that --help prints.
-extern const char kUsageText[];
-
 }  // namespace airdist
 
 #endif  // AIRDIST_CLI_OPTIONS_H_

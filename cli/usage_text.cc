@@ -1,6 +1,6 @@
-// The usage summary that --help prints, kept apart from the parser it
-// describes; it fits 80 columns (command_line_test holds it to that).
-#include "cli/options.h"
+// Kept apart from the option parser it describes; command_line_test holds
+// its lines to 80 columns.
+#include "cli/usage_text.h"
 
 namespace airdist {
 
