@@ -15,15 +15,11 @@
 namespace airdist {
 namespace {
 
-// The constants and steps below are DecimalDigits' own (console/picture.cc),
-// kept in the same order so that both give the same digits bit for bit;
-// where a step is done another way (an exponent or a whole number read
-// from the bits, a power of ten from a table) it gives the same value.
-constexpr long double kLog10Of2 = 0.301029995663981195213738894724493027L;
-constexpr long double kLowestOf16Digits = 1e15L;
-constexpr long double kPastAll16Digits = 1e16L;
-constexpr long double kLargestSafeExponent = 16000.0L;
-constexpr int kExponentShift = 1024;
+// The steps below are DecimalDigits' own (console/picture.cc), on the same
+// constants (power_of_ten.h) and in the same order, so that both give the
+// same digits bit for bit; where a step is done another way (an exponent
+// or a whole number read from the bits, a power of ten from a table) it
+// gives the same value.
 
 long double TabledPowerOfTen(int k) {
   if (k >= kLowestTabledPower && k <= kHighestTabledPower) {

@@ -11,16 +11,6 @@
 namespace airdist {
 namespace {
 
-constexpr long double kLog10Of2 = 0.301029995663981195213738894724493027L;
-constexpr long double kLowestOf16Digits = 1e15L;
-constexpr long double kPastAll16Digits = 1e16L;
-
-// 2^exponent would pass the long double range for the smallest normal
-// magnitudes (10^4946 and so on). Moving 2^1024 of it onto `magnitude`,
-// which is exact, gives the same product without the overflow.
-constexpr long double kLargestSafeExponent = 16000.0L;
-constexpr int kExponentShift = 1024;
-
 // magnitude x 10^k, rounded once to the 64-bit significand.
 long double ScaleByPowerOfTen(long double magnitude, int k) {
   const long double exponent = static_cast<long double>(k) * kLog2Of10;
