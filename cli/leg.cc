@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 namespace airdist {
@@ -22,11 +23,12 @@ void RouteTotal::Add(const Leg& leg) {
 const SphereCity& LegMeter::Prepared(int16_t number) const {
   const auto n = static_cast<size_t>(number);
   if (!is_prepared_[n]) {
-    prepared_[n] =
-        PrepareSphereCity(table_.Record(number), angles_, kOriginChecks);
+    std::construct_at(
+        &prepared_[n].city,
+        PrepareSphereCity(table_.Record(number), angles_, kOriginChecks));
     is_prepared_[n] = true;
   }
-  return prepared_[n];
+  return prepared_[n].city;
 }
 
 const SphereCity& LegMeter::Prepared(const CityRecord& city,

@@ -96,7 +96,14 @@ class LegMeter {
   Model model_;
   int points_;
   double step_kilometers_;
-  mutable std::array<SphereCity, kCityCount + 1> prepared_{};
+  // Left unset until prepared: setting every slot at the start cost a
+  // one-shot 16 KiB of stack written (four pages faulted in) for the two
+  // cities it measures.
+  union PreparedSlot {
+    PreparedSlot() {}
+    SphereCity city;
+  };
+  mutable std::array<PreparedSlot, kCityCount + 1> prepared_;
   mutable std::array<bool, kCityCount + 1> is_prepared_{};
   mutable KeptPositions kept_origins_;
   mutable KeptPositions kept_destinations_;

@@ -17,7 +17,8 @@ namespace airdist {
 
 class LineReader {
  public:
-  static constexpr size_t kBlockSize = 64 * 1024;
+  // Small for a batch's peak memory: see FdSink::kFlushThreshold.
+  static constexpr size_t kBlockSize = 32 * 1024;
   static constexpr size_t kLongestLine = 4096;
 
   struct Line {

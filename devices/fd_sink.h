@@ -1,6 +1,6 @@
 // The real screen: bytes for a file descriptor (standard output), held in
 // memory and sent with one write when the program is about to wait for a
-// key, at stop, or when more than 64 KiB have gathered. The bytes are the
+// key, at stop, or when more than 32 KiB have gathered. The bytes are the
 // same whether the descriptor is a terminal, a pipe or a file, blocking or
 // not.
 #ifndef AIRDIST_DEVICES_FD_SINK_H_
@@ -15,7 +15,9 @@ namespace airdist {
 
 class FdSink : public ByteSink {
  public:
-  static constexpr size_t kFlushThreshold = 64 * 1024;
+  // Half a pipe's 64 KiB: a batch's peak memory is mostly the program's
+  // own image, and 32 KiB less here measured under 2 MiB for 1% of speed.
+  static constexpr size_t kFlushThreshold = 32 * 1024;
 
   // When the descriptor can take no more bytes (a closed pipe, a hang-up,
   // a full disk), the write that finds out throws OutputLost with the
