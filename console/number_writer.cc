@@ -156,6 +156,21 @@ char* WriteOverflow(long double value, char* out) {
               static_cast<int>(number.size() - skip));
 }
 
+// The scaled magnitude brought into the 16 digits, one step of ten either
+// way when the estimate of e10 missed, and the exponent of its last digit.
+[[gnu::always_inline]] inline int IntoSixteenDigits(long double& scaled,
+                                                    int e10) {
+  if (scaled > kPastAll16Digits) {
+    scaled /= 10.0L;
+    return e10 - 14;
+  }
+  if (scaled < kLowestOf16Digits) {
+    scaled *= 10.0L;
+    return e10 - 16;
+  }
+  return e10 - 15;
+}
+
 // SixteenDigits for any value, by DecimalDigits' steps themselves.
 DecimalSignificand SixteenDigitsByLibrary(long double value) {
   DecimalSignificand result;
@@ -173,15 +188,7 @@ DecimalSignificand SixteenDigitsByLibrary(long double value) {
   }
 
   long double scaled = ScaleByPowerOfTen(magnitude, 15 - e10);
-  if (scaled > kPastAll16Digits) {
-    scaled /= 10.0L;
-    result.exponent = e10 - 14;
-  } else if (scaled < kLowestOf16Digits) {
-    scaled *= 10.0L;
-    result.exponent = e10 - 16;
-  } else {
-    result.exponent = e10 - 15;
-  }
+  result.exponent = IntoSixteenDigits(scaled, e10);
   result.significand = WholeTo<uint64_t>(rintl(scaled));
   return result;
 }
@@ -223,15 +230,7 @@ int DecimalExponentOf(int binary_exponent) {
     return SixteenDigitsByLibrary(value);
   }
   long double scaled = fabsl(value) * TabledPowerOfTen(k);
-  if (scaled > kPastAll16Digits) {
-    scaled /= 10.0L;
-    result.exponent = e10 - 14;
-  } else if (scaled < kLowestOf16Digits) {
-    scaled *= 10.0L;
-    result.exponent = e10 - 16;
-  } else {
-    result.exponent = e10 - 15;
-  }
+  result.exponent = IntoSixteenDigits(scaled, e10);
   // Near 10^15 to 10^17, so the binary exponent is 49 to 56 and the unit
   // lies inside the significand.
   const ExtendedParts scaled_parts = PartsOf(scaled);

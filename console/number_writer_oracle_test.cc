@@ -16,24 +16,10 @@
 #include "console/number_writer.h"
 #include "console/picture.h"
 #include "console/power_of_ten.h"
+#include "testing/console/written_number.h"
 
 namespace airdist {
 namespace {
-
-std::string Written(const NumberField& field, long double value) {
-  char text[NumberField::kLongestText];
-  return std::string(text, field.Write(value, text));
-}
-
-std::string WrittenUnpadded(const NumberField& field, long double value) {
-  char text[NumberField::kLongestText];
-  return std::string(text, field.WriteUnpadded(value, text));
-}
-
-std::string FixedPicture(int places) {
-  return std::string(15, '#') + "." +
-         std::string(static_cast<size_t>(places), '#');
-}
 
 // Picture::FormatNumber as the oracle, for one picture and many values;
 // the unpadded text is FixedDecimals' for its pictures.

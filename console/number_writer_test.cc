@@ -12,24 +12,10 @@
 #include "console/power_of_ten.h"
 #include "console/tabled_powers.h"
 #include "support/run_time_error.h"
+#include "testing/console/written_number.h"
 
 namespace airdist {
 namespace {
-
-std::string Written(const NumberField& field, long double value) {
-  char text[NumberField::kLongestText];
-  return std::string(text, field.Write(value, text));
-}
-
-std::string WrittenUnpadded(const NumberField& field, long double value) {
-  char text[NumberField::kLongestText];
-  return std::string(text, field.WriteUnpadded(value, text));
-}
-
-std::string FixedPicture(int places) {
-  return std::string(15, '#') + "." +
-         std::string(static_cast<size_t>(places), '#');
-}
 
 TEST(NumberFieldTest, TabledPowersAreWhatPowerOfTenGives) {
   ResetArithmetic();
