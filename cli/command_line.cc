@@ -38,7 +38,7 @@ class CommandLine {
         angles_(ComputeAngleConstants()),
         resolver_(table_),
         meter_(table_, angles_, options.model, PointsPerLeg(options),
-               options.step_kilometers),
+               options.step_kilometers, options.decimals),
         layout_{options.course,
                 options.points != 0 || options.step_kilometers > 0, false,
                 options.decimals} {}

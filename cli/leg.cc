@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "distance/course.h"
+
 namespace airdist {
 
 std::array<long double, kDistanceUnits.size()> InUnits(
@@ -63,12 +65,24 @@ Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
   Leg leg{std::move(origin), std::move(destination), model_, {}, {}};
   const CityRecord& from = leg.origin;
   const CityRecord& to = leg.destination;
+  const bool rounded = course_places_ != kUnroundedCourses;
   if (model_ == Model::kSphere) {
-    leg.figures = MeasureSphereLeg(
-        Prepared(from, kOriginChecks, kept_origins_),
-        Prepared(to, kDestinationChecks, kept_destinations_), angles_);
+    const SphereCity& prepared_from =
+        Prepared(from, kOriginChecks, kept_origins_);
+    const SphereCity& prepared_to =
+        Prepared(to, kDestinationChecks, kept_destinations_);
+    leg.figures = rounded
+                      ? MeasureSphereLegRounded(prepared_from, prepared_to,
+                                                angles_, course_places_)
+                      : MeasureSphereLeg(prepared_from, prepared_to, angles_);
   } else {
     leg.figures = MeasureLeg(model_, from, to, angles_);
+    if (rounded) {
+      leg.figures.initial_course =
+          RoundCourse(leg.figures.initial_course, course_places_);
+      leg.figures.final_course =
+          RoundCourse(leg.figures.final_course, course_places_);
+    }
   }
   if (step_kilometers_ > 0) {
     leg.path = model_ == Model::kSphere

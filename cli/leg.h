@@ -54,16 +54,24 @@ struct RouteTotal {
 // the preparation is a pure function of the singles and the checks, so
 // what is kept is what would be made. A `step_kilometers` above 0 wins
 // over `points`: a point every step along the path, then the destination.
+// With `course_places` of 0 to 9, both courses come through
+// RoundCourse(course, course_places), the course a writer prints with that
+// many decimals (RoundCourse keeps a course it rounded), which spares most
+// sphere legs the extended sine, cosine and arctangent
+// (MeasureSphereLegRounded); with kUnroundedCourses, as measured.
 class LegMeter {
  public:
+  static constexpr int kUnroundedCourses = -1;
+
   LegMeter(const CityTable& table, const AngleConstants& angles,
            Model model = Model::kSphere, int points = 0,
-           double step_kilometers = 0)
+           double step_kilometers = 0, int course_places = kUnroundedCourses)
       : table_(table),
         angles_(angles),
         model_(model),
         points_(points),
-        step_kilometers_(step_kilometers) {}
+        step_kilometers_(step_kilometers),
+        course_places_(course_places) {}
 
   Leg Measure(int16_t origin, int16_t destination) const;
   // The same for records: rows of the table (numbered) or positions.
@@ -96,6 +104,7 @@ class LegMeter {
   Model model_;
   int points_;
   double step_kilometers_;
+  int course_places_;
   // Left unset until prepared: setting every slot at the start cost a
   // one-shot 16 KiB of stack written (four pages faulted in) for the two
   // cities it measures.

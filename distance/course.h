@@ -5,6 +5,8 @@
 #ifndef AIRDIST_DISTANCE_COURSE_H_
 #define AIRDIST_DISTANCE_COURSE_H_
 
+#include <optional>
+
 #include "cities/city_table.h"
 #include "distance/sphere.h"
 
@@ -42,6 +44,18 @@ long double RoundCourseToTenth(long double course);
 // The same for `places` decimals (0 to 9): what would print as 360 with
 // them (360, 360.000) becomes 0. RoundCourse(c, 1) is RoundCourseToTenth(c).
 long double RoundCourse(long double course, int places);
+
+// RoundCourse(c, places) of both courses SphereCourses gives for two
+// prepared cities, from a sine and cosine of their EastwardDifference each
+// within 2^-52 of sinl's and cosl's (the double sin and cos of it, say),
+// where the double arithmetic decides them: its arctangent, widened by a
+// bound of its error, rounds to the same course at both ends, and the
+// rounding is monotonic on it. None where it does not.
+std::optional<Courses> RoundedCoursesNear(const SphereCity& origin,
+                                          const SphereCity& destination,
+                                          double sin_east, double cos_east,
+                                          const AngleConstants& angles,
+                                          int places);
 
 }  // namespace airdist
 

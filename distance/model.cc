@@ -4,6 +4,7 @@
 
 #include "distance/course.h"
 #include "distance/geodesic.h"
+#include "support/run_time_error.h"
 
 namespace airdist {
 
@@ -51,6 +52,55 @@ LegFigures MeasureSphereLeg(const SphereCity& origin,
       SphereCourses(origin, destination, sin_east, cos_east, angles);
   figures.initial_course = courses.initial_course;
   figures.final_course = courses.final_course;
+  return figures;
+}
+
+namespace {
+
+// The figures of DistancesNear and RoundedCoursesNear, where both decide.
+std::optional<LegFigures> NearSphereLeg(const SphereCity& origin,
+                                        const SphereCity& destination,
+                                        const AngleConstants& angles,
+                                        int places) {
+  const long double east =
+      EastwardDifference(origin.longitude, destination.longitude);
+  // The extended difference of two singles is nearly always a double as
+  // well; where it is not, sin and cos would be of another angle.
+  const auto near_east = static_cast<double>(east);
+  if (static_cast<long double>(near_east) != east) return std::nullopt;
+  const double sin_east = std::sin(near_east);
+  const double cos_east = std::cos(near_east);
+  const std::optional<SphereDistances> distances =
+      DistancesNear(origin, destination, cos_east, angles);
+  if (!distances) return std::nullopt;
+  const std::optional<Courses> courses = RoundedCoursesNear(
+      origin, destination, sin_east, cos_east, angles, places);
+  if (!courses) return std::nullopt;
+  LegFigures figures;
+  figures.arc_degrees = distances->arc_degrees;
+  figures.statute_miles = distances->in_units[0];
+  figures.nautical_miles = distances->in_units[1];
+  figures.kilometers = distances->in_units[2];
+  figures.initial_course = courses->initial_course;
+  figures.final_course = courses->final_course;
+  return figures;
+}
+
+}  // namespace
+
+LegFigures MeasureSphereLegRounded(const SphereCity& origin,
+                                   const SphereCity& destination,
+                                   const AngleConstants& angles, int places) {
+  if (!ArithmeticFaultRaised()) {
+    const std::optional<LegFigures> near =
+        NearSphereLeg(origin, destination, angles, places);
+    if (near && !ArithmeticFaultRaised()) return *near;
+    // Raised here, it is raised again below at its statement.
+    ClearFloatingFlags();
+  }
+  LegFigures figures = MeasureSphereLeg(origin, destination, angles);
+  figures.initial_course = RoundCourse(figures.initial_course, places);
+  figures.final_course = RoundCourse(figures.final_course, places);
   return figures;
 }
 

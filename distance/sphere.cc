@@ -151,4 +151,21 @@ SphereDistances MeasureDistance(const ChosenCity& origin,
   return DistancesOfArc(ArcDegrees(origin, destination, angles));
 }
 
+std::optional<SphereDistances> DistancesNear(const SphereCity& origin,
+                                             const SphereCity& destination,
+                                             double cos_east,
+                                             const AngleConstants& angles) {
+  // ArcDegreesOf's statement on the near cosine. The products of cosines
+  // are at most 1, so the sums differ by at most 2^-52 and a few units of
+  // the extended significand; 2^-50 either way holds both with room.
+  const long double sines = destination.sin_latitude * origin.sin_latitude;
+  const long double cosines = destination.cos_latitude * origin.cos_latitude;
+  const long double central =
+      sines + cosines * static_cast<long double>(cos_east);
+  constexpr long double kMargin = 0x1p-50L;
+  const auto low = static_cast<float>(central - kMargin);
+  if (low != static_cast<float>(central + kMargin)) return std::nullopt;
+  return DistancesOf<kUnchecked>(ArcOfCosine(low, angles.degrees_per_radian));
+}
+
 }  // namespace airdist

@@ -6,6 +6,7 @@
 #define AIRDIST_DISTANCE_SPHERE_H_
 
 #include <array>
+#include <optional>
 
 #include "cities/city_table.h"
 #include "support/error_position.h"
@@ -129,6 +130,18 @@ SphereDistances MeasureDistance(const SphereCity& origin,
                                 const SphereCity& destination,
                                 long double cos_east,
                                 const AngleConstants& angles);
+
+// MeasureDistance from a cosine of the EastwardDifference within 2^-52 of
+// cosl's (the double cos of it, say), where that is near enough to decide
+// the single the central cosine stores: the extended central cosine from
+// either lies within 2^-51 of the other, so when the single is the same
+// for the whole interval around it, it is the one MeasureDistance stores,
+// and the figures that follow are its own. None where the interval holds
+// two singles. Unchecked: the caller looks at the flags.
+std::optional<SphereDistances> DistancesNear(const SphereCity& origin,
+                                             const SphereCity& destination,
+                                             double cos_east,
+                                             const AngleConstants& angles);
 
 }  // namespace airdist
 
