@@ -1,7 +1,9 @@
 #include "cli/csv_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "cli/number_text.h"
@@ -29,11 +31,6 @@ void AppendFigures(long double arc_degrees, const Values& in_units,
     line += ',';
     AppendFixed(value, decimals, line);
   }
-}
-
-void AppendCourse(long double course, int decimals, Text& line) {
-  char text[kLongestNumberText];
-  line.append(text, WriteCourseDecimals(course, decimals, text));
 }
 
 // A row's number; nothing for a position, which has none.
@@ -64,6 +61,19 @@ Text CsvField(std::string_view field) {
   Text text;
   AppendCsvField(field, text);
   return text;
+}
+
+char* WriteCsvField(std::string_view field, char* out) {
+  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    return std::copy(field.begin(), field.end(), out);
+  }
+  *out++ = '"';
+  for (const char c : field) {
+    if (c == '"') *out++ = '"';
+    *out++ = c;
+  }
+  *out++ = '"';
+  return out;
 }
 
 void AppendCsvField(std::string_view field, Text& line) {
@@ -101,21 +111,59 @@ void CsvLegWriter::EndRow() {
   line_ += lines_ ? ",\n" : "\n";
 }
 
+char* CsvLegWriter::RowRoom(size_t size) {
+  if (size > row_room_) {
+    row_ = std::make_unique_for_overwrite<char[]>(size);
+    row_room_ = size;
+  }
+  return row_.get();
+}
+
 void CsvLegWriter::WriteLeg(const Leg& leg) {
   const std::string_view model = ModelName(leg.model);
-  line_.clear();
-  StartRow(leg.line);
-  AppendCities(leg, line_);
-  AppendFigures(leg.figures.arc_degrees, InUnits(leg.figures), decimals_,
-                line_);
-  line_ += ',';
-  AppendCourse(leg.figures.initial_course, decimals_, line_);
-  line_ += ',';
-  AppendCourse(leg.figures.final_course, decimals_, line_);
-  line_ += ',';
-  line_ += model;
-  if (points_) line_ += kNoPoint;
-  EndRow();
+  const Text& origin = leg.origin.name;
+  const Text& destination = leg.destination.name;
+  // A leg's row written in place, each field at most as long as its
+  // writer's room: every name quoted with every byte doubled at worst.
+  constexpr size_t kFieldsBesideNames =
+      24 + 2 * 12 + 5 * kLongestNumberText + 2 * kLongestNumberText + 32;
+  char* const row = RowRoom(kFieldsBesideNames +
+                            2 * (origin.size() + destination.size() + 2));
+  char* p = row;
+  if (lines_) {
+    p = std::to_chars(p, p + 24, leg.line).ptr;
+    *p++ = ',';
+  }
+  if (leg.origin.number != 0) p = WriteWholeNumber(leg.origin.number, p);
+  *p++ = ',';
+  p = WriteCsvField(origin, p);
+  *p++ = ',';
+  if (leg.destination.number != 0) {
+    p = WriteWholeNumber(leg.destination.number, p);
+  }
+  *p++ = ',';
+  p = WriteCsvField(destination, p);
+  *p++ = ',';
+  p = WriteFixedDecimals(leg.figures.arc_degrees, 4, p);
+  for (const long double value : InUnits(leg.figures)) {
+    *p++ = ',';
+    p = WriteFixedDecimals(value, decimals_, p);
+  }
+  *p++ = ',';
+  p = WriteCourseDecimals(leg.figures.initial_course, decimals_, p);
+  *p++ = ',';
+  p = WriteCourseDecimals(leg.figures.final_course, decimals_, p);
+  *p++ = ',';
+  p = std::copy(model.begin(), model.end(), p);
+  if (points_) p = std::copy_n(kNoPoint, sizeof kNoPoint - 1, p);
+  // The error field, empty: the line was good.
+  if (lines_) *p++ = ',';
+  *p++ = '\n';
+  if (leg.path.empty()) {
+    sink_.Write({row, static_cast<size_t>(p - row)});
+    return;
+  }
+  line_.assign(row, p);
   for (const PathPoint& point : leg.path) {
     StartRow(leg.line);
     AppendCities(leg, line_);

@@ -19,6 +19,8 @@
 #ifndef AIRDIST_CLI_CSV_FORMAT_H_
 #define AIRDIST_CLI_CSV_FORMAT_H_
 
+#include <cstddef>
+#include <memory>
 #include <string_view>
 
 #include "cli/writers.h"
@@ -31,6 +33,10 @@ Text CsvField(std::string_view field);
 
 // CsvField(field) appended to `line`.
 void AppendCsvField(std::string_view field, Text& line);
+
+// CsvField(field) written at `out`, which has room for 2 x size + 2; the
+// end of what was written is returned.
+char* WriteCsvField(std::string_view field, char* out);
 
 class CsvLegWriter : public LegWriter {
  public:
@@ -48,12 +54,16 @@ class CsvLegWriter : public LegWriter {
   // The line field of a batch's row, and the empty error field and LF.
   void StartRow(long line);
   void EndRow();
+  // Room for a row of `size` bytes, kept from leg to leg.
+  char* RowRoom(size_t size);
 
   ByteSink& sink_;
   bool points_;
   bool lines_;
   int decimals_;
-  Text line_;  // the rows of a leg, kept to spare an allocation a leg
+  Text line_;  // the rows of a leg's points, kept to spare an allocation
+  std::unique_ptr<char[]> row_;  // a leg's own row
+  size_t row_room_ = 0;
 };
 
 class CsvListWriter : public ListWriter {

@@ -116,9 +116,10 @@ constexpr char kDigitPairs[] =
     "37383940414243444546474849505152535455565758596061626364656667686970717273"
     "7475767778798081828384858687888990919293949596979899";
 
-// The decimal digits of n > 0 at the end of digits[20]; returns how many.
-int RenderDigits(uint64_t n, char (&digits)[20]) {
-  char* p = digits + sizeof digits;
+// The decimal digits of n > 0 written to end just before `end` (at most
+// 20 of them); returns how many.
+int RenderDigits(uint64_t n, char* end) {
+  char* p = end;
   while (n >= 100) {
     const size_t pair = static_cast<size_t>(n % 100) * 2;
     n /= 100;
@@ -131,7 +132,7 @@ int RenderDigits(uint64_t n, char (&digits)[20]) {
   } else {
     *--p = static_cast<char>('0' + n);
   }
-  return static_cast<int>(digits + sizeof digits - p);
+  return static_cast<int>(end - p);
 }
 
 char* Fill(char* out, char c, int count) {
@@ -144,6 +145,61 @@ char* Copy(char* out, const char* from, int count) {
   if (count <= 0) return out;
   std::memcpy(out, from, static_cast<size_t>(count));
   return out + count;
+}
+
+// Copy for the digits of a significand (at most 17 of them, in a buffer
+// with 16 bytes after them to read): a short run as one 16-byte move, not
+// a call, writing over at most 16 bytes after it (room the caller's
+// kLongestText holds).
+char* CopyDigits(char* out, const char* from, int count) {
+  if (count <= 0) return out;
+  if (count > 16) return Copy(out, from, count);
+  std::memcpy(out, from, 16);
+  return out + count;
+}
+
+// n / 10^k for k of 0 to 17 by constant divisors, which the compiler turns
+// into multiplications; a division by a divisor from a table is many times
+// slower.
+uint64_t DivideByPowerOfTen(uint64_t n, int k) {
+  switch (k) {
+    case 0:
+      return n;
+    case 1:
+      return n / 10ULL;
+    case 2:
+      return n / 100ULL;
+    case 3:
+      return n / 1000ULL;
+    case 4:
+      return n / 10000ULL;
+    case 5:
+      return n / 100000ULL;
+    case 6:
+      return n / 1000000ULL;
+    case 7:
+      return n / 10000000ULL;
+    case 8:
+      return n / 100000000ULL;
+    case 9:
+      return n / 1000000000ULL;
+    case 10:
+      return n / 10000000000ULL;
+    case 11:
+      return n / 100000000000ULL;
+    case 12:
+      return n / 1000000000000ULL;
+    case 13:
+      return n / 10000000000000ULL;
+    case 14:
+      return n / 100000000000000ULL;
+    case 15:
+      return n / 1000000000000000ULL;
+    case 16:
+      return n / 10000000000000000ULL;
+    default:  // 17, the most dropped: n is below 10^18
+      return n / 100000000000000000ULL;
+  }
 }
 
 // The overflow form of Picture::FormatNumber: "%" and NumberText without
@@ -292,15 +348,17 @@ std::optional<NumberField> NumberField::FromPicture(std::string_view picture) {
     if (dropped > kDigitsOfLargestSignificand) {
       kept = 0;  // even the first dropped digit is a leading zero
     } else {
-      const uint64_t shifted = kept / kPowersOfTen[dropped - 1];
-      kept = shifted / 10 + (shifted % 10 >= 5 ? 1 : 0);
+      // Half up on the first dropped digit: (q + 5) / 10 adds one exactly
+      // when that digit q % 10 is 5 or more.
+      kept = (DivideByPowerOfTen(kept, dropped - 1) + 5) / 10;
     }
     exponent = -places;
   }
 
-  char digits[20];
-  const int count = kept == 0 ? 0 : RenderDigits(kept, digits);
-  const char* first = digits + sizeof digits - count;
+  // The digits, and 16 bytes after them for CopyDigits to read.
+  char digits[20 + 16];
+  const int count = kept == 0 ? 0 : RenderDigits(kept, digits + 20);
+  const char* first = digits + 20 - count;
   // The integer digits: none below 1, zeros after the kept digits at or
   // above 10^16.
   int integer_digits = 0;
@@ -326,7 +384,7 @@ std::optional<NumberField> NumberField::FromPicture(std::string_view picture) {
     *out++ = '0';
   } else if (!group) {
     const int from_digits = integer_digits < count ? integer_digits : count;
-    out = Copy(out, first, from_digits);
+    out = CopyDigits(out, first, from_digits);
     out = Fill(out, '0', integer_digits - from_digits);
   } else {
     for (int i = 0; i < integer_digits; ++i) {
@@ -341,7 +399,7 @@ std::optional<NumberField> NumberField::FromPicture(std::string_view picture) {
   // the value is below 0.1), then zeros to the places.
   const int leading_zeros = count + exponent < 0 ? -(count + exponent) : 0;
   out = Fill(out, '0', leading_zeros);
-  out = Copy(out, first + integer_digits, count - integer_digits);
+  out = CopyDigits(out, first + integer_digits, count - integer_digits);
   return Fill(out, '0', places + exponent);
 }
 

@@ -39,11 +39,12 @@ DecimalSignificand SixteenDigits(long double value);
 // reads it. Cheap to copy; keep one per picture and write many numbers.
 class NumberField {
  public:
-  // The most characters Write or WriteUnpadded puts into `out` for any
-  // field and value: a field is at most 255 wide, its text at most two
-  // characters wider ("-" and a "0" before a field without integer
-  // positions), an overflow form about 27.
-  static constexpr size_t kLongestText = 264;
+  // The room Write and WriteUnpadded need at `out`: a text is at most 264
+  // characters (a field is at most 255 wide, its text at most two wider,
+  // "-" and a "0" before a field without integer positions; an overflow
+  // form about 27), and short runs of digits are copied 16 bytes at a
+  // time, so up to 16 bytes after the text's end may be written over.
+  static constexpr size_t kLongestText = 264 + 16;
 
   // The field of `picture` (its first 255 characters, as SetPicture keeps
   // them) when it is exactly one field without literals; otherwise none.
