@@ -71,6 +71,9 @@ class NumberField {
 
  private:
   char* WriteText(long double value, bool pad, char* out) const;
+  // The value x 10^places rounded half up, where a double decides it.
+  std::optional<uint64_t> NearWhole(long double value) const;
+  char* WriteScaledWhole(uint64_t n, bool pad, char* out) const;
 
   int integer_positions_ = 0;
   int decimal_places_ = 0;
