@@ -51,14 +51,6 @@ Text FixedDecimals(long double value, int places) {
   return text;
 }
 
-char* WriteFixedDecimals(long double value, int places, char* out) {
-  if (places == 0) {  // no point: "3461"
-    static const NumberField kWhole = *NumberField::FromPicture(PictureFor(0));
-    return kWhole.WriteUnpadded(value, out);
-  }
-  return NumberField::Fixed(places).WriteUnpadded(value, out);
-}
-
 char* WriteCourseDecimals(long double course, int places, char* out) {
   return WriteFixedDecimals(RoundCourse(course, places), places, out);
 }

@@ -41,7 +41,11 @@ inline constexpr size_t kLongestNumberText = NumberField::kLongestText;
 // for kLongestNumberText) by NumberField, without a heap string: the end
 // of what was written is returned. FixedDecimals and CourseDecimals stay
 // as the oracle these are tested against.
-char* WriteFixedDecimals(long double value, int places, char* out);
+// Inline: a long double crosses each call through memory.
+inline char* WriteFixedDecimals(long double value, int places, char* out) {
+  return (places == 0 ? NumberField::Whole() : NumberField::Fixed(places))
+      .WriteUnpadded(value, out);
+}
 char* WriteCourseDecimals(long double course, int places, char* out);
 inline char* WriteCourseDecimals(long double course, char* out) {
   return WriteCourseDecimals(course, 1, out);

@@ -54,6 +54,10 @@ class NumberField {
   // grouping, a point and `places` decimal places (0 to 239).
   static constexpr NumberField Fixed(int places);
 
+  // The field of FixedDecimals without decimals: 15 integer positions, no
+  // grouping, no point ("3461").
+  static constexpr NumberField Whole();
+
   // Writes the text Picture::FormatNumber gives for `value` by a picture of
   // this field alone, right-aligned in the field's width, and returns the
   // end of what it wrote. `out` must have room for kLongestText.
@@ -89,6 +93,13 @@ constexpr NumberField NumberField::Fixed(int places) {
   field.decimal_places_ = places;
   field.width_ = 16 + places;
   field.has_point_ = true;
+  return field;
+}
+
+constexpr NumberField NumberField::Whole() {
+  NumberField field;
+  field.integer_positions_ = 15;
+  field.width_ = 15;
   return field;
 }
 
