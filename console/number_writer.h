@@ -67,6 +67,14 @@ class NumberField {
   // FixedDecimals gives it: "3461.4", "-0.5".
   char* WriteUnpadded(long double value, char* out) const;
 
+  // The text of the whole number `n` x 10^-places, unpadded, as
+  // WriteUnpadded writes a value with those digits: "0.5" for 5 at one
+  // place. `n` must have at most integer_positions() digits before the
+  // places, and at most 20 digits in all.
+  char* WriteScaled(uint64_t n, char* out) const {
+    return WriteScaledWhole(n, false, out);
+  }
+
   int integer_positions() const { return integer_positions_; }
   int decimal_places() const { return decimal_places_; }
   int width() const { return width_; }
