@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
-#include <memory>
 #include <string>
 
 #include "cli/number_text.h"
@@ -111,14 +110,6 @@ void CsvLegWriter::EndRow() {
   line_ += lines_ ? ",\n" : "\n";
 }
 
-char* CsvLegWriter::RowRoom(size_t size) {
-  if (size > row_room_) {
-    row_ = std::make_unique_for_overwrite<char[]>(size);
-    row_room_ = size;
-  }
-  return row_.get();
-}
-
 void CsvLegWriter::WriteLeg(const Leg& leg) {
   const std::string_view model = ModelName(leg.model);
   const Text& origin = leg.origin.name;
@@ -127,8 +118,8 @@ void CsvLegWriter::WriteLeg(const Leg& leg) {
   // writer's room: every name quoted with every byte doubled at worst.
   constexpr size_t kFieldsBesideNames =
       24 + 2 * 12 + 5 * kLongestNumberText + 2 * kLongestNumberText + 32;
-  char* const row = RowRoom(kFieldsBesideNames +
-                            2 * (origin.size() + destination.size() + 2));
+  char* const row = row_.Room(kFieldsBesideNames +
+                              2 * (origin.size() + destination.size() + 2));
   char* p = row;
   if (lines_) {
     p = std::to_chars(p, p + 24, leg.line).ptr;

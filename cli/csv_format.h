@@ -19,8 +19,6 @@
 #ifndef AIRDIST_CLI_CSV_FORMAT_H_
 #define AIRDIST_CLI_CSV_FORMAT_H_
 
-#include <cstddef>
-#include <memory>
 #include <string_view>
 
 #include "cli/writers.h"
@@ -54,16 +52,13 @@ class CsvLegWriter : public LegWriter {
   // The line field of a batch's row, and the empty error field and LF.
   void StartRow(long line);
   void EndRow();
-  // Room for a row of `size` bytes, kept from leg to leg.
-  char* RowRoom(size_t size);
 
   ByteSink& sink_;
   bool points_;
   bool lines_;
   int decimals_;
-  Text line_;  // the rows of a leg's points, kept to spare an allocation
-  std::unique_ptr<char[]> row_;  // a leg's own row
-  size_t row_room_ = 0;
+  Text line_;      // the rows of a leg's points, kept to spare an allocation
+  RowBuffer row_;  // a leg's own row
 };
 
 class CsvListWriter : public ListWriter {

@@ -59,6 +59,11 @@ Json InLine(long line, const Json& object, const Json& error) {
   return record;
 }
 
+// `text` written at `out`; returns its end.
+char* Put(std::string_view text, char* out) {
+  return std::copy(text.begin(), text.end(), out);
+}
+
 }  // namespace
 
 Json CityObject(const CityRecord& city) {
@@ -98,35 +103,37 @@ Json PointDegrees(double degrees) {
 
 Text FigureJson(const Text& text) { return Number(text).dump(); }
 
-void AppendFigureJson(std::string_view text, int places, Text& line) {
+char* FigureJsonInPlace(char* text, char* end, int places) {
+  const std::string_view written(text, static_cast<size_t>(end - text));
+  const auto dumped = [&] {
+    const Text json = FigureJson(Text(written));
+    return std::copy(json.begin(), json.end(), text);
+  };
   if (places == 0) {
     // A whole number below 10^15 is the integer it dumps as.
-    if (text.empty() || text.size() > 15 ||
-        text.find_first_not_of("0123456789") != std::string_view::npos) {
-      line += FigureJson(Text(text));
-    } else {
-      line += text;
+    if (written.empty() || written.size() > 15 ||
+        written.find_first_not_of("0123456789") != std::string_view::npos) {
+      return dumped();
     }
-    return;
+    return end;
   }
-  const size_t point = text.find('.');
+  const size_t point = written.find('.');
   // Below 10^-4 a double dumps with an exponent.
-  const bool tiny = places > 4 && text.substr(0, 6) == "0.0000";
+  const bool tiny = places > 4 && written.substr(0, 6) == "0.0000";
   const bool in_range =
       (places != 4 && places <= kMostDecimals && point >= 1 && point <= 5 &&
        !tiny) ||
       (places == 4 && point >= 1 &&
-       (point < 3 || (point == 3 && text.substr(0, 3) < "360")));
-  if (!in_range || text.size() != point + 1 + static_cast<size_t>(places) ||
-      text.find_first_not_of("0123456789.") != std::string_view::npos) {
-    line += FigureJson(Text(text));
-    return;
+       (point < 3 || (point == 3 && written.substr(0, 3) < "360")));
+  if (!in_range || written.size() != point + 1 + static_cast<size_t>(places) ||
+      written.find_first_not_of("0123456789.") != std::string_view::npos) {
+    return dumped();
   }
   // At most 15 significant digits read back as the double whose shortest
   // text they are, without the zeros at their end; JSON keeps one decimal.
-  size_t end = text.size();
-  while (end > point + 2 && text[end - 1] == '0') --end;
-  line.append(text.data(), end);
+  char* const last_kept = text + point + 2;
+  while (end > last_kept && end[-1] == '0') --end;
+  return end;
 }
 
 const Text& JsonLegWriter::CityText(const CityRecord& city) {
@@ -141,40 +148,41 @@ const Text& JsonLegWriter::CityText(const CityRecord& city) {
 
 void JsonLegWriter::WriteLeg(const Leg& leg) {
   if (leg.path.empty()) {
-    // LegObject(leg).dump(), written straight: its numbers are final text
-    // already and its only strings are the model's name and the cities'.
-    char text[kLongestNumberText];
-    const auto figure = [&](const char* key, char* end, int places) {
-      line_ += key;
-      AppendFigureJson(std::string_view(text, static_cast<size_t>(end - text)),
-                       places, line_);
-    };
-    line_.assign("{");
+    // LegObject(leg).dump(), written straight into a row: its numbers are
+    // final text already and its only strings are the model's name and the
+    // cities'.
+    const Text& origin = CityText(leg.origin);
+    const Text& destination = CityText(leg.destination);
+    constexpr size_t kKeysAndFigures = 256 + 6 * kLongestNumberText;
+    char* const row =
+        row_.Room(kKeysAndFigures + origin.size() + destination.size());
+    char* p = row;
+    *p++ = '{';
     if (lines_) {
-      line_ += "\"line\":";
-      line_.append(text, std::to_chars(text, text + 24, leg.line).ptr);
-      line_ += ',';
+      p = Put("\"line\":", p);
+      p = std::to_chars(p, p + 24, leg.line).ptr;
+      *p++ = ',';
     }
-    line_ += "\"origin\":";
-    line_ += CityText(leg.origin);
-    line_ += ",\"destination\":";
-    line_ += CityText(leg.destination);
+    p = Put(origin, Put("\"origin\":", p));
+    p = Put(destination, Put(",\"destination\":", p));
     const LegFigures& f = leg.figures;
     const int d = decimals_;
-    figure(",\"arc_degrees\":", WriteFixedDecimals(f.arc_degrees, 4, text), 4);
-    figure(",\"statute_miles\":", WriteFixedDecimals(f.statute_miles, d, text),
-           d);
-    figure(",\"nautical_miles\":",
-           WriteFixedDecimals(f.nautical_miles, d, text), d);
-    figure(",\"kilometers\":", WriteFixedDecimals(f.kilometers, d, text), d);
-    figure(",\"initial_course\":",
-           WriteCourseDecimals(f.initial_course, d, text), d);
-    figure(",\"final_course\":", WriteCourseDecimals(f.final_course, d, text),
-           d);
-    line_ += ",\"model\":\"";
-    line_ += ModelName(leg.model);
-    line_ += lines_ ? "\",\"error\":null}\n" : "\"}\n";
-    sink_.Write(line_);
+    const auto figure = [&](std::string_view key, long double value, int places,
+                            bool course) {
+      char* const text = Put(key, p);
+      char* const end = course ? WriteCourseDecimals(value, places, text)
+                               : WriteFixedDecimals(value, places, text);
+      p = FigureJsonInPlace(text, end, places);
+    };
+    figure(",\"arc_degrees\":", f.arc_degrees, 4, false);
+    figure(",\"statute_miles\":", f.statute_miles, d, false);
+    figure(",\"nautical_miles\":", f.nautical_miles, d, false);
+    figure(",\"kilometers\":", f.kilometers, d, false);
+    figure(",\"initial_course\":", f.initial_course, d, true);
+    figure(",\"final_course\":", f.final_course, d, true);
+    p = Put(ModelName(leg.model), Put(",\"model\":\"", p));
+    p = Put(lines_ ? "\",\"error\":null}\n" : "\"}\n", p);
+    sink_.Write({row, static_cast<size_t>(p - row)});
     return;
   }
   Json object = LegObject(leg, decimals_);

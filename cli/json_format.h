@@ -39,14 +39,15 @@ nlohmann::ordered_json PointDegrees(double degrees);
 // is as a JSON value, dumped: "3461.4", "50.08" for "50.0800", "0.0".
 Text FigureJson(const Text& text);
 
-// FigureJson(text) appended to `line`, for a FixedDecimals text of 0 to
-// 9 places, without a JSON value for the ranges of the figures (none below
-// 10^15; four places below 360; other places below 100000 and not below
-// 10^-4: a test holds every text of one and four places to FigureJson,
-// and samples of the others to its value: there the text, without its
-// zeros at the end, may be shorter than the value's dump); other texts go
-// through FigureJson.
-void AppendFigureJson(std::string_view text, int places, Text& line);
+// FigureJson(text) in place of a FixedDecimals text of 0 to 9 places at
+// [text, end), which has room for 32 bytes at `text`; returns the new end.
+// Without a JSON value for the ranges of the figures (none below 10^15;
+// four places below 360; other places below 100000 and not below 10^-4: a
+// test holds every text of one and four places to FigureJson, and samples
+// of the others to its value: there the text, without its zeros at the
+// end, may be shorter than the value's dump); other texts go through
+// FigureJson.
+char* FigureJsonInPlace(char* text, char* end, int places);
 
 class JsonLegWriter : public LegWriter {
  public:
@@ -67,7 +68,7 @@ class JsonLegWriter : public LegWriter {
   bool lines_;
   bool points_;
   int decimals_;
-  Text line_;  // kept to spare an allocation a leg
+  RowBuffer row_;  // a leg's row, written in place
   std::array<Text, kCityCount + 1> city_texts_;
 };
 

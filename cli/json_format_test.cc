@@ -20,13 +20,14 @@ namespace airdist {
 namespace {
 
 std::string Appended(const std::string& text, int places) {
-  Text line = "x";  // appends, keeping what is there
-  AppendFigureJson(text, places, line);
-  return line.substr(1);
+  std::string room = text + std::string(32, 'x');
+  char* const end =
+      FigureJsonInPlace(room.data(), room.data() + text.size(), places);
+  return std::string(room.data(), end);
 }
 
 // Every text of one place below 100000 and of four below 360: the ranges
-// where AppendFigureJson writes without a JSON value.
+// where FigureJsonInPlace writes without a JSON value.
 TEST(FigureJsonTest, EveryTextOfTheRangesDumpsAsTheValue) {
   int differences = 0;
   const struct {

@@ -8,6 +8,14 @@
 
 namespace airdist {
 
+char* RowBuffer::Room(size_t size) {
+  if (size > size_) {
+    bytes_ = std::make_unique_for_overwrite<char[]>(size);
+    size_ = size;
+  }
+  return bytes_.get();
+}
+
 std::unique_ptr<LegWriter> MakeLegWriter(Format format, ByteSink& sink,
                                          const LegLayout& layout) {
   switch (format) {

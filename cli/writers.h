@@ -5,6 +5,7 @@
 #ifndef AIRDIST_CLI_WRITERS_H_
 #define AIRDIST_CLI_WRITERS_H_
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -42,6 +43,18 @@ class LegWriter {
     static_cast<void>(message);
   }
   virtual void End() {}
+};
+
+// Room for one output row written in place, kept from row to row, so a
+// row costs no allocation and no append per field.
+class RowBuffer {
+ public:
+  // At least `size` bytes; what an earlier row wrote there is lost.
+  char* Room(size_t size);
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+  size_t size_ = 0;
 };
 
 class ListWriter {
