@@ -176,14 +176,16 @@ class CommandLine {
       writer.WriteError(line.number, errors);
       return false;
     }
+    // A route of three or more places ends with its total.
+    const bool route = places_.size() >= 3;
     RouteTotal total;
     for (size_t i = 0; i + 1 < places_.size(); ++i) {
       Leg leg = meter_.Measure(places_[i], places_[i + 1]);
       leg.line = line.number;
       writer.WriteLeg(leg);
-      total.Add(leg);
+      if (route) total.Add(leg);
     }
-    if (places_.size() >= 3) writer.WriteTotal(total);
+    if (route) writer.WriteTotal(total);
     return true;
   }
 
