@@ -1,6 +1,7 @@
 #include "distance/course.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace airdist {
 namespace {
@@ -21,41 +22,46 @@ long double CourseOf(long double y, long double x,
 constexpr long double kCourseScales[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L,
                                          1e5L, 1e6L, 1e7L, 1e8L, 1e9L};
 
-// rintl(course * scale) of CourseOf's course for an arctangent of
-// `radians`, or -1 where that course would reach 360.
-long double ScaledCourse(long double radians, long double scale,
-                         const AngleConstants& angles) {
-  long double course =
-      static_cast<long double>(angles.degrees_per_radian) * radians;
-  if (course < 0) course += 360;
-  if (course >= 360) return -1;
-  return rintl(course * scale);
-}
+// The powers of ten of kCourseScales, and 360 times each, in double.
+constexpr double kNearScales[] = {1e0, 1e1, 1e2, 1e3, 1e4,
+                                  1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr uint64_t kFullCircles[] = {
+    360,      3600,      36000,      360000,      3600000,
+    36000000, 360000000, 3600000000, 36000000000, 360000000000};
 
 // CourseOf(y, x) through RoundCourse for the y and x of double arithmetic,
 // each within 2^-49 of the extended ones: they are off from them by at
 // most sqrt(2) 2^-49 together, which turns the direction by at most
 // (pi / 2) sqrt(2) 2^-49 / r <= 2^-47.5 / r radians, r being their length
 // (at least the larger of the two, and far above the error); the two
-// arctangents add 2^-51 and a few units of the extended significand. The
-// steps after the arctangent are monotonic where its sign is one.
+// arctangents add 2^-51 and a few units of the extended significand. So
+// the extended arctangent lies within `error` of the double one. Where
+// that interval has one sign, CourseOf's steps and RoundCourse's product
+// follow it monotonically: the double course, scaled, lies within the
+// error times the factors, and 2^-50 of itself for the roundings of both,
+// of the product rintl rounds, and where both ends of that interval round
+// to one whole number, that is rintl's.
 std::optional<long double> RoundedCourseNear(double y, double x,
                                              const AngleConstants& angles,
                                              int places) {
   const double larger = std::fmax(std::fabs(y), std::fabs(x));
   if (!(larger >= 0x1p-40)) return std::nullopt;
-  const long double radians = std::atan2(y, x);
-  const long double error = 0x1p-46L / larger + 0x1p-50L;
-  const long double low = radians - error;
-  const long double high = radians + error;
-  if (!(low > 0 || high < 0)) return std::nullopt;
-  const long double scale = kCourseScales[places];
-  const long double scaled = ScaledCourse(low, scale, angles);
-  if (scaled < 0 || scaled != ScaledCourse(high, scale, angles)) {
-    return std::nullopt;
-  }
-  const long double rounded = scaled / scale;
-  return rounded >= 360 ? 0 : rounded;
+  const double radians = std::atan2(y, x);
+  const double error = 0x1p-46 / larger + 0x1p-50;
+  if (!(radians - error > 0 || radians + error < 0)) return std::nullopt;
+  const auto degrees_per_radian =
+      static_cast<double>(angles.degrees_per_radian);
+  double course = degrees_per_radian * radians;
+  if (radians < 0) course += 360;
+  const double scale = kNearScales[places];
+  const double scaled = course * scale;
+  const double margin = degrees_per_radian * scale * error + scaled * 0x1p-50;
+  // Positive and below 2^52: the conversion truncates, as floor would.
+  const auto low = static_cast<uint64_t>(scaled - margin + 0.5);
+  if (low != static_cast<uint64_t>(scaled + margin + 0.5)) return std::nullopt;
+  // What would print as 360 is 0, as RoundCourse has it.
+  if (low >= kFullCircles[places]) return 0;
+  return static_cast<long double>(low) / kCourseScales[places];
 }
 
 }  // namespace
@@ -93,6 +99,8 @@ Courses SphereCourses(const ChosenCity& origin, const ChosenCity& destination,
 
 std::optional<Courses> RoundedCoursesNear(const SphereCity& origin,
                                           const SphereCity& destination,
+                                          const NearCity& near_origin,
+                                          const NearCity& near_destination,
                                           double sin_east, double cos_east,
                                           const AngleConstants& angles,
                                           int places) {
@@ -103,10 +111,10 @@ std::optional<Courses> RoundedCoursesNear(const SphereCity& origin,
   // SphereCourses' terms in double: each input within 2^-52 of the
   // extended one, each product and difference rounded once more, so the
   // terms are within 2^-49 of the extended terms.
-  const auto sin1 = static_cast<double>(origin.sin_latitude);
-  const auto cos1 = static_cast<double>(origin.cos_latitude);
-  const auto sin2 = static_cast<double>(destination.sin_latitude);
-  const auto cos2 = static_cast<double>(destination.cos_latitude);
+  const double sin1 = near_origin.sin_latitude;
+  const double cos1 = near_origin.cos_latitude;
+  const double sin2 = near_destination.sin_latitude;
+  const double cos2 = near_destination.cos_latitude;
   const std::optional<long double> initial = RoundedCourseNear(
       sin_east * cos2, cos1 * sin2 - sin1 * cos2 * cos_east, angles, places);
   if (!initial) return std::nullopt;

@@ -46,16 +46,16 @@ long double RoundCourseToTenth(long double course);
 long double RoundCourse(long double course, int places);
 
 // RoundCourse(c, places) of both courses SphereCourses gives for two
-// prepared cities, from a sine and cosine of their EastwardDifference each
-// within 2^-52 of sinl's and cosl's (the double sin and cos of it, say),
-// where the double arithmetic decides them: its arctangent, widened by a
-// bound of its error, rounds to the same course at both ends, and the
-// rounding is monotonic on it. None where it does not.
-std::optional<Courses> RoundedCoursesNear(const SphereCity& origin,
-                                          const SphereCity& destination,
-                                          double sin_east, double cos_east,
-                                          const AngleConstants& angles,
-                                          int places);
+// prepared cities, from their NearCity and a sine and cosine of their
+// EastwardDifference each within 2^-52 of sinl's and cosl's (the double
+// sin and cos of it, say), where double arithmetic decides them: its
+// arctangent, widened by a bound of its error, has one sign, and its
+// course scaled to the places, widened by the bound carried through,
+// rounds to one whole number. None where it does not.
+std::optional<Courses> RoundedCoursesNear(
+    const SphereCity& origin, const SphereCity& destination,
+    const NearCity& near_origin, const NearCity& near_destination,
+    double sin_east, double cos_east, const AngleConstants& angles, int places);
 
 }  // namespace airdist
 

@@ -57,11 +57,15 @@ LegFigures MeasureSphereLeg(const SphereCity& origin,
 
 namespace {
 
-// The figures of DistancesNear and RoundedCoursesNear, where both decide.
+// The figures of DistancesNear and RoundedCoursesNear, where both decide,
+// for two cities of NearCityOf: then no watched flag is raised.
 std::optional<LegFigures> NearSphereLeg(const SphereCity& origin,
                                         const SphereCity& destination,
                                         const AngleConstants& angles,
                                         int places) {
+  const std::optional<NearCity> near_origin = NearCityOf(origin);
+  const std::optional<NearCity> near_destination = NearCityOf(destination);
+  if (!near_origin || !near_destination) return std::nullopt;
   const long double east =
       EastwardDifference(origin.longitude, destination.longitude);
   // The extended difference of two singles is nearly always a double as
@@ -71,10 +75,11 @@ std::optional<LegFigures> NearSphereLeg(const SphereCity& origin,
   const double sin_east = std::sin(near_east);
   const double cos_east = std::cos(near_east);
   const std::optional<SphereDistances> distances =
-      DistancesNear(origin, destination, cos_east, angles);
+      DistancesNear(*near_origin, *near_destination, cos_east, angles);
   if (!distances) return std::nullopt;
-  const std::optional<Courses> courses = RoundedCoursesNear(
-      origin, destination, sin_east, cos_east, angles, places);
+  const std::optional<Courses> courses =
+      RoundedCoursesNear(origin, destination, *near_origin, *near_destination,
+                         sin_east, cos_east, angles, places);
   if (!courses) return std::nullopt;
   LegFigures figures;
   figures.arc_degrees = distances->arc_degrees;
@@ -92,10 +97,12 @@ LegFigures MeasureSphereLegRounded(const SphereCity& origin,
                                    const SphereCity& destination,
                                    const AngleConstants& angles, int places) {
   if (!ArithmeticFaultRaised()) {
-    const std::optional<LegFigures> near =
-        NearSphereLeg(origin, destination, angles, places);
-    if (near && !ArithmeticFaultRaised()) return *near;
-    // Raised here, it is raised again below at its statement.
+    if (const std::optional<LegFigures> near =
+            NearSphereLeg(origin, destination, angles, places)) {
+      return *near;
+    }
+    // What the attempt raised (widening a city NearCityOf refuses, say):
+    // the extended path raises its own, at its statements.
     ClearFloatingFlags();
   }
   LegFigures figures = MeasureSphereLeg(origin, destination, angles);

@@ -43,10 +43,11 @@ LegFigures MeasureSphereLeg(const SphereCity& origin,
 
 // MeasureSphereLeg with each course through RoundCourse(course, places),
 // places 0 to 9: the figures that print the same at those places. Most
-// legs take the double sine, cosine and arctangent of DistancesNear and
-// RoundedCoursesNear, which give those very figures where they decide
-// them; the rest, and any leg whose arithmetic raises a watched flag, take
-// MeasureSphereLeg itself (so an error is raised where it would be).
+// legs take the double arithmetic of DistancesNear and RoundedCoursesNear,
+// which give those very figures where they decide them and raise no
+// watched flag; the rest (and every leg after a fault left pending, and
+// every city NearCityOf refuses) take MeasureSphereLeg itself, so an error
+// is raised where it would be.
 LegFigures MeasureSphereLegRounded(const SphereCity& origin,
                                    const SphereCity& destination,
                                    const AngleConstants& angles, int places);

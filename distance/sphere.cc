@@ -151,20 +151,33 @@ SphereDistances MeasureDistance(const ChosenCity& origin,
   return DistancesOfArc(ArcDegrees(origin, destination, angles));
 }
 
-std::optional<SphereDistances> DistancesNear(const SphereCity& origin,
-                                             const SphereCity& destination,
+std::optional<NearCity> NearCityOf(const SphereCity& city) {
+  if (!std::isfinite(city.longitude) || !(fabsl(city.sin_latitude) <= 1) ||
+      !(fabsl(city.cos_latitude) <= 1)) {
+    return std::nullopt;
+  }
+  return NearCity{static_cast<double>(city.sin_latitude),
+                  static_cast<double>(city.cos_latitude)};
+}
+
+std::optional<SphereDistances> DistancesNear(const NearCity& origin,
+                                             const NearCity& destination,
                                              double cos_east,
                                              const AngleConstants& angles) {
-  // ArcDegreesOf's statement on the near cosine. The products of cosines
-  // are at most 1, so the sums differ by at most 2^-52 and a few units of
-  // the extended significand; 2^-50 either way holds both with room.
-  const long double sines = destination.sin_latitude * origin.sin_latitude;
-  const long double cosines = destination.cos_latitude * origin.cos_latitude;
-  const long double central =
-      sines + cosines * static_cast<long double>(cos_east);
-  constexpr long double kMargin = 0x1p-50L;
+  // ArcDegreesOf's statement in double. Against the extended terms each
+  // product is off by at most 2^-52 (its inputs' rounding to double and
+  // its own), the product with the cosine by 2.5 x 2^-52 more (that
+  // cosine's 2^-52 and one more rounding), the sum by 2^-54: under
+  // 2^-50 in all, and the extended statement's own roundings are far
+  // smaller.
+  const double central =
+      destination.sin_latitude * origin.sin_latitude +
+      destination.cos_latitude * origin.cos_latitude * cos_east;
+  constexpr double kMargin = 0x1p-49;
   const auto low = static_cast<float>(central - kMargin);
-  if (low != static_cast<float>(central + kMargin)) return std::nullopt;
+  if (low != static_cast<float>(central + kMargin) || !(std::fabs(low) <= 1)) {
+    return std::nullopt;
+  }
   return DistancesOf<kUnchecked>(ArcOfCosine(low, angles.degrees_per_radian));
 }
 

@@ -131,15 +131,27 @@ SphereDistances MeasureDistance(const SphereCity& origin,
                                 long double cos_east,
                                 const AngleConstants& angles);
 
+// A prepared city's sine and cosine of latitude in double, for the near
+// paths below, which take double arithmetic where it decides the figures
+// the extended arithmetic gives. None unless both lie within -1 to 1 and
+// the longitude is finite: for such cities the near paths raise no
+// watched flag (no product can overflow, no operation is invalid and none
+// divides by zero), and every other city is left to the extended path.
+struct NearCity {
+  double sin_latitude = 0;
+  double cos_latitude = 0;
+};
+std::optional<NearCity> NearCityOf(const SphereCity& city);
+
 // MeasureDistance from a cosine of the EastwardDifference within 2^-52 of
-// cosl's (the double cos of it, say), where that is near enough to decide
-// the single the central cosine stores: the extended central cosine from
-// either lies within 2^-51 of the other, so when the single is the same
-// for the whole interval around it, it is the one MeasureDistance stores,
-// and the figures that follow are its own. None where the interval holds
-// two singles. Unchecked: the caller looks at the flags.
-std::optional<SphereDistances> DistancesNear(const SphereCity& origin,
-                                             const SphereCity& destination,
+// cosl's (the double cos of it, say), where that decides the single the
+// central cosine stores: the double central cosine lies within 2^-50 of
+// the extended one, so when the single is the same for 2^-49 either way,
+// it is the one MeasureDistance stores, and the figures that follow are
+// its own. None where the interval holds two singles, or the single lies
+// beyond -1 to 1 (whose arc the extended path faults on).
+std::optional<SphereDistances> DistancesNear(const NearCity& origin,
+                                             const NearCity& destination,
                                              double cos_east,
                                              const AngleConstants& angles);
 
