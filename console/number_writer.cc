@@ -352,37 +352,6 @@ char* NumberField::WriteScaledWhole(uint64_t n, bool pad, char* out) const {
   return CopyDigits(out, first + integer_digits, count - integer_digits);
 }
 
-// Where the double nearest the value, scaled to the places, is far from a
-// half: the text is that of the whole number nearest it. The decimal of
-// 16 digits lies within 5.1e-16 of the value (relative), the double and
-// its scaling within 2.3e-16 more, together under 2^-50; rounded half up,
-// any number within 2^-48 of the scaled double (which also holds the
-// rounding of the two ends) goes to one whole number when both ends do.
-// Only without grouping, for the 0 to 9 places of the command line's
-// figures, and below 10^14, so the text is never the overflow form of a
-// field of 15 integer positions; else none.
-[[gnu::always_inline]] inline std::optional<uint64_t> NumberField::NearWhole(
-    long double value) const {
-  static constexpr double kScales[] = {1e0, 1e1, 1e2, 1e3, 1e4,
-                                       1e5, 1e6, 1e7, 1e8, 1e9};
-  if (grouping_ || decimal_places_ > 9) return std::nullopt;
-  const auto near = static_cast<double>(value);
-  if (!(near >= 0 && near < 1e14)) return std::nullopt;
-  const double scaled = near * kScales[decimal_places_];
-  if (!(scaled < 0x1p52)) return std::nullopt;
-  const double margin = scaled * 0x1p-48;
-  // Positive and below 2^52: the conversion truncates, as floor would.
-  const auto low = static_cast<uint64_t>(scaled - margin + 0.5);
-  if (low != static_cast<uint64_t>(scaled + margin + 0.5)) return std::nullopt;
-  // Below 10^14, at most 15 integer digits: a narrower field may not hold
-  // them.
-  if (integer_positions_ < 15 &&
-      low / kPowersOfTen[decimal_places_] >= kPowersOfTen[integer_positions_]) {
-    return std::nullopt;
-  }
-  return low;
-}
-
 [[gnu::always_inline]] inline char* NumberField::WriteText(long double value,
                                                            bool pad,
                                                            char* out) const {
@@ -462,7 +431,7 @@ char* NumberField::Write(long double value, char* out) const {
   return WriteText(value, true, out);
 }
 
-char* NumberField::WriteUnpadded(long double value, char* out) const {
+char* NumberField::WriteUnpaddedExtended(long double value, char* out) const {
   return WriteText(value, false, out);
 }
 

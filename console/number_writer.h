@@ -86,6 +86,8 @@ class NumberField {
   // The value x 10^places rounded half up, where a double decides it.
   std::optional<uint64_t> NearWhole(long double value) const;
   char* WriteScaledWhole(uint64_t n, bool pad, char* out) const;
+  // WriteUnpadded where NearWhole does not decide.
+  char* WriteUnpaddedExtended(long double value, char* out) const;
 
   int integer_positions_ = 0;
   int decimal_places_ = 0;
@@ -93,6 +95,58 @@ class NumberField {
   bool grouping_ = false;
   bool has_point_ = false;
 };
+
+// Where the double nearest the value, scaled to the places, is far from a
+// half: the text is that of the whole number nearest it. The decimal of
+// 16 digits lies within 5.1e-16 of the value (relative), the double and
+// its scaling within 2.3e-16 more, together under 2^-50; rounded half up,
+// any number within 2^-48 of the scaled double (which also holds the
+// rounding of the two ends) goes to one whole number when both ends do.
+// Only without grouping, for the 0 to 9 places of the command line's
+// figures, and from 0 to below 10^14, so the text is never the overflow
+// form of a field of 15 integer positions (and the double is never out of
+// range); else none. Inline: a long double crosses a call through memory.
+inline std::optional<uint64_t> NumberField::NearWhole(long double value) const {
+  static constexpr double kScales[] = {1e0, 1e1, 1e2, 1e3, 1e4,
+                                       1e5, 1e6, 1e7, 1e8, 1e9};
+  static constexpr uint64_t kPowers[] = {1,
+                                         10,
+                                         100,
+                                         1000,
+                                         10000,
+                                         100000,
+                                         1000000,
+                                         10000000,
+                                         100000000,
+                                         1000000000,
+                                         10000000000,
+                                         100000000000,
+                                         1000000000000,
+                                         10000000000000,
+                                         100000000000000};
+  if (grouping_ || decimal_places_ > 9) return std::nullopt;
+  if (!(value >= 0 && value < 1e14L)) return std::nullopt;
+  const double scaled = static_cast<double>(value) * kScales[decimal_places_];
+  if (!(scaled < 0x1p52)) return std::nullopt;
+  const double margin = scaled * 0x1p-48;
+  // Positive and below 2^52: the conversion truncates, as floor would.
+  const auto low = static_cast<uint64_t>(scaled - margin + 0.5);
+  if (low != static_cast<uint64_t>(scaled + margin + 0.5)) return std::nullopt;
+  // Below 10^14, at most 15 integer digits: a narrower field may not hold
+  // them.
+  if (integer_positions_ < 15 &&
+      low / kPowers[decimal_places_] >= kPowers[integer_positions_]) {
+    return std::nullopt;
+  }
+  return low;
+}
+
+inline char* NumberField::WriteUnpadded(long double value, char* out) const {
+  if (const std::optional<uint64_t> whole = NearWhole(value)) {
+    return WriteScaledWhole(*whole, false, out);
+  }
+  return WriteUnpaddedExtended(value, out);
+}
 
 // Inline, so that a caller makes its field on the spot.
 constexpr NumberField NumberField::Fixed(int places) {
