@@ -6,6 +6,7 @@
 #define AIRDIST_CLI_NUMBER_TEXT_H_
 
 #include <cstddef>
+#include <cstdint>
 
 #include "console/number_writer.h"
 #include "support/text.h"
@@ -40,13 +41,42 @@ inline constexpr size_t kLongestNumberText = NumberField::kLongestText;
 // The texts of FixedDecimals and CourseDecimals, written into `out` (room
 // for kLongestNumberText) by NumberField, without a heap string: the end
 // of what was written is returned. FixedDecimals and CourseDecimals stay
-// as the oracle these are tested against.
-// Inline: a long double crosses each call through memory.
+// as the oracle these are tested against. Inline: a long double crosses
+// each call through memory.
 inline char* WriteFixedDecimals(long double value, int places, char* out) {
   return (places == 0 ? NumberField::Whole() : NumberField::Fixed(places))
       .WriteUnpadded(value, out);
 }
-char* WriteCourseDecimals(long double course, int places, char* out);
+
+// WriteCourseDecimals by RoundCourse and WriteFixedDecimals, where the
+// double of the course does not decide the text.
+char* WriteCourseDecimalsExtended(long double course, int places, char* out);
+
+// RoundCourse(course, places) is n / 10^places for n = rintl(course x
+// 10^places), and its text at the places is n's digits. The double of the
+// course, scaled, lies within 2^-51 of the extended product (relative); where
+// no half lies within 2^-49 of it, it rounds to that very n.
+inline char* WriteCourseDecimals(long double course, int places, char* out) {
+  static constexpr double kScales[] = {1e0, 1e1, 1e2, 1e3, 1e4,
+                                       1e5, 1e6, 1e7, 1e8, 1e9};
+  static constexpr uint64_t kFullCircles[] = {
+      360,      3600,      36000,      360000,      3600000,
+      36000000, 360000000, 3600000000, 36000000000, 360000000000};
+  if (course >= 0 && course < 360) {
+    const double scaled = static_cast<double>(course) * kScales[places];
+    const double margin = scaled * 0x1p-49;
+    // Positive and below 2^52: the conversion truncates, as floor would.
+    const auto low = static_cast<uint64_t>(scaled - margin + 0.5);
+    if (low == static_cast<uint64_t>(scaled + margin + 0.5)) {
+      // What would print as 360 is 0, as RoundCourse has it.
+      const uint64_t n = low >= kFullCircles[places] ? 0 : low;
+      return (places == 0 ? NumberField::Whole() : NumberField::Fixed(places))
+          .WriteScaled(n, out);
+    }
+  }
+  return WriteCourseDecimalsExtended(course, places, out);
+}
+
 inline char* WriteCourseDecimals(long double course, char* out) {
   return WriteCourseDecimals(course, 1, out);
 }
