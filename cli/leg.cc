@@ -71,10 +71,12 @@ Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
         Prepared(from, kOriginChecks, kept_origins_);
     const SphereCity& prepared_to =
         Prepared(to, kDestinationChecks, kept_destinations_);
-    leg.figures = rounded
-                      ? MeasureSphereLegRounded(prepared_from, prepared_to,
-                                                angles_, course_places_)
-                      : MeasureSphereLeg(prepared_from, prepared_to, angles_);
+    if (rounded) {
+      MeasureSphereLegRounded(prepared_from, prepared_to, angles_,
+                              course_places_, leg.figures);
+    } else {
+      leg.figures = MeasureSphereLeg(prepared_from, prepared_to, angles_);
+    }
   } else {
     leg.figures = MeasureLeg(model_, from, to, angles_);
     if (rounded) {

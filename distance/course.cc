@@ -41,9 +41,9 @@ constexpr uint64_t kFullCircles[] = {
 // error times the factors, and 2^-50 of itself for the roundings of both,
 // of the product rintl rounds, and where both ends of that interval round
 // to one whole number, that is rintl's.
-std::optional<long double> RoundedCourseNear(double y, double x,
-                                             const AngleConstants& angles,
-                                             int places) {
+std::optional<uint64_t> RoundedCourseNear(double y, double x,
+                                          const AngleConstants& angles,
+                                          int places) {
   const double larger = std::fmax(std::fabs(y), std::fabs(x));
   if (!(larger >= 0x1p-40)) return std::nullopt;
   const double radians = std::atan2(y, x);
@@ -60,8 +60,7 @@ std::optional<long double> RoundedCourseNear(double y, double x,
   const auto low = static_cast<uint64_t>(scaled - margin + 0.5);
   if (low != static_cast<uint64_t>(scaled + margin + 0.5)) return std::nullopt;
   // What would print as 360 is 0, as RoundCourse has it.
-  if (low >= kFullCircles[places]) return 0;
-  return static_cast<long double>(low) / kCourseScales[places];
+  return low >= kFullCircles[places] ? 0 : low;
 }
 
 }  // namespace
@@ -97,16 +96,20 @@ Courses SphereCourses(const ChosenCity& origin, const ChosenCity& destination,
                        angles);
 }
 
-std::optional<Courses> RoundedCoursesNear(const SphereCity& origin,
-                                          const SphereCity& destination,
-                                          const NearCity& near_origin,
-                                          const NearCity& near_destination,
-                                          double sin_east, double cos_east,
-                                          const AngleConstants& angles,
-                                          int places) {
+long double CourseOfUnits(uint64_t units, int places) {
+  return static_cast<long double>(units) / kCourseScales[places];
+}
+
+std::optional<CourseUnits> RoundedCoursesNear(const SphereCity& origin,
+                                              const SphereCity& destination,
+                                              const NearCity& near_origin,
+                                              const NearCity& near_destination,
+                                              double sin_east, double cos_east,
+                                              const AngleConstants& angles,
+                                              int places) {
   if (origin.latitude == destination.latitude &&
       origin.longitude == destination.longitude) {
-    return Courses{};
+    return CourseUnits{};
   }
   // SphereCourses' terms in double: each input within 2^-52 of the
   // extended one, each product and difference rounded once more, so the
@@ -115,13 +118,13 @@ std::optional<Courses> RoundedCoursesNear(const SphereCity& origin,
   const double cos1 = near_origin.cos_latitude;
   const double sin2 = near_destination.sin_latitude;
   const double cos2 = near_destination.cos_latitude;
-  const std::optional<long double> initial = RoundedCourseNear(
+  const std::optional<uint64_t> initial = RoundedCourseNear(
       sin_east * cos2, cos1 * sin2 - sin1 * cos2 * cos_east, angles, places);
   if (!initial) return std::nullopt;
-  const std::optional<long double> final_course = RoundedCourseNear(
+  const std::optional<uint64_t> final_course = RoundedCourseNear(
       sin_east * cos1, sin2 * cos1 * cos_east - cos2 * sin1, angles, places);
   if (!final_course) return std::nullopt;
-  return Courses{*initial, *final_course};
+  return CourseUnits{*initial, *final_course};
 }
 
 long double RoundCourseToTenth(long double course) {

@@ -5,6 +5,7 @@
 #ifndef AIRDIST_DISTANCE_COURSE_H_
 #define AIRDIST_DISTANCE_COURSE_H_
 
+#include <cstdint>
 #include <optional>
 
 #include "cities/city_table.h"
@@ -45,14 +46,24 @@ long double RoundCourseToTenth(long double course);
 // them (360, 360.000) becomes 0. RoundCourse(c, 1) is RoundCourseToTenth(c).
 long double RoundCourse(long double course, int places);
 
-// RoundCourse(c, places) of both courses SphereCourses gives for two
-// prepared cities, from their NearCity and a sine and cosine of their
+// Both courses of a leg rounded to `places` decimals, as whole numbers of
+// 10^-places: RoundCourse(c, places) x 10^places.
+struct CourseUnits {
+  uint64_t initial_course = 0;
+  uint64_t final_course = 0;
+};
+
+// RoundCourse(c, places) from its CourseUnits: the same long double.
+long double CourseOfUnits(uint64_t units, int places);
+
+// The CourseUnits of both courses SphereCourses gives for two prepared
+// cities, from their NearCity and a sine and cosine of their
 // EastwardDifference each within 2^-52 of sinl's and cosl's (the double
 // sin and cos of it, say), where double arithmetic decides them: its
 // arctangent, widened by a bound of its error, has one sign, and its
 // course scaled to the places, widened by the bound carried through,
 // rounds to one whole number. None where it does not.
-std::optional<Courses> RoundedCoursesNear(
+std::optional<CourseUnits> RoundedCoursesNear(
     const SphereCity& origin, const SphereCity& destination,
     const NearCity& near_origin, const NearCity& near_destination,
     double sin_east, double cos_east, const AngleConstants& angles, int places);

@@ -48,9 +48,12 @@ LegFigures MeasureSphereLeg(const SphereCity& origin,
 // watched flag; the rest (and every leg after a fault left pending, and
 // every city NearCityOf refuses) take MeasureSphereLeg itself, so an error
 // is raised where it would be.
-LegFigures MeasureSphereLegRounded(const SphereCity& origin,
-                                   const SphereCity& destination,
-                                   const AngleConstants& angles, int places);
+// The figures are written into `figures` in place: copied whole just
+// after their long doubles were stored, they would wait on those stores.
+void MeasureSphereLegRounded(const SphereCity& origin,
+                             const SphereCity& destination,
+                             const AngleConstants& angles, int places,
+                             LegFigures& figures);
 
 }  // namespace airdist
 

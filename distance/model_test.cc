@@ -155,7 +155,9 @@ void ExpectSameRoundedLeg(const SphereCity& origin,
   });
   const LegOutcome rounded = LegOutcomeOf([&] {
     before();
-    return MeasureSphereLegRounded(origin, destination, angles, places);
+    LegFigures figures;
+    MeasureSphereLegRounded(origin, destination, angles, places, figures);
+    return figures;
   });
   ASSERT_EQ(rounded, oracle)
       << "places " << places << ", from " << origin.latitude << " "
@@ -256,7 +258,9 @@ TEST_F(LegTest, RoundedLegsRaiseWhatTheExtendedOnesRaiseWhereTheyDo) {
   }
   // The oracle raises, so the comparison compares errors.
   EXPECT_NE(LegOutcomeOf([&] {
-              return MeasureSphereLegRounded(huge, plain, angles_, 1);
+              LegFigures figures;
+              MeasureSphereLegRounded(huge, plain, angles_, 1, figures);
+              return figures;
             }).error,
             0);
 }

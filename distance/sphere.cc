@@ -33,10 +33,8 @@ template <Checks checks>
 SphereDistances DistancesOf(float arc_degrees) {
   SphereDistances distances;
   distances.arc_degrees = arc_degrees;
-  const long double arc = arc_degrees;
   for (size_t i = 0; i < kDistanceUnits.size(); ++i) {
-    distances.in_units[i] =
-        static_cast<long double>(kDistanceUnits[i].per_degree) * arc;
+    distances.in_units[i] = DistanceInUnit(kDistanceUnits[i], arc_degrees);
     EndStatement<checks>(kDistanceUnits[i].where);
   }
   return distances;
@@ -160,10 +158,10 @@ std::optional<NearCity> NearCityOf(const SphereCity& city) {
                   static_cast<double>(city.cos_latitude)};
 }
 
-std::optional<SphereDistances> DistancesNear(const NearCity& origin,
-                                             const NearCity& destination,
-                                             double cos_east,
-                                             const AngleConstants& angles) {
+std::optional<float> ArcDegreesNear(const NearCity& origin,
+                                    const NearCity& destination,
+                                    double cos_east,
+                                    const AngleConstants& angles) {
   // ArcDegreesOf's statement in double. Against the extended terms each
   // product is off by at most 2^-52 (its inputs' rounding to double and
   // its own), the product with the cosine by 2.5 x 2^-52 more (that
@@ -178,7 +176,7 @@ std::optional<SphereDistances> DistancesNear(const NearCity& origin,
   if (low != static_cast<float>(central + kMargin) || !(std::fabs(low) <= 1)) {
     return std::nullopt;
   }
-  return DistancesOf<kUnchecked>(ArcOfCosine(low, angles.degrees_per_radian));
+  return ArcOfCosine(low, angles.degrees_per_radian);
 }
 
 }  // namespace airdist

@@ -143,17 +143,23 @@ struct NearCity {
 };
 std::optional<NearCity> NearCityOf(const SphereCity& city);
 
-// MeasureDistance from a cosine of the EastwardDifference within 2^-52 of
+// ArcDegrees from a cosine of the EastwardDifference within 2^-52 of
 // cosl's (the double cos of it, say), where that decides the single the
 // central cosine stores: the double central cosine lies within 2^-50 of
 // the extended one, so when the single is the same for 2^-49 either way,
-// it is the one MeasureDistance stores, and the figures that follow are
-// its own. None where the interval holds two singles, or the single lies
-// beyond -1 to 1 (whose arc the extended path faults on).
-std::optional<SphereDistances> DistancesNear(const NearCity& origin,
-                                             const NearCity& destination,
-                                             double cos_east,
-                                             const AngleConstants& angles);
+// it is the one ArcDegrees stores, and the arc is its own. None where the
+// interval holds two singles, or the single lies beyond -1 to 1 (whose
+// arc the extended path faults on).
+std::optional<float> ArcDegreesNear(const NearCity& origin,
+                                    const NearCity& destination,
+                                    double cos_east,
+                                    const AngleConstants& angles);
+
+// The distance in `unit` of a stored arc, as SphereDistances has it.
+inline long double DistanceInUnit(const DistanceUnit& unit, float arc_degrees) {
+  return static_cast<long double>(unit.per_degree) *
+         static_cast<long double>(arc_degrees);
+}
 
 }  // namespace airdist
 
