@@ -10,6 +10,15 @@
 namespace airdist {
 namespace {
 
+// Whether a field holds a comma, a quote, a CR or an LF. A loop of its
+// own: find_first_of looks each byte up in the set by a call.
+bool NeedsQuotes(std::string_view field) {
+  for (const char c : field) {
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  }
+  return false;
+}
+
 void AppendFixed(long double value, int places, Text& line) {
   char text[kLongestNumberText];
   line.append(text, WriteFixedDecimals(value, places, text));
@@ -63,7 +72,7 @@ Text CsvField(std::string_view field) {
 }
 
 char* WriteCsvField(std::string_view field, char* out) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (!NeedsQuotes(field)) {
     return std::copy(field.begin(), field.end(), out);
   }
   *out++ = '"';
@@ -76,7 +85,7 @@ char* WriteCsvField(std::string_view field, char* out) {
 }
 
 void AppendCsvField(std::string_view field, Text& line) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (!NeedsQuotes(field)) {
     line += field;
     return;
   }
@@ -136,9 +145,12 @@ void CsvLegWriter::WriteLeg(const Leg& leg) {
   p = WriteCsvField(destination, p);
   *p++ = ',';
   p = WriteFixedDecimals(leg.figures.arc_degrees, 4, p);
-  for (const long double value : InUnits(leg.figures)) {
+  // The fields themselves, not InUnits' copy of them.
+  for (const long double* value : {&leg.figures.statute_miles,
+                                   &leg.figures.nautical_miles,
+                                   &leg.figures.kilometers}) {
     *p++ = ',';
-    p = WriteFixedDecimals(value, decimals_, p);
+    p = WriteFixedDecimals(*value, decimals_, p);
   }
   *p++ = ',';
   p = WriteCourseDecimals(leg.figures.initial_course, decimals_, p);
