@@ -59,6 +59,16 @@ Json InLine(long line, const Json& object, const Json& error) {
   return record;
 }
 
+// Whether `text` is digits only, or digits and points with `points`. A
+// loop of its own: find_first_not_of looks each byte up in the set by a
+// call.
+bool OnlyDigits(std::string_view text, bool points) {
+  for (const char c : text) {
+    if (!(c >= '0' && c <= '9') && !(points && c == '.')) return false;
+  }
+  return true;
+}
+
 // `text` written at `out`; returns its end.
 char* Put(std::string_view text, char* out) {
   return std::copy(text.begin(), text.end(), out);
@@ -112,7 +122,7 @@ char* FigureJsonInPlace(char* text, char* end, int places) {
   if (places == 0) {
     // A whole number below 10^15 is the integer it dumps as.
     if (written.empty() || written.size() > 15 ||
-        written.find_first_not_of("0123456789") != std::string_view::npos) {
+        !OnlyDigits(written, false)) {
       return dumped();
     }
     return end;
@@ -126,7 +136,7 @@ char* FigureJsonInPlace(char* text, char* end, int places) {
       (places == 4 && point >= 1 &&
        (point < 3 || (point == 3 && written.substr(0, 3) < "360")));
   if (!in_range || written.size() != point + 1 + static_cast<size_t>(places) ||
-      written.find_first_not_of("0123456789.") != std::string_view::npos) {
+      !OnlyDigits(written, true)) {
     return dumped();
   }
   // At most 15 significant digits read back as the double whose shortest
