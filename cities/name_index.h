@@ -31,22 +31,37 @@ struct NameIndex {
   // would go.
   constexpr size_t ExactSlot(const CityTable& table,
                              std::string_view name) const;
+  // The same for a name whose NameHash is `hash`.
+  constexpr size_t ExactSlot(const CityTable& table, std::string_view name,
+                             size_t hash) const;
 
   constexpr bool operator==(const NameIndex&) const = default;
 };
 
-// FNV-1a: a few multiplications for a name of a few bytes.
-constexpr size_t NameHash(std::string_view name) {
-  uint64_t hash = 14695981039346656037ULL;
-  for (const char c : name) {
-    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-  }
+// FNV-1a: a few multiplications for a name of a few bytes, in steps, so
+// that a caller may hash a name as it makes it.
+inline constexpr uint64_t kNameHashStart = 14695981039346656037ULL;
+constexpr uint64_t NameHashStep(uint64_t hash, char c) {
+  return (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+}
+constexpr size_t NameHashEnd(uint64_t hash) {
   return static_cast<size_t>(hash ^ (hash >> 32));
+}
+constexpr size_t NameHash(std::string_view name) {
+  uint64_t hash = kNameHashStart;
+  for (const char c : name) hash = NameHashStep(hash, c);
+  return NameHashEnd(hash);
 }
 
 constexpr size_t NameIndex::ExactSlot(const CityTable& table,
                                       std::string_view name) const {
-  size_t slot = NameHash(name) & (kExactSlots - 1);
+  return ExactSlot(table, name, NameHash(name));
+}
+
+constexpr size_t NameIndex::ExactSlot(const CityTable& table,
+                                      std::string_view name,
+                                      size_t hash) const {
+  size_t slot = hash & (kExactSlots - 1);
   while (exact[slot] != 0 &&
          table.names[static_cast<size_t>(exact[slot])] != name) {
     slot = (slot + 1) & (kExactSlots - 1);

@@ -100,9 +100,14 @@ int16_t CityResolver::Find(std::string_view text) const {
   }
   char upper[32];
   if (text.size() > sizeof upper) return 0;  // longer than any name
-  for (size_t i = 0; i < text.size(); ++i) upper[i] = UpperLetter(text[i]);
+  // Upper-cased and hashed in one pass.
+  uint64_t hash = kNameHashStart;
+  for (size_t i = 0; i < text.size(); ++i) {
+    upper[i] = UpperLetter(text[i]);
+    hash = NameHashStep(hash, upper[i]);
+  }
   const std::string_view name(upper, text.size());
-  if (const size_t slot = index_.ExactSlot(table_, name);
+  if (const size_t slot = index_.ExactSlot(table_, name, NameHashEnd(hash));
       index_.exact[slot] != 0) {
     return index_.exact_city[slot];
   }

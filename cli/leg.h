@@ -25,7 +25,7 @@ struct Leg {
   CityRecord origin;
   CityRecord destination;
   Model model = Model::kSphere;
-  LegFigures figures;           // unrounded
+  LegFigures figures;  // unrounded, but the courses of a rounding LegMeter
   std::vector<PathPoint> path;  // empty unless points were asked for
   long line = 0;  // the batch line it answers, from 1; 0 outside a batch
 };
