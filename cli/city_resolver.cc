@@ -12,8 +12,6 @@ namespace {
 
 constexpr size_t kLongestQuote = 60;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 // `name`, from the table, as a shell takes it: in single quotes when it
 // holds anything but letters, digits, '.' and '-'.
 std::string ForShell(std::string_view name) {
@@ -42,12 +40,6 @@ char UpperLetter(char c) {
 }
 
 }  // namespace
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 std::string EscapedForMessage(std::string_view text) {
   std::string escaped;

@@ -77,8 +77,14 @@ class CityResolver {
   const NameIndex& index_;
 };
 
-// Blanks and tabs at both ends removed.
-std::string_view TrimBlanks(std::string_view text);
+// Blanks and tabs at both ends removed. Inline: called on every field of
+// a batch, most often on one trimmed already.
+inline std::string_view TrimBlanks(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
 
 // `text` with each byte outside 32 to 126 written \xNN, so that no text
 // from outside can drive the terminal a message is shown on.
