@@ -44,7 +44,9 @@ constexpr uint64_t kFullCircles[] = {
 std::optional<uint64_t> RoundedCourseNear(double y, double x,
                                           const AngleConstants& angles,
                                           int places) {
-  const double larger = std::fmax(std::fabs(y), std::fabs(x));
+  // Not fmax, a call; a NaN fails the test below either way.
+  const double larger =
+      std::fabs(y) > std::fabs(x) ? std::fabs(y) : std::fabs(x);
   if (!(larger >= 0x1p-40)) return std::nullopt;
   const double radians = std::atan2(y, x);
   const double error = 0x1p-46 / larger + 0x1p-50;
