@@ -8,17 +8,12 @@
 
 namespace airdist {
 
-PlaceReading ReadPlace(const CityTable& table, const CityResolver& resolver,
-                       std::string_view text) {
+namespace {
+
+// ReadPlace of a trimmed text that does not look like a position: a row.
+PlaceReading ReadRow(const CityTable& table, const CityResolver& resolver,
+                     std::string_view text) {
   PlaceReading reading;
-  text = TrimBlanks(text);
-  if (LooksLikePosition(text)) {
-    PositionReading position = ReadPosition(text);
-    reading.found = position.error.empty();
-    reading.place = std::move(position.place);
-    reading.error = std::move(position.error);
-    return reading;
-  }
   int16_t number = resolver.Find(text);
   if (number == 0) {
     Resolution resolved = resolver.Resolve(text);
@@ -32,9 +27,23 @@ PlaceReading ReadPlace(const CityTable& table, const CityResolver& resolver,
   return reading;
 }
 
+}  // namespace
+
+PlaceReading ReadPlace(const CityTable& table, const CityResolver& resolver,
+                       std::string_view text) {
+  text = TrimBlanks(text);
+  if (!LooksLikePosition(text)) return ReadRow(table, resolver, text);
+  PlaceReading reading;
+  PositionReading position = ReadPosition(text);
+  reading.found = position.error.empty();
+  reading.place = std::move(position.place);
+  reading.error = std::move(position.error);
+  return reading;
+}
+
 PlaceReading PlaceReader::Read(std::string_view text) {
   text = TrimBlanks(text);
-  if (!LooksLikePosition(text)) return ReadPlace(table_, resolver_, text);
+  if (!LooksLikePosition(text)) return ReadRow(table_, resolver_, text);
   if (kept_.empty()) kept_.resize(kKeptSlots);
   // FNV-1a, its top bits the first slot, then the next slots in turn; at
   // most half the slots are taken, so a free one ends the search.
