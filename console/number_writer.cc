@@ -88,26 +88,6 @@ long double ScaleByPowerOfTen(long double magnitude, int k) {
   return magnitude * TabledPowerOfTen(k);
 }
 
-constexpr uint64_t kPowersOfTen[] = {1ULL,
-                                     10ULL,
-                                     100ULL,
-                                     1000ULL,
-                                     10000ULL,
-                                     100000ULL,
-                                     1000000ULL,
-                                     10000000ULL,
-                                     100000000ULL,
-                                     1000000000ULL,
-                                     10000000000ULL,
-                                     100000000000ULL,
-                                     1000000000000ULL,
-                                     10000000000000ULL,
-                                     100000000000000ULL,
-                                     1000000000000000ULL,
-                                     10000000000000000ULL,
-                                     100000000000000000ULL,
-                                     1000000000000000000ULL,
-                                     10000000000000000000ULL};
 // A significand is below 10^17, so it has no digit at 10^17 or above.
 constexpr int kDigitsOfLargestSignificand = 17;
 
