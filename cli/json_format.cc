@@ -121,8 +121,7 @@ char* FigureJsonInPlace(char* text, char* end, int places) {
   };
   if (places == 0) {
     // A whole number below 10^15 is the integer it dumps as.
-    if (written.empty() || written.size() > 15 ||
-        !OnlyDigits(written, false)) {
+    if (written.empty() || written.size() > 15 || !OnlyDigits(written, false)) {
       return dumped();
     }
     return end;
@@ -146,11 +145,11 @@ char* FigureJsonInPlace(char* text, char* end, int places) {
   return end;
 }
 
-const Text& JsonLegWriter::CityText(const CityRecord& city) {
+const Text& JsonLegWriter::CityText(const CityRecord& city, Text& scratch) {
   const auto n = static_cast<size_t>(city.number);
-  if (n == 0 || n >= city_texts_.size()) {  // a city made up by a test
-    city_texts_[0] = CityObject(city).dump();
-    return city_texts_[0];
+  if (n == 0 || n >= city_texts_.size()) {  // a position, or a test's city
+    scratch = CityObject(city).dump();
+    return scratch;
   }
   if (city_texts_[n].empty()) city_texts_[n] = CityObject(city).dump();
   return city_texts_[n];
@@ -161,8 +160,9 @@ void JsonLegWriter::WriteLeg(const Leg& leg) {
     // LegObject(leg).dump(), written straight into a row: its numbers are
     // final text already and its only strings are the model's name and the
     // cities'.
-    const Text& origin = CityText(leg.origin);
-    const Text& destination = CityText(leg.destination);
+    // Each side its own scratch: both may be positions.
+    const Text& origin = CityText(leg.origin, origin_text_);
+    const Text& destination = CityText(leg.destination, destination_text_);
     constexpr size_t kKeysAndFigures = 256 + 6 * kLongestNumberText;
     char* const row =
         row_.Room(kKeysAndFigures + origin.size() + destination.size());

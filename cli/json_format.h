@@ -61,8 +61,9 @@ class JsonLegWriter : public LegWriter {
   void WriteError(long line, std::string_view message) override;
 
  private:
-  // The dumped object of `city`, made once for each row of the table.
-  const Text& CityText(const CityRecord& city);
+  // The dumped object of `city`, made once for each row of the table; a
+  // city of no row (a position) is dumped into `scratch` each time.
+  const Text& CityText(const CityRecord& city, Text& scratch);
 
   ByteSink& sink_;
   bool lines_;
@@ -70,6 +71,8 @@ class JsonLegWriter : public LegWriter {
   int decimals_;
   RowBuffer row_;  // a leg's row, written in place
   std::array<Text, kCityCount + 1> city_texts_;
+  Text origin_text_;  // the scratch of CityText for either side
+  Text destination_text_;
 };
 
 class JsonListWriter : public ListWriter {

@@ -10,8 +10,10 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "cli/number_text.h"
+#include "cli/position_text.h"
 #include "support/run_time_error.h"
 #include "testing/cities/table_city.h"
 #include "testing/cli/string_streams.h"
@@ -118,6 +120,30 @@ TEST(JsonLegWriterTest, WritesTheDumpedObject) {
     }
     EXPECT_EQ(out.bytes(), expected) << ModelName(model);
   }
+}
+
+// Positions have no row whose object is kept: a leg between two of them
+// still writes each its own.
+TEST(JsonLegWriterTest, WritesEachPositionsOwnObject) {
+  ResetArithmetic();
+  const AngleConstants angles = ComputeAngleConstants();
+  const LegMeter meter(FilledTable(), angles);
+  StringOutput out;
+  JsonLegWriter writer(out);
+  std::string expected;
+  for (int i = 0; i < 50; ++i) {
+    const CityRecord a = PositionRecord({-60.0 + 2.5 * i, 170.0 - 7 * i});
+    const CityRecord b = PositionRecord({45.0 - i, -120.0 + 3 * i});
+    const CityRecord row = FilledTable().Record(static_cast<int16_t>(1 + i));
+    for (const auto& [origin, destination] :
+         {std::pair{a, b}, std::pair{b, a}, std::pair{a, row},
+          std::pair{row, b}}) {
+      const Leg leg = meter.Measure(origin, destination);
+      writer.WriteLeg(leg);
+      expected += LegObject(leg).dump() + "\n";
+    }
+  }
+  EXPECT_EQ(out.bytes(), expected);
 }
 
 }  // namespace
