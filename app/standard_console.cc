@@ -69,7 +69,7 @@ int RunOnStandardConsole(Dialogue dialogue) {
   IgnoreBrokenPipe();
   const bool terminal = IsTerminal(STDIN_FILENO) && EnterRawMode(STDIN_FILENO);
 
-  FdSink sink(STDOUT_FILENO);
+  FdSink sink(STDOUT_FILENO, FdSink::kDialogueFlushThreshold);
   FdKeySource keys(
       STDIN_FILENO,
       terminal ? KeyDecoder::Mode::kTerminal : KeyDecoder::Mode::kPipe,

@@ -65,18 +65,22 @@ TEST(FdSink, HoldsBytesUntilFlush) {
 }
 
 TEST(FdSink, FlushesByItselfPastTheThreshold) {
-  Pipe screen;
-  fcntl(screen.writer(), F_SETPIPE_SZ, 1 << 20);
-  FdSink sink(screen.writer());
-  const std::string chunk(1000, 'x');
-  size_t written = 0;
-  while (written < FdSink::kFlushThreshold - chunk.size()) {
+  // The command line's threshold, and the dialogue's larger one.
+  for (const size_t threshold :
+       {FdSink::kFlushThreshold, FdSink::kDialogueFlushThreshold}) {
+    Pipe screen;
+    fcntl(screen.writer(), F_SETPIPE_SZ, 1 << 20);
+    FdSink sink(screen.writer(), threshold);
+    const std::string chunk(1000, 'x');
+    size_t written = 0;
+    while (written < threshold - chunk.size()) {
+      sink.Write(chunk);
+      written += chunk.size();
+    }
+    EXPECT_EQ(screen.ReadAll(), "") << threshold;
     sink.Write(chunk);
-    written += chunk.size();
+    EXPECT_EQ(screen.ReadAll().size(), written + chunk.size()) << threshold;
   }
-  EXPECT_EQ(screen.ReadAll(), "");
-  sink.Write(chunk);
-  EXPECT_EQ(screen.ReadAll().size(), written + chunk.size());
 }
 
 TEST(FdSink, ALostOutputThrowsOutputLostOnceAndDropsTheRest) {

@@ -1,17 +1,20 @@
 #include "devices/fd_sink.h"
 
-#include "devices/fd_io.h"
-
 #include <cstring>
+
+#include "devices/fd_io.h"
 
 namespace airdist {
 
-FdSink::FdSink(int fd) : fd_(fd) { buffer_.reserve(kFlushThreshold); }
+FdSink::FdSink(int fd, size_t flush_threshold)
+    : fd_(fd), flush_threshold_(flush_threshold) {
+  buffer_.reserve(flush_threshold_);
+}
 
 void FdSink::Write(std::string_view bytes) {
   if (lost_) return;
   buffer_.append(bytes);
-  if (buffer_.size() >= kFlushThreshold) Flush();
+  if (buffer_.size() >= flush_threshold_) Flush();
 }
 
 void FdSink::Flush() {

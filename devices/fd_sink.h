@@ -1,11 +1,13 @@
 // The real screen: bytes for a file descriptor (standard output), held in
 // memory and sent with one write when the program is about to wait for a
-// key, at stop, or when more than 32 KiB have gathered. The bytes are the
+// key, at stop, or when more than a threshold (64 KiB for the dialogue,
+// 32 KiB for the command line) has gathered. The bytes are the
 // same whether the descriptor is a terminal, a pipe or a file, blocking or
 // not.
 #ifndef AIRDIST_DEVICES_FD_SINK_H_
 #define AIRDIST_DEVICES_FD_SINK_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,22 +17,28 @@ namespace airdist {
 
 class FdSink : public ByteSink {
  public:
-  // Half a pipe's 64 KiB: a batch's peak memory is mostly the program's
-  // own image, and 32 KiB less here measured under 2 MiB for 1% of speed.
+  // Half a pipe's 64 KiB, the command line's: a batch's peak memory is
+  // mostly the program's own image, and 32 KiB less here measured under
+  // 2 MiB for 1% of speed.
   static constexpr size_t kFlushThreshold = 32 * 1024;
+  // A pipe's 64 KiB, the dialogue's: a block of piped keys answers with
+  // tens of KiB of screen, and one write for each wait for a key keeps it
+  // one block.
+  static constexpr size_t kDialogueFlushThreshold = 64 * 1024;
 
   // When the descriptor can take no more bytes (a closed pipe, a hang-up,
   // a full disk), the write that finds out throws OutputLost with the
   // reason, once; every later byte is dropped (see byte_sink.h). Also the
   // command line's output, under FdOutput. Writing to a closed pipe must
   // give EPIPE, not SIGPIPE: see IgnoreBrokenPipe.
-  explicit FdSink(int fd);
+  explicit FdSink(int fd, size_t flush_threshold = kFlushThreshold);
 
   void Write(std::string_view bytes) override;
   void Flush() override;
 
  private:
   int fd_;
+  size_t flush_threshold_;
   std::string buffer_;
   bool lost_ = false;
 };
