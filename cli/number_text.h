@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "console/number_writer.h"
+#include "distance/course.h"
 #include "support/text.h"
 
 namespace airdist {
@@ -57,19 +58,15 @@ char* WriteCourseDecimalsExtended(long double course, int places, char* out);
 // course, scaled, lies within 2^-51 of the extended product (relative); where
 // no half lies within 2^-49 of it, it rounds to that very n.
 inline char* WriteCourseDecimals(long double course, int places, char* out) {
-  static constexpr double kScales[] = {1e0, 1e1, 1e2, 1e3, 1e4,
-                                       1e5, 1e6, 1e7, 1e8, 1e9};
-  static constexpr uint64_t kFullCircles[] = {
-      360,      3600,      36000,      360000,      3600000,
-      36000000, 360000000, 3600000000, 36000000000, 360000000000};
   if (course >= 0 && course < 360) {
-    const double scaled = static_cast<double>(course) * kScales[places];
+    const double scaled =
+        static_cast<double>(course) * kCoursePlaceScales[places];
     const double margin = scaled * 0x1p-49;
     // Positive and below 2^52: the conversion truncates, as floor would.
     const auto low = static_cast<uint64_t>(scaled - margin + 0.5);
     if (low == static_cast<uint64_t>(scaled + margin + 0.5)) {
       // What would print as 360 is 0, as RoundCourse has it.
-      const uint64_t n = low >= kFullCircles[places] ? 0 : low;
+      const uint64_t n = low >= kFullCircleUnits[places] ? 0 : low;
       return (places == 0 ? NumberField::Whole() : NumberField::Fixed(places))
           .WriteScaled(n, out);
     }

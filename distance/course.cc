@@ -22,13 +22,6 @@ long double CourseOf(long double y, long double x,
 constexpr long double kCourseScales[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L,
                                          1e5L, 1e6L, 1e7L, 1e8L, 1e9L};
 
-// The powers of ten of kCourseScales, and 360 times each, in double.
-constexpr double kNearScales[] = {1e0, 1e1, 1e2, 1e3, 1e4,
-                                  1e5, 1e6, 1e7, 1e8, 1e9};
-constexpr uint64_t kFullCircles[] = {
-    360,      3600,      36000,      360000,      3600000,
-    36000000, 360000000, 3600000000, 36000000000, 360000000000};
-
 // CourseOf(y, x) through RoundCourse for the y and x of double arithmetic,
 // each within 2^-49 of the extended ones: they are off from them by at
 // most sqrt(2) 2^-49 together, which turns the direction by at most
@@ -55,14 +48,14 @@ std::optional<uint64_t> RoundedCourseNear(double y, double x,
       static_cast<double>(angles.degrees_per_radian);
   double course = degrees_per_radian * radians;
   if (radians < 0) course += 360;
-  const double scale = kNearScales[places];
+  const double scale = kCoursePlaceScales[places];
   const double scaled = course * scale;
   const double margin = degrees_per_radian * scale * error + scaled * 0x1p-50;
   // Positive and below 2^52: the conversion truncates, as floor would.
   const auto low = static_cast<uint64_t>(scaled - margin + 0.5);
   if (low != static_cast<uint64_t>(scaled + margin + 0.5)) return std::nullopt;
   // What would print as 360 is 0, as RoundCourse has it.
-  return low >= kFullCircles[places] ? 0 : low;
+  return low >= kFullCircleUnits[places] ? 0 : low;
 }
 
 }  // namespace

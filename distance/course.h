@@ -46,6 +46,14 @@ long double RoundCourseToTenth(long double course);
 // them (360, 360.000) becomes 0. RoundCourse(c, 1) is RoundCourseToTenth(c).
 long double RoundCourse(long double course, int places);
 
+// For 0 to 9 places: 10^places, and a full circle of 360 degrees in units
+// of 10^-places (a course that reaches it is 0).
+inline constexpr double kCoursePlaceScales[] = {1e0, 1e1, 1e2, 1e3, 1e4,
+                                                1e5, 1e6, 1e7, 1e8, 1e9};
+inline constexpr uint64_t kFullCircleUnits[] = {
+    360,      3600,      36000,      360000,      3600000,
+    36000000, 360000000, 3600000000, 36000000000, 360000000000};
+
 // Both courses of a leg rounded to `places` decimals, as whole numbers of
 // 10^-places: RoundCourse(c, places) x 10^places.
 struct CourseUnits {
