@@ -43,7 +43,7 @@ LegFigures MeasureSphereLeg(const SphereCity& origin,
 
 // MeasureSphereLeg with each course through RoundCourse(course, places),
 // places 0 to 9: the figures that print the same at those places. Most
-// legs take the double arithmetic of DistancesNear and RoundedCoursesNear,
+// legs take the double arithmetic of ArcDegreesNear and RoundedCoursesNear,
 // which give those very figures where they decide them and raise no
 // watched flag; the rest (and every leg after a fault left pending, and
 // every city NearCityOf refuses) take MeasureSphereLeg itself, so an error
