@@ -5,8 +5,6 @@
 #include <memory>
 #include <utility>
 
-#include "distance/course.h"
-
 namespace airdist {
 
 std::array<long double, kDistanceUnits.size()> InUnits(
@@ -79,12 +77,7 @@ Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
     }
   } else {
     leg.figures = MeasureLeg(model_, from, to, angles_);
-    if (rounded) {
-      leg.figures.initial_course =
-          RoundCourse(leg.figures.initial_course, course_places_);
-      leg.figures.final_course =
-          RoundCourse(leg.figures.final_course, course_places_);
-    }
+    if (rounded) RoundCourses(course_places_, leg.figures);
   }
   if (step_kilometers_ > 0) {
     leg.path = model_ == Model::kSphere

@@ -103,6 +103,10 @@ void MeasureSphereLegRounded(const SphereCity& origin,
     ClearFloatingFlags();
   }
   figures = MeasureSphereLeg(origin, destination, angles);
+  RoundCourses(places, figures);
+}
+
+void RoundCourses(int places, LegFigures& figures) {
   figures.initial_course = RoundCourse(figures.initial_course, places);
   figures.final_course = RoundCourse(figures.final_course, places);
 }

@@ -41,6 +41,9 @@ LegFigures MeasureSphereLeg(const SphereCity& origin,
                             const SphereCity& destination,
                             const AngleConstants& angles);
 
+// Both courses of `figures` through RoundCourse(course, places).
+void RoundCourses(int places, LegFigures& figures);
+
 // MeasureSphereLeg with each course through RoundCourse(course, places),
 // places 0 to 9: the figures that print the same at those places. Most
 // legs take the double arithmetic of ArcDegreesNear and RoundedCoursesNear,
