@@ -5,12 +5,13 @@
 
 #include <cstring>
 
-#include "testing/console/recording_sink.h"
 #include "console/console_output.h"
-#include "console/parse_number.h"
-#include "console/picture.h"
 #include "dialogue/distance_report.h"
 #include "distance/sphere.h"
+#include "numbers/distance_text.h"
+#include "numbers/parse_number.h"
+#include "numbers/picture.h"
+#include "testing/console/recording_sink.h"
 
 namespace airdist {
 namespace {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "cli/number_text.h"
-#include "console/number_writer.h"
-#include "console/picture.h"
+#include "numbers/number_writer.h"
+#include "numbers/picture.h"
 #include "distance/course.h"
 
 namespace airdist {

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "console/parse_number.h"
+#include "numbers/parse_number.h"
 
 namespace airdist {
 

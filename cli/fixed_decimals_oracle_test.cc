@@ -8,8 +8,8 @@
 #include <string>
 
 #include "cli/number_text.h"
-#include "console/number_writer.h"
-#include "console/power_of_ten.h"
+#include "numbers/number_writer.h"
+#include "numbers/power_of_ten.h"
 #include "distance/course.h"
 
 namespace airdist {

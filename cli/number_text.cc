@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/picture.h"
+#include "numbers/picture.h"
 #include "distance/course.h"
 
 namespace airdist {

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/number_writer.h"
+#include "numbers/number_writer.h"
 #include "distance/course.h"
 #include "support/text.h"
 

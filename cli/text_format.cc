@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "cli/number_text.h"
-#include "console/picture.h"
+#include "numbers/distance_text.h"
+#include "numbers/picture.h"
 
 namespace airdist {
 namespace {

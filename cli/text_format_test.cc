@@ -1,7 +1,6 @@
 // The text format's sums: a route's total keeps the dialogue's picture
 // while it fits and widens its fields when it does not.
 #include "cli/text_format.h"
-#include "console/picture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "numbers/distance_text.h"
+#include "numbers/picture.h"
 #include "support/run_time_error.h"
-#include "testing/cli/string_streams.h"
 #include "testing/cities/table_city.h"
+#include "testing/cli/string_streams.h"
 
 namespace airdist {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "console/parse_number.h"
+#include "numbers/parse_number.h"
 #include "support/run_time_error.h"
 
 namespace airdist {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "console/byte_sink.h"
+#include "numbers/number_item.h"
 #include "support/text.h"
 
 namespace airdist {
@@ -20,11 +21,6 @@ constexpr int kZoneWidth = 14;
 constexpr int kWindowLines = 24;
 constexpr char kNewLineCode = 13;
 constexpr char kCursorLeftCode = 29;
-
-// The text of a number item: a blank (or "-" for a negative value), the
-// digits, a blank. Whole numbers up to 2^52 - 1 in magnitude are written
-// exactly; any other value gets up to 16 significant digits.
-Text NumberText(long double value);
 
 class ConsoleOutput {
  public:

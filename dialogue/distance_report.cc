@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-#include "console/picture.h"
+#include "numbers/distance_text.h"
+#include "numbers/picture.h"
 
 namespace airdist {
 

@@ -12,8 +12,8 @@
 #include <cstring>
 #include <string>
 
-#include "console/number_writer.h"
-#include "console/picture.h"
+#include "numbers/number_writer.h"
+#include "numbers/picture.h"
 
 namespace airdist {
 namespace {

@@ -17,7 +17,7 @@
 #include "console/console_input.h"
 #include "console/console_output.h"
 #include "console/key_decoder.h"
-#include "console/parse_number.h"
+#include "numbers/parse_number.h"
 #include "testing/console/recording_sink.h"
 #include "testing/console/screen_model.h"
 #include "testing/console/scripted_keys.h"

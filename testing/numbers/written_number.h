@@ -1,12 +1,12 @@
 // Test support: what a NumberField writes, as a string, and the picture
 // FixedDecimals takes for a count of places.
-#ifndef AIRDIST_TESTING_CONSOLE_WRITTEN_NUMBER_H_
-#define AIRDIST_TESTING_CONSOLE_WRITTEN_NUMBER_H_
+#ifndef AIRDIST_TESTING_NUMBERS_WRITTEN_NUMBER_H_
+#define AIRDIST_TESTING_NUMBERS_WRITTEN_NUMBER_H_
 
 #include <cstddef>
 #include <string>
 
-#include "console/number_writer.h"
+#include "numbers/number_writer.h"
 
 namespace airdist {
 
@@ -29,4 +29,4 @@ inline std::string FixedPicture(int places) {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_TESTING_CONSOLE_WRITTEN_NUMBER_H_
+#endif  // AIRDIST_TESTING_NUMBERS_WRITTEN_NUMBER_H_

@@ -1,4 +1,4 @@
-#include "console/number_writer.h"
+#include "numbers/number_writer.h"
 
 #include <array>
 #include <cfloat>
@@ -6,16 +6,16 @@
 #include <cstring>
 #include <type_traits>
 
-#include "console/console_output.h"
-#include "console/picture.h"
-#include "console/power_of_ten.h"
-#include "console/tabled_powers.h"
+#include "numbers/number_item.h"
+#include "numbers/picture.h"
+#include "numbers/power_of_ten.h"
+#include "numbers/tabled_powers.h"
 #include "support/text.h"
 
 namespace airdist {
 namespace {
 
-// The steps below are DecimalDigits' own (console/picture.cc), on the same
+// The steps below are DecimalDigits' own (numbers/picture.cc), on the same
 // constants (power_of_ten.h) and in the same order, so that both give the
 // same digits bit for bit; where a step is done another way (an exponent
 // or a whole number read from the bits, a power of ten from a table) it

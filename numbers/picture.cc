@@ -1,12 +1,11 @@
-#include "console/picture.h"
+#include "numbers/picture.h"
 
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 
-#include "console/console_output.h"
-#include "console/number_writer.h"
-#include "console/power_of_ten.h"
+#include "numbers/number_item.h"
+#include "numbers/power_of_ten.h"
 
 namespace airdist {
 namespace {
@@ -194,14 +193,6 @@ Text Picture::FormatNumber(long double value) {
   CopyLiterals(active_, &position_, &result);
   if (position_ >= active_.size()) position_ = 0;
   return result;
-}
-
-Text FormatDistance(long double distance) {
-  // The picture is one field without literals: the number writer gives
-  // Picture::FormatNumber's text for it, read from the picture once.
-  static const NumberField field = *NumberField::FromPicture(kDistancePicture);
-  char text[NumberField::kLongestText];
-  return Text(text, static_cast<size_t>(field.Write(distance, text) - text));
 }
 
 }  // namespace airdist

@@ -1,4 +1,4 @@
-#include "console/picture.h"
+#include "numbers/picture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+
+#include "numbers/distance_text.h"
 
 namespace airdist {
 namespace {

@@ -1,7 +1,7 @@
 // Powers of ten in extended precision, as both number conversions (typed
 // and stored numbers, picture formatting) need them.
-#ifndef AIRDIST_CONSOLE_POWER_OF_TEN_H_
-#define AIRDIST_CONSOLE_POWER_OF_TEN_H_
+#ifndef AIRDIST_NUMBERS_POWER_OF_TEN_H_
+#define AIRDIST_NUMBERS_POWER_OF_TEN_H_
 
 #include <cfloat>
 
@@ -45,4 +45,4 @@ constexpr long double PowerOfTen(int k) {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_CONSOLE_POWER_OF_TEN_H_
+#endif  // AIRDIST_NUMBERS_POWER_OF_TEN_H_

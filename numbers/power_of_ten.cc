@@ -1,4 +1,4 @@
-#include "console/power_of_ten.h"
+#include "numbers/power_of_ten.h"
 
 #include <cmath>
 

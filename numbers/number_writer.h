@@ -3,8 +3,8 @@
 // for a picture that is one field and no literals, written straight into
 // the caller's buffer. The field is read from the picture once; a number
 // costs the digit step in long double and then integer work only.
-#ifndef AIRDIST_CONSOLE_NUMBER_WRITER_H_
-#define AIRDIST_CONSOLE_NUMBER_WRITER_H_
+#ifndef AIRDIST_NUMBERS_NUMBER_WRITER_H_
+#define AIRDIST_NUMBERS_NUMBER_WRITER_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +24,7 @@ struct DecimalSignificand {
   bool negative = false;  // never set for a zero significand
 };
 
-// The digits of DecimalDigits (console/picture.h) as an integer: the same
+// The digits of DecimalDigits (numbers/picture.h) as an integer: the same
 // long double operations in the same order, so DecimalDigits(v).digits is
 // the decimal text of SixteenDigits(v).significand and the exponents
 // agree. Three steps take a cheaper road to the same value: powers of ten
@@ -167,4 +167,4 @@ constexpr NumberField NumberField::Whole() {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_CONSOLE_NUMBER_WRITER_H_
+#endif  // AIRDIST_NUMBERS_NUMBER_WRITER_H_

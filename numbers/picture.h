@@ -2,8 +2,8 @@
 // written as 16 significant decimal digits, which are then rounded half up
 // to the picture's places. So 0.15 gives "0.2" whether it arrives as the
 // nearest double or the nearest long double.
-#ifndef AIRDIST_CONSOLE_PICTURE_H_
-#define AIRDIST_CONSOLE_PICTURE_H_
+#ifndef AIRDIST_NUMBERS_PICTURE_H_
+#define AIRDIST_NUMBERS_PICTURE_H_
 
 #include <cstddef>
 #include <string>
@@ -59,13 +59,6 @@ class Picture {
   size_t position_ = 0;
 };
 
-// The picture of a distance, shared by every text that prints one (the
-// dialogue's report and the command line's text format).
-inline constexpr char kDistancePicture[] = "#####,.#";
-
-// A distance by kDistancePicture: eight characters, grouping commas.
-Text FormatDistance(long double distance);
-
 }  // namespace airdist
 
-#endif  // AIRDIST_CONSOLE_PICTURE_H_
+#endif  // AIRDIST_NUMBERS_PICTURE_H_

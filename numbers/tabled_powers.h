@@ -3,8 +3,8 @@
 // the number writer reads them from a constant table instead of filling
 // one (113 exp2l calls) the first time it writes a number. The number
 // writer's tests compare each entry with PowerOfTen itself, bit for bit.
-#ifndef AIRDIST_CONSOLE_TABLED_POWERS_H_
-#define AIRDIST_CONSOLE_TABLED_POWERS_H_
+#ifndef AIRDIST_NUMBERS_TABLED_POWERS_H_
+#define AIRDIST_NUMBERS_TABLED_POWERS_H_
 
 #include <array>
 
@@ -134,4 +134,4 @@ inline constexpr std::array<long double,
 
 }  // namespace airdist
 
-#endif  // AIRDIST_CONSOLE_TABLED_POWERS_H_
+#endif  // AIRDIST_NUMBERS_TABLED_POWERS_H_

@@ -1,13 +1,13 @@
 // The one conversion of a number text into a value, for typed numbers and
 // for the stored coordinate texts.
-#ifndef AIRDIST_CONSOLE_PARSE_NUMBER_H_
-#define AIRDIST_CONSOLE_PARSE_NUMBER_H_
+#ifndef AIRDIST_NUMBERS_PARSE_NUMBER_H_
+#define AIRDIST_NUMBERS_PARSE_NUMBER_H_
 
 #include <cfloat>
 #include <cstddef>
 #include <cstdint>
 
-#include "console/power_of_ten.h"
+#include "numbers/power_of_ten.h"
 
 namespace airdist {
 
@@ -135,4 +135,4 @@ constexpr ParsedNumber ParseDecimalNumber(const char* chars, size_t count) {
 
 }  // namespace airdist
 
-#endif  // AIRDIST_CONSOLE_PARSE_NUMBER_H_
+#endif  // AIRDIST_NUMBERS_PARSE_NUMBER_H_

@@ -1,4 +1,4 @@
-#include "console/parse_number.h"
+#include "numbers/parse_number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/number_writer.h"
+#include "numbers/number_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "console/picture.h"
-#include "console/power_of_ten.h"
-#include "console/tabled_powers.h"
+#include "numbers/picture.h"
+#include "numbers/power_of_ten.h"
+#include "numbers/tabled_powers.h"
 #include "support/run_time_error.h"
-#include "testing/console/written_number.h"
+#include "testing/numbers/written_number.h"
 
 namespace airdist {
 namespace {

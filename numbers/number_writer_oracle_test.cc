@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/number_writer.h"
-#include "console/picture.h"
-#include "console/power_of_ten.h"
-#include "testing/console/written_number.h"
+#include "numbers/number_writer.h"
+#include "numbers/picture.h"
+#include "numbers/power_of_ten.h"
+#include "testing/numbers/written_number.h"
 
 namespace airdist {
 namespace {
