@@ -215,7 +215,12 @@ INSTANTIATE_TEST_SUITE_P(
              {"--version"},
              "",
              0,
-             "airdist " AIRDIST_VERSION "\n",
+             "airdist " AIRDIST_VERSION "\n"
+             "Copyright (C) 2026 the airdist developers\n"
+             "License MIT: <https://opensource.org/licenses/MIT>.\n"
+             "This is free software: you are free to change and redistribute "
+             "it.\n"
+             "There is NO WARRANTY, to the extent permitted by law.\n",
              ""},
         Case{
             "ListJson",

@@ -16,15 +16,12 @@
 #include "cli/line_reader.h"
 #include "cli/options.h"
 #include "cli/usage_text.h"
+#include "cli/version_text.h"
 #include "cli/place.h"
 #include "cli/writers.h"
 #include "distance/explanation.h"
 #include "distance/sphere.h"
 #include "support/run_time_error.h"
-
-#ifndef AIRDIST_VERSION
-#error "AIRDIST_VERSION must be defined by the build"
-#endif
 
 namespace airdist {
 namespace {
@@ -288,7 +285,7 @@ int RunCommandLine(const std::vector<std::string>& args, CommandLineIo& io) {
       io.out.Write(kUsageText);
       return Finish(io, kStatusDone);
     case Mode::kVersion:
-      io.out.Write("airdist " AIRDIST_VERSION "\n");
+      io.out.Write(kVersionText);
       return Finish(io, kStatusDone);
     default:
       break;

@@ -211,7 +211,14 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              1,
              "airdist: no city 'xq'\n"},
-        Case{"Version", {"--version"}, "airdist " AIRDIST_VERSION "\n"},
+        Case{"Version",
+             {"--version"},
+             "airdist " AIRDIST_VERSION "\n"
+             "Copyright (C) 2026 the airdist developers\n"
+             "License MIT: <https://opensource.org/licenses/MIT>.\n"
+             "This is free software: you are free to change and redistribute "
+             "it.\n"
+             "There is NO WARRANTY, to the extent permitted by law.\n"},
         Case{"UsageError",
              {"--format=xml", "A", "B"},
              "",
