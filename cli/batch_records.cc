@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "cli/city_resolver.h"
-
 namespace airdist {
 
 bool BatchRecords::NextLine(LineReader::Line* line) {
@@ -20,9 +18,15 @@ bool BatchRecords::NextLine(LineReader::Line* line) {
 bool BatchRecords::Next(Record* record) {
   LineReader::Line line;
   for (;;) {
-    if (!NextLine(&line)) return false;
-    const std::string_view text = TrimBlanks(line.text);
-    if (line.too_long || (!text.empty() && text.front() != '#')) break;
+    if (!(held_.empty() ? reader_.Next(&line) : NextLine(&line))) return false;
+    if (line.too_long) break;
+    // The first character other than a blank or a tab decides.
+    const std::string_view text = line.text;
+    size_t first = 0;
+    while (first < text.size() && (text[first] == ' ' || text[first] == '\t')) {
+      ++first;
+    }
+    if (first < text.size() && text[first] != '#') break;
   }
   record->number = line.number;
   record->error.clear();
