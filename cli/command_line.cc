@@ -269,7 +269,9 @@ int Finish(CommandLineIo& io, int status) {
 
 }  // namespace
 
-int RunCommandLine(const std::vector<std::string>& args, CommandLineIo& io) {
+int RunCommandLine(const std::vector<std::string>& args, CommandLineIo& io,
+                   MessageCharset charset) {
+  const MessageCharsetScope messages(charset);
   ResetArithmetic();
   const ParsedOptions parsed = ParseOptions(args);
   if (!parsed.usage_error.empty()) {
