@@ -58,7 +58,7 @@ class LineReader {
   size_t end_ = 0;
   bool ended_ = false;
   bool at_start_ = true;  // nothing read yet but a part of a byte-order mark
-  std::string carried_;  // the start of a line that a block boundary cut
+  std::string carried_;   // the start of a line that a block boundary cut
   long number_ = 0;
   // The last line ended with a CR that ended its block: an LF at the
   // start of the next is that line end's.
