@@ -9,6 +9,7 @@
 #include "app/standard_console.h"
 #include "cli/command_line.h"
 #include "devices/fd_streams.h"
+#include "devices/locale_charset.h"
 #include "devices/terminal.h"
 #include "dialogue/program.h"
 
@@ -21,7 +22,9 @@ int RunCommandLineOnStandardStreams(int argc, char** argv) {
   airdist::FdFiles files;
   airdist::CommandLineIo io{in, out, err, files};
   return airdist::RunCommandLine(
-      std::vector<std::string>(argv + 1, argv + argc), io);
+      std::vector<std::string>(argv + 1, argv + argc), io,
+      airdist::LocaleIsUtf8() ? airdist::MessageCharset::kUtf8
+                              : airdist::MessageCharset::kAscii);
 }
 
 }  // namespace

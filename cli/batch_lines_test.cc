@@ -37,6 +37,12 @@ const std::vector<BatchLine> kLines = {
      "(quote the whole field and double its quotes)"},
     {"LONDON,", "no destination"},
     {std::string(5000, 'A'), "longer than 4096 bytes"},
+    // One message a bad line, however many of its fields fail.
+    {"QQQ,QQQQ,QQQQQ,QQQQQQ,QQQQQQQ",
+     "no city 'QQQ'; no city 'QQQQ'; no city 'QQQQQ'; and 2 more bad fields"},
+    {std::string(4000, ','),
+     "no origin; no city in field 2; no city in field 3; and 3998 more bad "
+     "fields"},
     {"  251 , 252 ", "ok"},
 };
 
@@ -83,7 +89,8 @@ TEST(BatchLinesTest, CsvRecordsFollowTheInputLines) {
 }
 
 TEST(BatchLinesTest, JsonRecordsFollowTheInputLines) {
-  const CommandLineRun run = RunOnStrings({"--batch", "--format=json"}, Input());
+  const CommandLineRun run =
+      RunOnStrings({"--batch", "--format=json"}, Input());
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, Messages());
   const std::vector<std::string> records = Lines(run.out);
@@ -135,7 +142,8 @@ TEST(BatchLinesTest, ARouteGivesItsLegsAndTotalAsTheOneShotDoes) {
       const std::vector<std::string> one_shot =
           Lines(RunOnStrings(one_shot_args).out);
       args.push_back("--batch");
-      const CommandLineRun batch = RunOnStrings(args, "#\nLONDON,PARIS,251, TOKYO\n");
+      const CommandLineRun batch =
+          RunOnStrings(args, "#\nLONDON,PARIS,251, TOKYO\n");
       EXPECT_EQ(batch.status, 0) << batch.err;
       const std::vector<std::string> rows = Lines(batch.out);
       ASSERT_EQ(rows.size(), one_shot.size()) << format << points;

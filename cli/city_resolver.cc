@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 
 #include "cli/nearest_names.h"
 #include "support/text.h"
 
 namespace airdist {
 namespace {
-
-constexpr size_t kLongestQuote = 60;
 
 // `name`, from the table, as a shell takes it: in single quotes when it
 // holds anything but letters, digits, '.' and '-'.
@@ -40,27 +37,6 @@ char UpperLetter(char c) {
 }
 
 }  // namespace
-
-std::string EscapedForMessage(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code >= 32 && code <= 126) {
-      escaped += c;
-    } else {
-      char escape[5];
-      std::snprintf(escape, sizeof escape, "\\x%02X", code);
-      escaped += escape;
-    }
-  }
-  return escaped;
-}
-
-std::string QuotedForMessage(std::string_view text) {
-  const bool cut = text.size() > kLongestQuote;
-  return "'" + EscapedForMessage(text.substr(0, kLongestQuote)) +
-         (cut ? "..." : "") + "'";
-}
 
 std::string ListOfCities(const CityTable& table,
                          const std::vector<int16_t>& rows, size_t limit) {

@@ -18,6 +18,7 @@
 
 #include "cities/city_table.h"
 #include "cities/name_index.h"
+#include "cli/message_text.h"  // the messages' quotes, for its users too
 
 namespace airdist {
 
@@ -85,14 +86,6 @@ inline std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   return text;
 }
-
-// `text` with each byte outside 32 to 126 written \xNN, so that no text
-// from outside can drive the terminal a message is shown on.
-std::string EscapedForMessage(std::string_view text);
-
-// `text` as a message quotes it: in single quotes, escaped as above, cut
-// after 60 characters with "...".
-std::string QuotedForMessage(std::string_view text);
 
 // "197 NEW BEDFORD, 198 NEW DELHI" for the first `limit` rows, then " and N
 // more" for the rest.

@@ -7,17 +7,17 @@
 #include <utility>
 
 #include "cities/city_table.h"
+#include "cli/batch_records.h"
 #include "cli/city_resolver.h"
 #include "cli/direct_command.h"
 #include "cli/direct_format.h"
-#include "cli/csv_record.h"
 #include "cli/explain_format.h"
 #include "cli/leg.h"
 #include "cli/line_reader.h"
 #include "cli/options.h"
+#include "cli/place.h"
 #include "cli/usage_text.h"
 #include "cli/version_text.h"
-#include "cli/place.h"
 #include "cli/writers.h"
 #include "distance/explanation.h"
 #include "distance/sphere.h"
@@ -25,6 +25,9 @@
 
 namespace airdist {
 namespace {
+
+// The most failing fields of a batch record its message names one by one.
+constexpr size_t kListedFieldErrors = 3;
 
 class CommandLine {
  public:
@@ -107,70 +110,57 @@ class CommandLine {
     return status;
   }
 
-  // A message about batch line `line`.
-  void LineError(const LineReader::Line& line, const std::string& message) {
-    Error("line " + std::to_string(line.number) + ": " + message);
-  }
-
-  // What an empty field of a line of `count` fields lacks.
+  // What an empty field of a record of `count` fields lacks.
   static std::string FieldRole(size_t field, size_t count) {
     if (field == 0) return "origin";
     if (field + 1 == count) return "destination";
     return "city in field " + std::to_string(field + 1);
   }
 
-  // Field `field` of a batch line of `count` fields as a place, added to
-  // places_; false after its message, which is also added to `errors`.
-  bool BatchPlace(const LineReader::Line& line, std::string_view text,
-                  size_t field, size_t count, std::string* errors) {
-    PlaceReading reading = batch_places_.Read(text);
-    if (reading.found) {
-      places_.push_back(std::move(reading.place));
-      return true;
-    }
-    const std::string message = TrimBlanks(text).empty()
-                                    ? "no " + FieldRole(field, count)
-                                    : reading.error;
-    LineError(line, message);
-    if (!errors->empty()) *errors += "; ";
-    *errors += message;
-    return false;
+  // The message and the error record of a bad batch record: one each,
+  // however many of its fields fail.
+  void BadRecord(long number, const std::string& message, LegWriter& writer) {
+    Error("line " + std::to_string(number) + ": " + message);
+    writer.WriteError(number, message);
   }
 
-  // The message and the error record of a bad batch line.
-  void BadLine(const LineReader::Line& line, const std::string& message,
-               LegWriter& writer) {
-    LineError(line, message);
-    writer.WriteError(line.number, message);
-  }
-
-  // The records of one batch line, a pair's leg or a route's legs and
-  // total, each carrying the line's number; false when the line is bad.
-  // Its fields are CSV's, so a quoted one may hold a comma.
-  bool BatchLine(const LineReader::Line& line, LegWriter& writer) {
-    if (line.too_long) {
-      BadLine(
-          line,
-          "longer than " + std::to_string(LineReader::kLongestLine) + " bytes",
-          writer);
+  // The records of one batch record, a pair's leg or a route's legs and
+  // total, each carrying the number of its line; false when it is bad.
+  bool BatchRecord(const BatchRecords::Record& record,
+                   const std::vector<std::string_view>& fields,
+                   LegWriter& writer) {
+    if (!record.error.empty()) {
+      BadRecord(record.number, record.error, writer);
       return false;
     }
-    if (!splitter_.Split(line.text)) {
-      BadLine(line, splitter_.error(), writer);
-      return false;
-    }
-    const std::vector<std::string_view>& fields = splitter_.fields();
     if (fields.size() < 2) {
-      BadLine(line, "expected two or more cities, separated by commas", writer);
+      BadRecord(record.number,
+                "expected two or more cities, separated by commas", writer);
       return false;
     }
     std::string errors;  // empty, as on a good line, costs no allocation
+    size_t failed = 0;
     places_.clear();
     for (size_t i = 0; i < fields.size(); ++i) {
-      BatchPlace(line, fields[i], i, fields.size(), &errors);
+      PlaceReading reading = batch_places_.Read(fields[i]);
+      if (reading.found) {
+        places_.push_back(std::move(reading.place));
+        continue;
+      }
+      // The first few say what is wrong; a count stands for the rest, so
+      // that a line of commas gives one message of a bounded length.
+      if (++failed > kListedFieldErrors) continue;
+      if (!errors.empty()) errors += "; ";
+      errors += TrimBlanks(fields[i]).empty()
+                    ? "no " + FieldRole(i, fields.size())
+                    : reading.error;
     }
-    if (!errors.empty()) {
-      writer.WriteError(line.number, errors);
+    if (failed > kListedFieldErrors) {
+      errors += "; and " + std::to_string(failed - kListedFieldErrors) +
+                " more bad fields";
+    }
+    if (failed > 0) {
+      BadRecord(record.number, errors, writer);
       return false;
     }
     // A route of three or more places ends with its total.
@@ -178,7 +168,7 @@ class CommandLine {
     RouteTotal total;
     for (size_t i = 0; i + 1 < places_.size(); ++i) {
       Leg leg = meter_.Measure(places_[i], places_[i + 1]);
-      leg.line = line.number;
+      leg.line = record.number;
       writer.WriteLeg(leg);
       if (route) total.Add(leg);
     }
@@ -207,12 +197,13 @@ class CommandLine {
         MakeLegWriter(options_.format, io_.out, layout);
     writer->Begin();
     LineReader reader(*in, [this] { io_.out.Flush(); });
-    LineReader::Line line;
-    while (!io_.out.failed() && reader.Next(&line)) {
-      // Blank lines and comments answer nothing: they give no record.
-      const std::string_view text = TrimBlanks(line.text);
-      if (!line.too_long && (text.empty() || text.front() == '#')) continue;
-      if (!BatchLine(line, *writer)) status = kStatusFailed;
+    BatchRecords records(reader);
+    BatchRecords::Record record;
+    // Blank lines and comments answer nothing: they give no record.
+    while (!io_.out.failed() && records.Next(&record)) {
+      if (!BatchRecord(record, records.fields(), *writer)) {
+        status = kStatusFailed;
+      }
     }
     if (const std::string failure = reader.failure(); !failure.empty()) {
       Error("cannot read " + source + ": " + failure);
@@ -236,21 +227,24 @@ class CommandLine {
 
   int List() {
     const std::vector<int16_t> rows = resolver_.WithPrefix(options_.prefix);
+    // Nothing on standard output, not even a header, when nothing matches.
+    if (rows.empty()) {
+      Error("no city begins with " + QuotedForMessage(options_.prefix));
+      return kStatusFailed;
+    }
     const std::unique_ptr<ListWriter> writer =
         MakeListWriter(options_.format, io_.out);
     writer->Begin();
     for (const int16_t n : rows) writer->WriteCity(table_.Record(n));
     writer->End();
-    if (!rows.empty()) return kStatusDone;
-    Error("no city begins with " + QuotedForMessage(options_.prefix));
-    return kStatusFailed;
+    return kStatusDone;
   }
 
   const Options& options_;
   CommandLineIo& io_;
-  // A batch line's fields and cities, kept from line to line.
-  CsvRecordSplitter splitter_;
-  std::vector<CityRecord> places_;  // of the batch line being measured
+  // The cities of the batch record being measured, kept from record to
+  // record.
+  std::vector<CityRecord> places_;
   const CityTable& table_;
   AngleConstants angles_;
   CityResolver resolver_;
@@ -272,7 +266,9 @@ int Finish(CommandLineIo& io, int status) {
 
 }  // namespace
 
-int RunCommandLine(const std::vector<std::string>& args, CommandLineIo& io) {
+int RunCommandLine(const std::vector<std::string>& args, CommandLineIo& io,
+                   MessageCharset charset) {
+  const MessageCharsetScope messages(charset);
   ResetArithmetic();
   const ParsedOptions parsed = ParseOptions(args);
   if (!parsed.usage_error.empty()) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/message_text.h"
 #include "console/streams.h"
 
 namespace airdist {
@@ -30,7 +31,10 @@ inline constexpr int kStatusUsage = 2;
 // Runs the command line for `args`, the arguments after the program's
 // name, and returns the exit status. Flushes both outputs before it
 // returns. When standard output fails it stops as soon as it notices.
-int RunCommandLine(const std::vector<std::string>& args, CommandLineIo& io);
+// `charset` is what the messages' reader is shown text from outside in
+// (see message_text.h): kUtf8 where the locale's characters are UTF-8.
+int RunCommandLine(const std::vector<std::string>& args, CommandLineIo& io,
+                   MessageCharset charset = MessageCharset::kAscii);
 
 }  // namespace airdist
 

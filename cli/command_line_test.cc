@@ -154,9 +154,20 @@ INSTANTIATE_TEST_SUITE_P(
             {"--list", "BRISB", "--format=json"},
             R"({"number":46,"name":"BRISBANE","latitude":-27.5,"longitude":153})"
             "\n"},
+        // Nothing matches: not even a header.
         Case{"ListNothing",
              {"--format=csv", "--list", "XQ"},
-             "number,name,latitude,longitude\n",
+             "",
+             1,
+             "airdist: no city begins with 'XQ'\n"},
+        Case{"ListNothingGeoJson",
+             {"-fgeojson", "--list", "XQ"},
+             "",
+             1,
+             "airdist: no city begins with 'XQ'\n"},
+        Case{"ListNothingSvg",
+             {"-l", "-fsvg", "XQ"},
+             "",
              1,
              "airdist: no city begins with 'XQ'\n"},
         // A failed city prints nothing on standard output.
@@ -503,7 +514,7 @@ TEST(BatchTest, GoodAndBadLinesInInputOrder) {
       "# a comment,with a comma\n"  // skipped
       "  # indented comment\n"
       " new york jfk , 167 \n"
-      "NEW,X\n"  // two bad cities: two messages, one record
+      "NEW,X\n"  // two bad cities: one message, one record
       "LONDON\n"
       "LONDON,PARIS,ROME\n"  // a route: its legs and its total
       ",PARIS\n"
@@ -532,12 +543,54 @@ TEST(BatchTest, GoodAndBadLinesInInputOrder) {
           "10,,,,,,,,,,,,no origin\n"
           "11,251,ROME,252,ROME,0.0000,0.0,0.0,0.0,0.0,0.0,sphere,\n");
   EXPECT_EQ(run.err, "airdist: line 7: " + kNewMatches +
-                         "\n"
-                         "airdist: line 7: no city 'X'\n"
+                         "; no city 'X'\n"
                          "airdist: line 8: expected two or more cities, "
                          "separated by commas\n"
                          "airdist: line 10: no origin\n");
   EXPECT_EQ(run.status, 1);
+}
+
+// A spreadsheet's "CSV UTF-8" begins with a byte-order mark, which is no
+// part of the first line: a comment stays a comment, a city a city.
+TEST(BatchTest, SkipsAByteOrderMarkAtTheStart) {
+  const std::string kLondonParis =
+      "167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7,149.5,151.3,sphere,\n";
+  for (const std::string first : {"LONDON,PARIS\r\n", "# cities\r\n"}) {
+    const CommandLineRun run =
+        RunOnStrings({"--batch", "--format=csv"},
+                     "\xEF\xBB\xBF" + first + "LONDON,PARIS\r\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, kBatchCsvHeader +
+                           (first[0] == '#' ? "" : "1," + kLondonParis) + "2," +
+                           kLondonParis);
+  }
+  // Only at the start: anywhere else it is a byte of the text.
+  const CommandLineRun later = RunOnStrings({"--batch", "--format=csv"},
+                                            "LONDON,PARIS\n\xEF\xBB\xBF# no\n");
+  EXPECT_EQ(later.err,
+            "airdist: line 2: expected two or more cities, "
+            "separated by commas\n");
+}
+
+// A line end inside quotes is one record, numbered by its first line; a
+// quote left open is its own line's fault alone.
+TEST(BatchTest, AQuotedFieldMayHoldALineEnd) {
+  const CommandLineRun run = RunOnStrings(
+      {"--batch", "--format=csv"},
+      "\"NEW YORK\r\nJFK\",LONDON\r\n\"LONDON,PARIS\r\nLONDON,PARIS\r\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out,
+            kBatchCsvHeader +
+                "1,,,,,,,,,,,,no city 'NEW YORK\\x0AJFK'; did you mean 202 "
+                "NEW YORK JFK?\n"
+                "3,,,,,,,,,,,,the quote at character 1 is not closed\n"
+                "4,167,LONDON,218,PARIS,3.0543,211.1,183.4,339.7,149.5,151.3,"
+                "sphere,\n");
+  EXPECT_EQ(run.err,
+            "airdist: line 1: no city 'NEW YORK\\x0AJFK'; did you mean 202 "
+            "NEW YORK JFK?\n"
+            "airdist: line 3: the quote at character 1 is not closed\n");
 }
 
 // A CR alone ends a batch line, as LF and CR LF do.

@@ -13,6 +13,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool CsvRecordSplitter::Split(std::string_view line) {
   fields_.clear();
   error_.clear();
+  open_quote_ = false;
   unquoted_.clear();
   // The quoted fields never hold more than the line, so the views into
   // this buffer stay put.
@@ -34,6 +35,7 @@ bool CsvRecordSplitter::Split(std::string_view line) {
       size_t j = opening + 1;
       for (;;) {
         if (j >= line.size()) {
+          open_quote_ = true;
           return fail("the quote at character " + at(opening) +
                       " is not closed");
         }

@@ -1,7 +1,7 @@
-// One batch line as a CSV record (RFC 4180): fields split at commas; a
-// field in double quotes may hold commas, and a quote as two quotes. A
-// line is one record: the line reader has already cut the input at its
-// line ends, so a quoted field never runs on to the next line. Blank
+// A batch record as CSV (RFC 4180): fields split at commas; a field in
+// double quotes may hold commas, and a quote as two quotes. The splitter
+// sees one text at a time: a quoted field that runs on past the end of a
+// line is the caller's to join with the next (see open_quote()). Blank
 // lines and comments are the caller's to skip before.
 #ifndef AIRDIST_CLI_CSV_RECORD_H_
 #define AIRDIST_CLI_CSV_RECORD_H_
@@ -29,7 +29,7 @@ class CsvRecordSplitter {
   //    a field that does not begin with one (quote the whole field and
   //    double its quotes)";
   //  - a quoted field not closed: "the quote at character 1 is not
-  //    closed";
+  //    closed", and open_quote() is true;
   //  - anything but blanks before the comma after a closing quote: "a
   //    comma expected after the closing quote at character 7".
   bool Split(std::string_view line);
@@ -37,11 +37,15 @@ class CsvRecordSplitter {
   // Valid until the next Split, and while the line given to it lives.
   const std::vector<std::string_view>& fields() const { return fields_; }
   const std::string& error() const { return error_; }
+  // The last Split failed because the text ended inside a quoted field,
+  // which the next line may go on with.
+  bool open_quote() const { return open_quote_; }
 
  private:
   std::vector<std::string_view> fields_;
   std::string unquoted_;  // the quoted fields' text, quotes undoubled
   std::string error_;
+  bool open_quote_ = false;
 };
 
 }  // namespace airdist

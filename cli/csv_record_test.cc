@@ -68,7 +68,12 @@ TEST(CsvRecordTest, RefusesStrayAndUnclosedQuotes) {
     EXPECT_FALSE(splitter.Split(c.line));
     EXPECT_EQ(splitter.error(), c.error);
     EXPECT_TRUE(splitter.fields().empty());
+    // Only a text that ends inside quotes may go on to the next line.
+    EXPECT_EQ(splitter.open_quote(),
+              c.error.find("not closed") != std::string::npos);
   }
+  ASSERT_TRUE(splitter.Split("a,b"));
+  EXPECT_FALSE(splitter.open_quote());
 }
 
 // Many quoted fields in one line: their views stay valid together.

@@ -198,7 +198,7 @@ TEST(DirectTest, BadOperandsAreNamed) {
       {{"--direct", "LONDON", "90"}, 2, "--direct takes PLACE COURSE DISTANCE"},
       {{"--direct", "--format=svg", "LONDON", "90", "1"}, 2, "not svg"},
       {{"--direct", "--points=5", "LONDON", "90", "1"}, 2, "only in geojson"},
-      {{"--direct", "--batch"}, 2, "--direct goes apart from --batch"},
+      {{"--direct", "--batch"}, 2, "--direct cannot be used with --batch"},
   };
   for (const auto& c : kBad) {
     SCOPED_TRACE(c.err);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace airdist {
@@ -12,12 +13,31 @@ LineReader::LineReader(InputStream& in, std::function<void()> before_read)
 }
 
 bool LineReader::Refill() {
-  if (ended_) return false;
-  if (before_read_) before_read_();
-  position_ = 0;
-  end_ = in_.Read(block_.data(), block_.size());
-  if (end_ == 0) ended_ = true;
-  return end_ > 0;
+  for (;;) {
+    if (ended_) return false;
+    if (before_read_) before_read_();
+    const size_t kept = at_start_ ? end_ : 0;  // a part of the mark so far
+    position_ = 0;
+    const size_t got = in_.Read(block_.data() + kept, block_.size() - kept);
+    end_ = kept + got;
+    if (got == 0) ended_ = true;
+    if (!at_start_) return got > 0;
+    // The mark may come in reads of a byte: a line needs its end read
+    // anyway, so waiting for three bytes holds nothing up.
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    const size_t seen = std::min(end_, kMark.size());
+    if (std::string_view(block_.data(), seen) != kMark.substr(0, seen)) {
+      at_start_ = false;
+    } else if (seen == kMark.size()) {
+      at_start_ = false;
+      position_ = kMark.size();
+    } else if (!ended_) {
+      continue;
+    } else {
+      at_start_ = false;  // the input ends within what would be a mark
+    }
+    if (position_ < end_) return true;
+  }
 }
 
 bool LineReader::Next(Line* line) {

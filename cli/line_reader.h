@@ -2,6 +2,8 @@
 // a time, in memory that does not grow with the input: a line longer than
 // kLongestLine is reported as too long and skipped, not kept. A line ends
 // at an LF, a CR LF or a CR alone, as the dialogue takes its line ends.
+// One UTF-8 byte-order mark at the very start of the input is no part of
+// the first line: a spreadsheet's "CSV UTF-8" begins with one.
 #ifndef AIRDIST_CLI_LINE_READER_H_
 #define AIRDIST_CLI_LINE_READER_H_
 
@@ -43,7 +45,8 @@ class LineReader {
   std::string failure() const { return in_.failure(); }
 
  private:
-  // Reads the next block; false when none came.
+  // Reads the next block, past a byte-order mark at the start; false when
+  // none came.
   bool Refill();
   // Fills `line` with `text`; true.
   bool Hand(std::string_view text, bool overflowed, Line* line);
@@ -54,7 +57,8 @@ class LineReader {
   size_t position_ = 0;
   size_t end_ = 0;
   bool ended_ = false;
-  std::string carried_;  // the start of a line that a block boundary cut
+  bool at_start_ = true;  // nothing read yet but a part of a byte-order mark
+  std::string carried_;   // the start of a line that a block boundary cut
   long number_ = 0;
   // The last line ended with a CR that ended its block: an LF at the
   // start of the next is that line end's.

@@ -90,6 +90,37 @@ TEST(LineReaderTest, TheLongestLineIsKeptAndOneMoreIsTooLong) {
   }
 }
 
+// One byte-order mark at the very start is skipped, however the reads cut
+// it; anywhere else, or a second one, is text.
+TEST(LineReaderTest, SkipsOneByteOrderMarkAtTheStart) {
+  const std::string kMark = "\xEF\xBB\xBF";
+  const struct {
+    std::string input;
+    std::vector<std::string> lines;
+  } kCases[] = {
+      {kMark + "LONDON,PARIS\n# note\n", {"1:LONDON,PARIS", "2:# note"}},
+      {kMark + "\r\nA", {"1:", "2:A"}},
+      {kMark + "\nA", {"1:", "2:A"}},
+      {kMark, {}},
+      {kMark + kMark + "A", {"1:" + kMark + "A"}},
+      {"A\n" + kMark + "B", {"1:A", "2:" + kMark + "B"}},
+      {"\xEF\xBB", {"1:\xEF\xBB"}},
+      {"\xEF\xBBX\n", {"1:\xEF\xBBX"}},
+      {"\xEFX", {"1:\xEFX"}},
+      {" " + kMark + "A", {"1: " + kMark + "A"}},
+  };
+  for (const auto& c : kCases) {
+    for (size_t chunk : {1u, 2u, 3u, 4u, 4096u}) {
+      EXPECT_EQ(ReadAll(c.input, chunk), c.lines)
+          << "chunk " << chunk << " of " << testing::PrintToString(c.input);
+    }
+  }
+  // The mark does not count toward the longest line.
+  const std::string longest(LineReader::kLongestLine, 'x');
+  EXPECT_EQ(ReadAll(kMark + longest + "\n", 1000),
+            std::vector<std::string>{"1:" + longest});
+}
+
 TEST(LineReaderTest, ReadsInLargeBlocks) {
   std::string input;
   while (input.size() < 1000000) input += "LONDON,PARIS\n";

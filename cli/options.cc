@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "cli/city_resolver.h"
+#include "cli/number_text.h"
 
 namespace airdist {
 namespace {
@@ -77,15 +78,16 @@ bool ParseModel(std::string_view name, Model* model) {
   return true;
 }
 
-// A whole number of points, 2 to kMostPoints, in decimal digits only.
-bool ParsePoints(std::string_view text, int* points) {
+// A whole number from `least` to `most` in decimal digits only, leading
+// zeros allowed (as printf's %03d writes them): no sign, no blank.
+bool ParseWhole(std::string_view text, int least, int most, int* number) {
   if (text.empty() || text.front() < '0' || text.front() > '9') return false;
   int value = 0;
   const auto [end, error] =
       std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return false;
-  if (value < 2 || value > kMostPoints) return false;
-  *points = value;
+  if (value < least || value > most) return false;
+  *number = value;
   return true;
 }
 
@@ -140,11 +142,11 @@ std::string TakeOperands(std::vector<std::string> operands, bool file_given,
                          Options& options) {
   switch (options.mode) {
     case Mode::kRoute:
-      if (operands.empty()) return "no cities given";
-      if (operands.size() == 1) return "one city alone; give two or more";
-      if (options.explain && operands.size() > 2) {
+      if (options.explain && operands.size() != 2) {
         return "--explain takes one pair of cities";
       }
+      if (operands.empty()) return "no cities given";
+      if (operands.size() == 1) return "one city alone; give two or more";
       options.cities = std::move(operands);
       return "";
     case Mode::kDirect:
@@ -199,8 +201,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   bool model_given = false;
   bool value_given = false;
   bool decimals_given = false;
-  optind = 0;  // a fresh scan, whatever ran before
-  opterr = 0;  // the messages are ours
+  Mode asked = Mode::kRoute;  // kHelp or kVersion once asked for
+  optind = 0;                 // a fresh scan, whatever ran before
+  opterr = 0;                 // the messages are ours
   // The element getopt_long has just read.
   const auto last_read = [&argv] {
     return argv[static_cast<size_t>(optind - 1)];
@@ -228,7 +231,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         model_given = true;
         break;
       case kPointsOption:
-        if (!ParsePoints(optarg, &options.points)) {
+        if (!ParseWhole(optarg, 2, kMostPoints, &options.points)) {
           parsed.usage_error = "--points takes a whole number from 2 to " +
                                std::to_string(kMostPoints) + ", not " +
                                QuotedForMessage(optarg);
@@ -236,15 +239,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         }
         break;
       case kDecimalsOption:
-        if (std::string_view(optarg).size() != 1 || *optarg < '0' ||
-            *optarg > '9') {
-          parsed.usage_error =
-              "--decimals takes a whole number from 0 to 9, "
-              "not " +
-              QuotedForMessage(optarg);
+        if (!ParseWhole(optarg, 0, kMostDecimals, &options.decimals)) {
+          parsed.usage_error = "--decimals takes a whole number from 0 to " +
+                               std::to_string(kMostDecimals) + ", not " +
+                               QuotedForMessage(optarg);
           return parsed;
         }
-        options.decimals = *optarg - '0';
         decimals_given = true;
         break;
       case kStepOption:
@@ -283,14 +283,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         }
         break;
       }
+      // The first of them wins, once the rest of the line has been read:
+      // a bad option or value is a usage error wherever it stands.
       case 'h':
       case kHelpOption:
-        options.mode = Mode::kHelp;
-        return parsed;
+        if (asked == Mode::kRoute) asked = Mode::kHelp;
+        break;
       case 'V':
       case kVersionOption:
-        options.mode = Mode::kVersion;
-        return parsed;
+        if (asked == Mode::kRoute) asked = Mode::kVersion;
+        break;
       case ':':
         parsed.usage_error = "option " +
                              QuotedForMessage(Written(optopt, last_read())) +
@@ -301,15 +303,21 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         return parsed;
     }
   }
+  // Help and the version ask for nothing else: what goes with what, and
+  // the operands, are not looked at.
+  if (asked != Mode::kRoute) {
+    options.mode = asked;
+    return parsed;
+  }
   if (batch && list) {
-    parsed.usage_error = "--batch and --list go apart";
+    parsed.usage_error = "--batch and --list cannot be used together";
     return parsed;
   }
   if (direct && (batch || list || options.explain)) {
     parsed.usage_error =
-        "--direct goes apart from --" + std::string(batch  ? "batch"
-                                                    : list ? "list"
-                                                           : "explain");
+        "--direct cannot be used with --" + std::string(batch  ? "batch"
+                                                        : list ? "list"
+                                                               : "explain");
     return parsed;
   }
   if (direct && options.format == Format::kSvg) {
@@ -327,7 +335,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   }
   // Two spacings of the points: the one given last would win unseen.
   if (options.points != 0 && options.step_kilometers > 0) {
-    parsed.usage_error = "--points and --step go apart";
+    parsed.usage_error = "--points and --step cannot be used together";
     return parsed;
   }
   if (options.explain && (options.format != Format::kText ||

@@ -69,8 +69,11 @@ struct ParsedOptions {
   std::string usage_error;
 };
 
-// Parses `args`, the arguments after the program's name. The first --help
-// or --version met wins over everything after it. Prints nothing. Uses
+// Parses `args`, the arguments after the program's name. Every option and
+// value is checked wherever it stands; then the first --help or --version
+// wins over the rest (what goes with what, and the operands). A whole
+// number (--points, --decimals) is decimal digits, leading zeros allowed,
+// as --step's digits are. Prints nothing. Uses
 // getopt_long's global state, reset on each call; not for two threads.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
              "--pairs"},
         Case{"Help", {"--help"}, Mode::kHelp, Format::kText, {}, ""},
         Case{"HelpWinsOverWhatFollows",
-             {"--help", "--bogus", "X"},
+             {"--help", "--batch", "--list", "X"},
              Mode::kHelp,
              Format::kText,
              {},
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
             "TwoPrefixes", {"--list", "A", "B"}, "--list takes one prefix"},
         ErrorCase{"BatchAndList",
                   {"--batch", "--list"},
-                  "--batch and --list go apart"},
+                  "--batch and --list cannot be used together"},
         ErrorCase{"UnknownModel",
                   {"--model=grs80", "A", "B"},
                   "unknown model 'grs80'; use sphere or wgs84"},
@@ -369,15 +369,17 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ShortListPrefixJoined", {"-lNEW"}, "unknown option '-N'"},
         ErrorCase{"ShortBatchTwice", {"-b", "--batch"}, "--batch given twice"},
         ErrorCase{"ShortListTwiceInABundle", {"-ll"}, "--list given twice"},
-        ErrorCase{"ShortBatchAndList", {"-bl"}, "--batch and --list go apart"},
+        ErrorCase{"ShortBatchAndList",
+                  {"-bl"},
+                  "--batch and --list cannot be used together"},
         ErrorCase{"ShortCourseIsNone", {"-c", "A", "B"}, "unknown option '-c'"},
         // --step: kilometres, as plain decimals, and not with --points.
         ErrorCase{"StepAndPoints",
                   {"--step=100", "--points=5", "A", "B"},
-                  "--points and --step go apart"},
+                  "--points and --step cannot be used together"},
         ErrorCase{"PointsAndStep",
                   {"A", "B", "--points", "5", "--step", "100"},
-                  "--points and --step go apart"},
+                  "--points and --step cannot be used together"},
         ErrorCase{"StepTooShort",
                   {"--step=0.2", "A", "B"},
                   "--step takes kilometres, 0.25 or more, as 500 or 12.5, not "
@@ -437,6 +439,36 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"DecimalsWithSign",
                   {"--decimals=+3", "A", "B"},
                   "--decimals takes a whole number from 0 to 9, not '+3'"},
+        ErrorCase{"DecimalsASign",
+                  {"--decimals=-0", "A", "B"},
+                  "--decimals takes a whole number from 0 to 9, not '-0'"},
+        ErrorCase{"DecimalsBlank",
+                  {"--decimals= 3", "A", "B"},
+                  "--decimals takes a whole number from 0 to 9, not ' 3'"},
+        ErrorCase{"DecimalsZeroTen",
+                  {"--decimals=010", "A", "B"},
+                  "--decimals takes a whole number from 0 to 9, not '010'"},
+        // Help and the version do not hide a bad option or value, before
+        // or after them.
+        ErrorCase{"VersionThenABadValue",
+                  {"--version", "--points=0"},
+                  "--points takes a whole number from 2 to 100000, not '0'"},
+        ErrorCase{"ABadValueThenVersion",
+                  {"--points=0", "-V"},
+                  "--points takes a whole number from 2 to 100000, not '0'"},
+        ErrorCase{"HelpThenAnUnknownOption",
+                  {"--help", "--bogus", "X"},
+                  "unknown option '--bogus'"},
+        ErrorCase{"HelpThenAMissingValue",
+                  {"-h", "--format"},
+                  "option '--format' needs a value"},
+        // --explain takes exactly two.
+        ErrorCase{"ExplainOneCity",
+                  {"--explain", "LONDON"},
+                  "--explain takes one pair of cities"},
+        ErrorCase{"ExplainNoCity",
+                  {"--explain"},
+                  "--explain takes one pair of cities"},
         ErrorCase{"DecimalsWithExplain",
                   {"--explain", "--decimals=3", "A", "B"},
                   "--explain writes its own decimals; drop --decimals"}),
@@ -452,6 +484,37 @@ TEST(ParseOptionsTest, DecimalsFromNoneToNine) {
     EXPECT_EQ(parsed.usage_error, "");
     EXPECT_EQ(parsed.options.decimals, n);
   }
+}
+
+// Leading zeros are allowed in every whole number, as in --step's digits.
+TEST(ParseOptionsTest, WholeNumbersMayHaveLeadingZeros) {
+  const ParsedOptions parsed =
+      ParseOptions({"--decimals=01", "--points", "005", "A", "B"});
+  EXPECT_EQ(parsed.usage_error, "");
+  EXPECT_EQ(parsed.options.decimals, 1);
+  EXPECT_EQ(parsed.options.points, 5);
+  EXPECT_EQ(ParseOptions({"--decimals=00", "A", "B"}).options.decimals, 0);
+  EXPECT_EQ(ParseOptions({"--decimals=0000000000000000000009", "A", "B"})
+                .options.decimals,
+            9);
+  EXPECT_EQ(ParseOptions({"--step=0500", "A", "B"}).options.step_kilometers,
+            500);
+}
+
+// Help and the version win over what goes with what, and over the
+// operands, wherever they stand.
+TEST(ParseOptionsTest, HelpAndVersionWinOnceTheOptionsRead) {
+  for (const Args& args :
+       {Args{"--points=5", "--step=10", "--help"}, Args{"LONDON", "-h"},
+        Args{"--explain", "--format=csv", "A", "B", "C", "--help", "-V"},
+        Args{"--batch", "--list", "-hV"}}) {
+    const ParsedOptions parsed = ParseOptions(args);
+    EXPECT_EQ(parsed.usage_error, "") << testing::PrintToString(args);
+    EXPECT_EQ(parsed.options.mode, Mode::kHelp) << testing::PrintToString(args);
+  }
+  const ParsedOptions version = ParseOptions({"A", "--version", "--help"});
+  EXPECT_EQ(version.usage_error, "");
+  EXPECT_EQ(version.options.mode, Mode::kVersion);
 }
 
 TEST(ParseOptionsTest, TheModelCourseAndPoints) {
