@@ -255,6 +255,19 @@ AngleReading ReadAngle(std::string_view text) {
     reading.fault = "is not a number";
     return reading;
   }
+  const Token* const front =
+      tokens[0].kind == Kind::kLetter ? &tokens[0] : nullptr;
+  const Token* const back =
+      !too_many && count > 1 && tokens[count - 1].kind == Kind::kLetter
+          ? &tokens[count - 1]
+          : nullptr;
+  const Token* const letter = front ? front : back;
+  if (letter) {
+    const char c = letter->text[0];
+    reading.axis = c == 'N' || c == 'n' || c == 'S' || c == 's'
+                       ? AngleAxis::kLatitude
+                       : AngleAxis::kLongitude;
+  }
   if (!stray.empty()) {
     reading.fault = StrayFault(stray);
     return reading;
@@ -266,18 +279,6 @@ AngleReading ReadAngle(std::string_view text) {
   if (too_many) {
     reading.fault = kMalformed;
     return reading;
-  }
-  const Token* const front =
-      tokens[0].kind == Kind::kLetter ? &tokens[0] : nullptr;
-  const Token* const back = count > 1 && tokens[count - 1].kind == Kind::kLetter
-                                ? &tokens[count - 1]
-                                : nullptr;
-  const Token* const letter = front ? front : back;
-  if (letter) {
-    const char c = letter->text[0];
-    reading.axis = c == 'N' || c == 'n' || c == 'S' || c == 's'
-                       ? AngleAxis::kLatitude
-                       : AngleAxis::kLongitude;
   }
   if (front && back) {
     reading.fault = "has two hemisphere letters";
@@ -299,7 +300,10 @@ AngleReading ReadAngle(std::string_view text) {
         return reading;
       }
       sign = &tokens[i];
-    } else if (tokens[i].kind == Kind::kLetter && &tokens[i] != letter) {
+    }
+  }
+  for (size_t i = 0; i < count; ++i) {
+    if (tokens[i].kind == Kind::kLetter && &tokens[i] != letter) {
       reading.fault = kMalformed;
       return reading;
     }
