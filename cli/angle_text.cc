@@ -8,7 +8,6 @@
 
 #include "cli/city_resolver.h"
 #include "cli/decimal_text.h"
-#include "distance/float_shield.h"
 
 namespace airdist {
 namespace {
@@ -321,7 +320,6 @@ AngleReading ReadAngle(std::string_view text) {
   if (dms.empty()) {
     degrees = DecimalValue(body[0].text);
   } else {
-    const FloatShield shield;
     try {
       GeographicLib::DMS::flag ignored;
       degrees = GeographicLib::DMS::Decode(dms, ignored);

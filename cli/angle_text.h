@@ -46,8 +46,10 @@ struct AngleReading {
 // Reads `text`, as it is (the caller trims it), as one angle.
 // Degrees, minutes and seconds go to GeographicLib's DMS::Decode once
 // their shape is checked, so they read to the bits it gives; a decimal
-// number is the nearest double. Leaves the floating-point status flags as
-// it found them.
+// number is the nearest double. It may raise floating-point status flags:
+// a caller whose flags matter holds a FloatShield around it (one for both
+// angles of a position, where a shield per angle cost a batch of them a
+// fifth of its time).
 AngleReading ReadAngle(std::string_view text);
 
 // `text` as a message shows a value in it, without quotes: escaped as

@@ -4,7 +4,6 @@
 
 #include <GeographicLib/DMS.hpp>
 #include <bit>
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -202,15 +201,6 @@ TEST(AngleTextTest, DegreesMinutesAndSecondsReadAsTheLibraryReadsThem) {
     ASSERT_EQ(reading.axis, flag == GeographicLib::DMS::LATITUDE    ? kLatitude
                             : flag == GeographicLib::DMS::LONGITUDE ? kLongitude
                                                                     : kNone);
-  }
-}
-
-TEST(AngleTextTest, LeavesTheFloatingPointFlagsAlone) {
-  const int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW;
-  std::feclearexcept(FE_ALL_EXCEPT);
-  for (const char* text : {"1e400", "1e-400", "0.1", "51:28:39.1", "4d0.1"}) {
-    ReadAngle(text);
-    EXPECT_EQ(std::fetestexcept(kFaults), 0) << text;
   }
 }
 

@@ -5,8 +5,6 @@
 #include <limits>
 #include <system_error>
 
-#include "distance/float_shield.h"
-
 namespace airdist {
 namespace {
 
@@ -58,7 +56,6 @@ bool TooLarge(std::string_view text) {
 template <typename Real>
 Real ValueOf(std::string_view text) {
   Real value = 0;
-  const FloatShield shield;
   const auto result = std::from_chars(text.data(), text.data() + text.size(),
                                       value, std::chars_format::general);
   if (result.ec == std::errc::result_out_of_range) {

@@ -17,8 +17,9 @@ size_t DecimalNumberLength(std::string_view text);
 
 // The value of a decimal number (all of `text`; see DecimalNumberLength),
 // correctly rounded, as strtod would read it: too small for the type, 0;
-// too large, infinity. Leaves the floating-point status flags as it found
-// them, and does not depend on the locale.
+// too large, infinity. Independent of the locale. It may raise
+// floating-point status flags (inexact, at least): a caller whose flags
+// matter holds a FloatShield around it, once for all it reads.
 double DecimalValue(std::string_view text);
 long double LongDecimalValue(std::string_view text);
 

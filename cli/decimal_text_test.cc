@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -128,15 +127,6 @@ TEST(DecimalTextTest, ReadsAsStrtodReadsThem) {
     EXPECT_EQ(std::bit_cast<uint64_t>(DecimalValue(text)),
               std::bit_cast<uint64_t>(std::strtod(text, nullptr)))
         << text;
-  }
-}
-
-TEST(DecimalTextTest, LeavesTheFloatingPointFlagsAlone) {
-  std::feclearexcept(FE_ALL_EXCEPT);
-  for (const char* text : {"1e400", "1e-400", "0.1", "1e-310"}) {
-    DecimalValue(text);
-    LongDecimalValue(text);
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << text;
   }
 }
 

@@ -36,7 +36,11 @@ bool UnitNamed(std::string_view text, LengthUnit* unit) {
 CourseReading ReadCourse(std::string_view text) {
   text = TrimBlanks(text);
   CourseReading reading;
-  const AngleReading angle = ReadAngle(text);
+  AngleReading angle;
+  {
+    const FloatShield shield;
+    angle = ReadAngle(text);
+  }
   // A course is no latitude; a number too large for a double has no
   // place on the circle.
   if (!angle.fault.empty() || angle.axis == AngleAxis::kLatitude ||
@@ -66,7 +70,11 @@ LengthReading ReadLength(std::string_view text) {
     reading.error = not_one + kGiveDistance;
     return reading;
   }
-  reading.length.value = LongDecimalValue(text.substr(0, end));
+  {
+    // strtold, under from_chars, raises overflow on a number too large.
+    const FloatShield shield;
+    reading.length.value = LongDecimalValue(text.substr(0, end));
+  }
   if (!std::isfinite(reading.length.value)) {
     reading.length = {};
     reading.error = not_one + "too large";

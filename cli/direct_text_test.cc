@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <string>
 
@@ -105,6 +106,18 @@ TEST(DirectTextTest, ReadsDistancesInTheirUnits) {
   const std::string huge(5000, '9');
   EXPECT_EQ(ReadLength(huge).error,
             "'" + huge.substr(0, 60) + "...' is not a distance: too large");
+}
+
+TEST(DirectTextTest, LeavesTheFloatingPointFlagsAlone) {
+  const int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+  const std::string nines(5000, '9');
+  std::feclearexcept(FE_ALL_EXCEPT);
+  for (const char* text : {"1e400", "1e-400", "0.1", "45:30.1", "-0.1",
+                           "1e4933", "1e-4960", nines.c_str()}) {
+    ReadCourse(text);
+    ReadLength(text);
+    EXPECT_EQ(std::fetestexcept(kFaults), 0) << text;
+  }
 }
 
 // What is given in a unit, gone and measured back on the same model, is

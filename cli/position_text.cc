@@ -102,14 +102,22 @@ PositionReading ReadPosition(std::string_view text) {
 PositionReading ReadPositionByGrammar(std::string_view text) {
   text = TrimBlanks(text);
   PositionReading reading;
-  const std::string not_one = QuotedForMessage(text) + " is not a position: ";
+  // Built only for a message: most texts read.
+  const auto not_one = [text] {
+    return QuotedForMessage(text) + " is not a position: ";
+  };
   const auto angles = SplitAngles(text);
   if (!angles) {
-    reading.error = not_one + kGiveBoth;
+    reading.error = not_one() + kGiveBoth;
     return reading;
   }
-  const AngleReading first = ReadAngle(angles->first);
-  const AngleReading second = ReadAngle(angles->second);
+  AngleReading first;
+  AngleReading second;
+  {
+    const FloatShield shield;
+    first = ReadAngle(angles->first);
+    second = ReadAngle(angles->second);
+  }
   // Each angle's part: its own letter's, else the other's letter's
   // opposite, else latitude first. A fault is named so too, so that the
   // message names the field as the reader meant it.
@@ -131,14 +139,14 @@ PositionReading ReadPositionByGrammar(std::string_view text) {
   };
   if (!first.fault.empty() || !second.fault.empty()) {
     reading.error =
-        not_one + (!first.fault.empty()
-                       ? field(first_axis, angles->first) + first.fault
-                       : field(second_axis, angles->second) + second.fault);
+        not_one() + (!first.fault.empty()
+                         ? field(first_axis, angles->first) + first.fault
+                         : field(second_axis, angles->second) + second.fault);
     return reading;
   }
   if (first_axis == second_axis) {
     reading.error =
-        not_one + "both " + AngleForMessage(angles->first) + " and " +
+        not_one() + "both " + AngleForMessage(angles->first) + " and " +
         AngleForMessage(angles->second) + " are " +
         (first_axis == AngleAxis::kLatitude ? "latitudes" : "longitudes");
     return reading;
@@ -152,10 +160,10 @@ PositionReading ReadPositionByGrammar(std::string_view text) {
                              latitude_first ? second.degrees : first.degrees};
   // Infinities (numbers too large) fail the checks as well.
   if (!(std::fabs(position.latitude) <= 90)) {
-    reading.error =
-        not_one + field(AngleAxis::kLatitude, latitude_text) + "not in -90..90";
+    reading.error = not_one() + field(AngleAxis::kLatitude, latitude_text) +
+                    "not in -90..90";
   } else if (!(std::fabs(position.longitude) <= 180)) {
-    reading.error = not_one + field(AngleAxis::kLongitude, longitude_text) +
+    reading.error = not_one() + field(AngleAxis::kLongitude, longitude_text) +
                     "not in -180..180";
   } else {
     reading.place = PositionRecord(position);

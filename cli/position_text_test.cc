@@ -241,7 +241,9 @@ TEST(PositionTextTest, TheLibrarysReasonIsEscaped) {
 TEST(PositionTextTest, LeavesTheFloatingPointFlagsAlone) {
   const int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
   std::feclearexcept(FE_ALL_EXCEPT);
-  for (const char* text : {"nan,0", "0,-inf", "1e2,0", "0.1,0.2", "0,1000"}) {
+  for (const char* text :
+       {"nan,0", "0,-inf", "1e2,0", "0.1,0.2", "0,1000", "1e400,0", "1e-400,0",
+        "1e-310,0.1", "51:28:39.1,0:27:41.3", "0.1N 4d0.1W", "4:60,0"}) {
     ReadPosition(text);
     EXPECT_EQ(std::fetestexcept(kFaults), 0) << text;
   }

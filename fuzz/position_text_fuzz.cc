@@ -4,8 +4,10 @@
 // with the same name. The plain path and the full grammar agree on every
 // text. A refused text gets a message with no control byte in it. An
 // accepted course lies in [0, 360), an accepted distance is finite and
-// not negative.
+// not negative. None of the three raises a floating-point flag the
+// program's checks watch.
 #include <bit>
+#include <cfenv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -70,6 +72,7 @@ void CheckPosition(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace airdist;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::feclearexcept(FE_ALL_EXCEPT);
   CheckPosition(text);
   const CourseReading course = ReadCourse(text);
   if (course.error.empty()) {
@@ -86,6 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   } else {
     CheckMessage(length.error, text);
+  }
+  if (std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0) {
+    Fail("a floating-point flag raised", text);
   }
   return 0;
 }
