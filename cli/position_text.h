@@ -52,7 +52,7 @@ struct PositionReading {
 // them.
 // A plain decimal pair, "[-]D[.D],[-]D[.D]" (blanks around the comma, or
 // a run of blanks in its place, allowed), the batch's common case, is read
-// without the library but to the same bits (ReadPlainPosition).
+// by a shorter path to the same bits (ReadPlainPosition).
 PositionReading ReadPosition(std::string_view text);
 
 // The position of `text` when it is a plain decimal pair within range, the
