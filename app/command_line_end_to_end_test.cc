@@ -279,6 +279,102 @@ INSTANTIATE_TEST_SUITE_P(
                  kTry}),
     [](const testing::TestParamInfo<Case>& param) { return param.param.name; });
 
+// A position is read the same on every path that takes one: exponents as
+// numbers, and a sum, a sign beside a letter or a stray blank refused with
+// status 1 (each was answered as another place, with status 0).
+INSTANTIATE_TEST_SUITE_P(
+    Positions, EndToEndTest,
+    testing::Values(
+        Case{"RouteWithExponent",
+             {"-f", "csv", "1e-7,51.5", "LONDON"},
+             "",
+             0,
+             kCsvHeader + ",\"0.0000001,51.5\",167,LONDON,67.1994,4644.4,"
+                          "4035.8,7472.8,328.1,301.9,sphere\n",
+             ""},
+        Case{"RouteWithASum",
+             {"LONDON", "51+30,3", "PARIS"},
+             "",
+             1,
+             "",
+             "airdist: '51+30,3' is not a position: latitude 51+30 has a sign "
+             "inside\n"},
+        Case{"BatchFields",
+             {"--batch", "-", "-f", "csv"},
+             "\"1e-05,0.5\",LONDON\n-33.9S 151.2E,LONDON\n",
+             1,
+             "line," + kCsvHeader.substr(0, kCsvHeader.size() - 1) +
+                 ",error\n"
+                 "1,,\"0.00001,0.5\",167,LONDON,51.5017,3559.4,3093.1,5727.1,"
+                 "359.6,359.4,sphere,\n"
+                 "2,,,,,,,,,,,,'-33.9S 151.2E' is not a position: latitude "
+                 "-33.9S has both a sign and a hemisphere letter\n",
+             "airdist: line 2: '-33.9S 151.2E' is not a position: latitude "
+             "-33.9S has both a sign and a hemisphere letter\n"},
+        Case{"ExplainOutOfRange",
+             {"--explain", "90.0000001,0", "LONDON"},
+             "",
+             1,
+             "",
+             "airdist: '90.0000001,0' is not a position: latitude 90.0000001 "
+             "not in -90..90\n"},
+        Case{"ExplainWithExponent",
+             {"--explain", "1.5e+01,0", "LONDON"},
+             "",
+             0,
+             "15,0 TO LONDON\n"
+             "stored degrees (north and west positive, single precision):\n"
+             "  15,0    latitude 15          longitude 0\n"
+             "  LONDON  latitude 51.5        longitude 0\n"
+             "radians (degrees / 57.295773, single precision):\n"
+             "  15,0    latitude 0.26179942  longitude 0\n"
+             "  LONDON  latitude 0.89884466  longitude 0\n"
+             "arc (central angle by the law of cosines): 36.499996 degrees\n"
+             "factor per degree of arc, and the Earth radius it implies "
+             "(factor x 180 / pi):\n"
+             "  statute miles   69.113 per degree    radius 3959.9 mi = 6372.8 "
+             "km\n"
+             "  nautical miles  60.0576 per degree   radius 3441.0 nmi = "
+             "6372.8 km\n"
+             "  kilometers      111.203 per degree   radius 6371.5 km\n"
+             "sphere against WGS84 ellipsoid      sphere   ellipsoid  "
+             "difference\n"
+             "  statute miles                   2522.624    2515.760       "
+             "6.865  0.273 %\n"
+             "  nautical miles                  2192.102    2186.135       "
+             "5.967  0.273 %\n"
+             "  kilometers                      4058.909    4048.723      "
+             "10.186  0.252 %\n"
+             "the ellipsoid's arc on its auxiliary sphere: 36.454255 "
+             "degrees\n",
+             ""},
+        Case{"DirectWithExponents",
+             {"--direct", "-f", "csv", "1e-05,0.5", "9e1", "1e2"},
+             "",
+             0,
+             "origin_number,origin,course,arc_degrees,statute_miles,"
+             "nautical_miles,kilometers,reached,reached_latitude,"
+             "reached_longitude,final_course,model\n"
+             ",\"0.00001,0.5\",90.0,0.8993,62.2,54.0,100.0,"
+             "\"0.000009827171,1.3992563\",0.000009827171,1.3992563,90.0,"
+             "sphere\n",
+             ""},
+        Case{"DirectWithANoBreakSpace",
+             {"--direct", "51.5\xC2\xA0-0.1,3", "90", "100"},
+             "",
+             1,
+             "",
+             "airdist: '51.5\\xC2\\xA0-0.1,3' is not a position: latitude "
+             "51.5\\xC2\\xA0-0.1 has a stray U+00A0\n"},
+        Case{"DirectCourseSum",
+             {"--direct", "LONDON", "90+10", "100"},
+             "",
+             1,
+             "",
+             "airdist: '90+10' is not a course: give degrees true, as 90 or "
+             "45:30\n"}),
+    [](const testing::TestParamInfo<Case>& param) { return param.param.name; });
+
 // The ellipsoid's figures as GeodSolve gives them for the table's
 // positions (east positive): the distance in kilometres and both courses.
 std::vector<double> GeodSolve(const std::string& positions) {

@@ -1,19 +1,16 @@
 #include "cli/direct_text.h"
 
-#include <GeographicLib/DMS.hpp>
-#include <charconv>
+#include <GeographicLib/Math.hpp>
 #include <cmath>
-#include <exception>
-#include <system_error>
 
+#include "cli/angle_text.h"
 #include "cli/city_resolver.h"
+#include "cli/decimal_text.h"
 #include "distance/float_shield.h"
 #include "support/text.h"
 
 namespace airdist {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr char kGiveCourse[] = "give degrees true, as 90 or 45:30";
 constexpr char kGiveDistance[] =
@@ -39,23 +36,23 @@ bool UnitNamed(std::string_view text, LengthUnit* unit) {
 CourseReading ReadCourse(std::string_view text) {
   text = TrimBlanks(text);
   CourseReading reading;
-  const std::string not_one = QuotedForMessage(text) + " is not a course: ";
-  double azimuth = 0;
+  AngleReading angle;
   {
     const FloatShield shield;
-    try {
-      azimuth = GeographicLib::DMS::DecodeAzimuth(std::string(text));
-    } catch (const std::exception&) {
-      reading.error = not_one + kGiveCourse;
-      return reading;
-    }
-    // An infinite azimuth comes back as a NaN.
-    if (!std::isfinite(azimuth)) {
-      reading.error = not_one + kGiveCourse;
-      return reading;
-    }
+    angle = ReadAngle(text);
   }
-  long double course = azimuth;
+  // A course is no latitude; a number too large for a double has no
+  // place on the circle.
+  if (!angle.fault.empty() || angle.axis == AngleAxis::kLatitude ||
+      !std::isfinite(angle.degrees)) {
+    reading.error = QuotedForMessage(text) + " is not a course: " + kGiveCourse;
+    return reading;
+  }
+  long double course = 0;
+  {
+    const FloatShield shield;
+    course = GeographicLib::Math::AngNormalize(angle.degrees);
+  }
   if (course < 0) course += 360;
   // A tiny negative azimuth rounds up to 360 itself.
   if (course >= 360) course = 0;
@@ -67,27 +64,18 @@ LengthReading ReadLength(std::string_view text) {
   text = TrimBlanks(text);
   LengthReading reading;
   const std::string not_one = QuotedForMessage(text) + " is not a distance: ";
-  size_t end = 0;
-  bool point = false;
-  bool digit = false;
-  for (; end < text.size(); ++end) {
-    if (IsDigit(text[end])) {
-      digit = true;
-    } else if (text[end] == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
+  const size_t end = DecimalNumberLength(text);
   const std::string_view unit = TrimBlanks(text.substr(end));
-  if (!digit || (!unit.empty() && !UnitNamed(unit, &reading.length.unit))) {
+  if (end == 0 || (!unit.empty() && !UnitNamed(unit, &reading.length.unit))) {
     reading.error = not_one + kGiveDistance;
     return reading;
   }
-  const auto result =
-      std::from_chars(text.data(), text.data() + end, reading.length.value,
-                      std::chars_format::fixed);
-  if (result.ec != std::errc() || !std::isfinite(reading.length.value)) {
+  {
+    // strtold, under from_chars, raises overflow on a number too large.
+    const FloatShield shield;
+    reading.length.value = LongDecimalValue(text.substr(0, end));
+  }
+  if (!std::isfinite(reading.length.value)) {
     reading.length = {};
     reading.error = not_one + "too large";
   }

@@ -18,10 +18,10 @@ struct CourseReading {
   std::string error;
 };
 
-// A course in degrees true, blanks and tabs around it ignored: anything
-// GeographicLib's DMS::DecodeAzimuth takes ("90", "-90", "45:30",
-// "45d30'", "90W"; no N or S), any finite value, taken modulo 360 ("360"
-// and "-0" are 0, "-90" is 270).
+// A course in degrees true, blanks and tabs around it ignored: one angle
+// as ReadAngle reads it ("90", "-90", "9e1", "45:30", "45d30'", "90W"),
+// without N or S, any finite value, taken modulo 360 ("360" and "-0" are
+// 0, "-90" and "90W" are 270).
 CourseReading ReadCourse(std::string_view text);
 
 struct LengthReading {
@@ -31,12 +31,12 @@ struct LengthReading {
   std::string error;
 };
 
-// A distance, blanks and tabs around it ignored: a plain decimal number
-// (digits with at most one '.', at least one digit; no sign, no exponent)
-// and, after it with or without blanks between, a unit km, mi or nmi in
-// any case; kilometres when there is none. A number too large for a long
-// double is refused. The length keeps its unit (see Length): each model
-// converts it with its own factors.
+// A distance, blanks and tabs around it ignored: a decimal number
+// (decimal_text.h: "100", "62.1", ".5", "1e3", "1.5E+04"; no sign) and,
+// after it with or without blanks between, a unit km, mi or nmi in any
+// case; kilometres when there is none. A number too large for a long
+// double is refused; one too small for it is 0. The length keeps its unit (see
+// Length): each model converts it with its own factors.
 LengthReading ReadLength(std::string_view text);
 
 }  // namespace airdist

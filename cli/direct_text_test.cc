@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <string>
 
@@ -17,9 +18,26 @@ TEST(DirectTextTest, ReadsCourses) {
     const char* text;
     long double course;
   } kCases[] = {
-      {"90", 90},   {" 149.5\t", 149.5L}, {"0", 0},          {"-0", 0},
-      {"360", 0},   {"-90", 270},         {"45:30", 45.5L},  {"45d30'", 45.5L},
-      {"90W", 270}, {"720.25", 0.25L},    {"359.9", 359.9L}, {"180", 180},
+      {"90", 90},
+      {" 149.5\t", 149.5L},
+      {"0", 0},
+      {"-0", 0},
+      {"360", 0},
+      {"-90", 270},
+      {"45:30", 45.5L},
+      {"45d30'", 45.5L},
+      {"90W", 270},
+      {"720.25", 0.25L},
+      {"359.9", 359.9L},
+      {"180", 180},
+      // Exponents are numbers, as in a position and a distance.
+      {"1e2", 100},
+      {"9E1", 90},
+      {"1.5e+02", 150},
+      {"2.5E-1", 0.25L},
+      {"1e-400", 0},
+      {"4.5e1E", 45},
+      {"W9e1", 270},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -29,12 +47,19 @@ TEST(DirectTextTest, ReadsCourses) {
                 static_cast<double>(c.course), 1e-12);
     EXPECT_FALSE(std::signbit(reading.course));
   }
-  for (const char* text : {"", "east", "90N", "1e2", "nan", "inf", "4:60"}) {
+  // Sums, signs beside letters and numbers off the circle are refused
+  // (DMS read "90+10" as 100 and "-90W" as 90).
+  for (const char* text :
+       {"", "east", "90N", "nan", "inf", "4:60", "90+10", "45:30-1", "-90W",
+        "+90E", "9 0", "1e2x", "1e400", "1e2d"}) {
     EXPECT_EQ(ReadCourse(text).error,
               "'" + std::string(text) +
                   "' is not a course: give degrees true, as 90 or 45:30")
         << text;
   }
+  EXPECT_EQ(ReadCourse("90\xC2\xA0").error,
+            "'90\\xC2\\xA0' is not a course: give degrees true, as 90 or "
+            "45:30");
 }
 
 TEST(DirectTextTest, ReadsDistancesInTheirUnits) {
@@ -53,6 +78,11 @@ TEST(DirectTextTest, ReadsDistancesInTheirUnits) {
       {".5", 0.5L, LengthUnit::kKilometers},
       {"5.", 5, LengthUnit::kKilometers},
       {"0", 0, LengthUnit::kKilometers},
+      {"1e3", 1000, LengthUnit::kKilometers},
+      {"1.5E+04km", 15000, LengthUnit::kKilometers},
+      {"2.5e3 nmi", 2500, LengthUnit::kNauticalMiles},
+      {"5e-1mi", 0.5L, LengthUnit::kStatuteMiles},
+      {"1e-99999", 0, LengthUnit::kKilometers},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -65,13 +95,29 @@ TEST(DirectTextTest, ReadsDistancesInTheirUnits) {
       "' is not a distance: give a number and km, mi or nmi, as 100, 100km, "
       "62.1mi or 54nmi";
   for (const char* text :
-       {"", "km", ".", "-5", "+5", "1e3", "1,000", "1.2.3", "10 miles", "10 m",
-        "10 km x", "inf", "nan", "0x10", "5 5"}) {
+       {"",      "km",       ".",     "-5",      "+5",  "1,000",
+        "1.2.3", "10 miles", "10 m",  "10 km x", "inf", "nan",
+        "0x10",  "5 5",      "1e",    "1e+",     "e3",  "-1e3",
+        "1e3e3", "1e3.5",    "1E3 E", "1e3km5"}) {
     EXPECT_EQ(ReadLength(text).error, "'" + std::string(text) + kGive) << text;
   }
+  EXPECT_EQ(ReadLength("1e99999").error,
+            "'1e99999' is not a distance: too large");
   const std::string huge(5000, '9');
   EXPECT_EQ(ReadLength(huge).error,
             "'" + huge.substr(0, 60) + "...' is not a distance: too large");
+}
+
+TEST(DirectTextTest, LeavesTheFloatingPointFlagsAlone) {
+  const int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+  const std::string nines(5000, '9');
+  std::feclearexcept(FE_ALL_EXCEPT);
+  for (const char* text : {"1e400", "1e-400", "0.1", "45:30.1", "-0.1",
+                           "1e4933", "1e-4960", nines.c_str()}) {
+    ReadCourse(text);
+    ReadLength(text);
+    EXPECT_EQ(std::fetestexcept(kFaults), 0) << text;
+  }
 }
 
 // What is given in a unit, gone and measured back on the same model, is

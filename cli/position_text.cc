@@ -1,13 +1,12 @@
 #include "cli/position_text.h"
 
-#include <GeographicLib/DMS.hpp>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <exception>
 #include <optional>
 #include <utility>
 
+#include "cli/angle_text.h"
 #include "cli/city_resolver.h"
 #include "cli/number_text.h"
 #include "distance/float_shield.h"
@@ -43,10 +42,9 @@ std::optional<std::pair<std::string_view, std::string_view>> SplitAngles(
 }
 
 // The angle of `text` when it is a plain decimal, [-]D[.D], and within
-// `limit`; else none. The library reads such a text as the nearest double
-// to it (its sign apart, which is exact), and so does from_chars; texts
-// out of range are left to the library, whose message names the value as
-// it read it.
+// `limit`; else none. The full reader takes such a text as the nearest
+// double to it (its sign apart, which is exact), and so does from_chars;
+// texts out of range are left to it, for its message.
 std::optional<double> PlainDecimal(std::string_view text, double limit) {
   const char* p = text.data();
   const char* const end = p + text.size();
@@ -67,16 +65,6 @@ std::optional<double> PlainDecimal(std::string_view text, double limit) {
     return {};
   }
   return value;
-}
-
-// The library's reason, as the rest of a message: its first letter in
-// lower case, and the text it quotes escaped.
-std::string Reason(const std::exception& error) {
-  std::string reason = EscapedForMessage(error.what());
-  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') {
-    reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
-  }
-  return reason;
 }
 
 }  // namespace
@@ -108,38 +96,75 @@ PositionReading ReadPosition(std::string_view text) {
   if (const auto plain = ReadPlainPosition(text)) {
     return {PositionRecord(*plain), {}};
   }
-  return ReadPositionByDms(text);
+  return ReadPositionByGrammar(text);
 }
 
-PositionReading ReadPositionByDms(std::string_view text) {
+PositionReading ReadPositionByGrammar(std::string_view text) {
   text = TrimBlanks(text);
   PositionReading reading;
-  const std::string not_one = QuotedForMessage(text) + " is not a position: ";
+  // Built only for a message: most texts read.
+  const auto not_one = [text] {
+    return QuotedForMessage(text) + " is not a position: ";
+  };
   const auto angles = SplitAngles(text);
   if (!angles) {
-    reading.error = not_one + kGiveBoth;
+    reading.error = not_one() + kGiveBoth;
     return reading;
   }
-  GeoPosition position;
+  AngleReading first;
+  AngleReading second;
   {
     const FloatShield shield;
-    try {
-      GeographicLib::DMS::DecodeLatLon(std::string(angles->first),
-                                       std::string(angles->second),
-                                       position.latitude, position.longitude);
-    } catch (const std::exception& error) {
-      reading.error = not_one + Reason(error);
-      return reading;
-    }
+    first = ReadAngle(angles->first);
+    second = ReadAngle(angles->second);
   }
-  // The library checks the latitude's range but lets a NaN through, and
-  // takes any longitude.
-  if (!std::isfinite(position.latitude) || !std::isfinite(position.longitude)) {
-    reading.error = not_one + "its angles must be numbers";
-  } else if (std::fabs(position.longitude) > 180) {
-    reading.error = not_one + "longitude " +
-                    ShortestDecimal(position.longitude) +
-                    "d not in [-180d, 180d]";
+  // Each angle's part: its own letter's, else the other's letter's
+  // opposite, else latitude first. A fault is named so too, so that the
+  // message names the field as the reader meant it.
+  const auto other = [](AngleAxis axis) {
+    return axis == AngleAxis::kLatitude ? AngleAxis::kLongitude
+                                        : AngleAxis::kLatitude;
+  };
+  AngleAxis first_axis = first.axis;
+  AngleAxis second_axis = second.axis;
+  if (first_axis == AngleAxis::kNone) {
+    first_axis = second_axis == AngleAxis::kNone ? AngleAxis::kLatitude
+                                                 : other(second_axis);
+  }
+  if (second_axis == AngleAxis::kNone) second_axis = other(first_axis);
+  const auto field = [](AngleAxis axis, std::string_view written) {
+    return std::string(axis == AngleAxis::kLatitude ? "latitude "
+                                                    : "longitude ") +
+           AngleForMessage(written) + " ";
+  };
+  if (!first.fault.empty() || !second.fault.empty()) {
+    reading.error =
+        not_one() + (!first.fault.empty()
+                         ? field(first_axis, angles->first) + first.fault
+                         : field(second_axis, angles->second) + second.fault);
+    return reading;
+  }
+  if (first_axis == second_axis) {
+    reading.error =
+        not_one() + "both " + AngleForMessage(angles->first) + " and " +
+        AngleForMessage(angles->second) + " are " +
+        (first_axis == AngleAxis::kLatitude ? "latitudes" : "longitudes");
+    return reading;
+  }
+  const bool latitude_first = first_axis == AngleAxis::kLatitude;
+  const std::string_view latitude_text =
+      latitude_first ? angles->first : angles->second;
+  const std::string_view longitude_text =
+      latitude_first ? angles->second : angles->first;
+  const GeoPosition position{latitude_first ? first.degrees : second.degrees,
+                             latitude_first ? second.degrees : first.degrees};
+  // Infinities (numbers too large) fail the checks as well.
+  if (!(std::fabs(position.latitude) <= 90)) {
+    reading.error = not_one() + field(AngleAxis::kLatitude, latitude_text) +
+                    "not in -90..90";
+  } else if (!(std::fabs(position.longitude) <= 180)) {
+    reading.error = not_one() + field(AngleAxis::kLongitude, longitude_text) +
+                    "not in -180..180";
   } else {
     reading.place = PositionRecord(position);
   }

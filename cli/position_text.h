@@ -1,10 +1,10 @@
 // A place written as a position rather than as a row of the table:
-// decimal degrees "51.4775,-0.4614" (latitude first, north and east
-// positive), hemisphere letters "51.4775N 0.4614W", degrees, minutes and
-// seconds "51°28'39\"N 0°27'41\"W" or "51:28:39N 0:27:41W", decoded by
-// GeographicLib's DMS::DecodeLatLon. A position becomes a row-like record
-// (number 0): its degrees rounded to singles as the table's are, so that
-// on the sphere it measures as a row at the same stored position does.
+// two angles (angle_text.h), latitude first unless hemisphere letters say
+// otherwise: "51.4775,-0.4614", "1e-05,0.5", "51.4775N 0.4614W",
+// "51°28'39\"N 0°27'41\"W", "51:28:39N 0:27:41W". A position becomes a
+// row-like record (number 0): its degrees rounded to singles as the
+// table's are, so that on the sphere it measures as a row at the same
+// stored position does.
 #ifndef AIRDIST_CLI_POSITION_TEXT_H_
 #define AIRDIST_CLI_POSITION_TEXT_H_
 
@@ -33,30 +33,35 @@ struct PositionReading {
   // Empty when read; else why not, as a message follows the caller's
   // naming of the field: "'51.5' is not a position: give a latitude and
   // a longitude, as 51.4775,-0.4614 or 51.4775N 0.4614W", "'91,0' is not
-  // a position: latitude 91d not in [-90d, 90d]".
+  // a position: latitude 91 not in -90..90", "'51+30,3' is not a
+  // position: latitude 51+30 has a sign inside", "'51N,0N' is not a
+  // position: both 51N and 0N are latitudes"; the field is named by the
+  // part the reader gives it, the angle quoted as written (see ReadAngle
+  // for the faults).
   std::string error;
 };
 
 // Reads `text`, blanks and tabs around it ignored, as a position. Its two
-// angles are split at its one comma (blanks around the comma ignored), or,
-// without a comma, at the one run of blanks and tabs between them; each
-// is anything DMS::Decode takes. By default the first is the latitude;
-// hemisphere letters (N and S, E and W) decide when given. The latitude
-// must lie in -90 to 90, the longitude in -180 to 180, both finite.
-// Leaves the floating-point status flags as it found them.
+// angles are split at its one comma (blanks and tabs around the comma
+// ignored), or, without a comma, at the one run of blanks and tabs
+// between them; each is read by ReadAngle. By default the first is the
+// latitude; a hemisphere letter (N and S, E and W) on either decides, and
+// two letters of one kind are refused. The latitude must lie in -90 to
+// 90, the longitude in -180 to 180, as doubles (so 1e400 is out of range
+// and 1e-400 is 0). Leaves the floating-point status flags as it found
+// them.
 // A plain decimal pair, "[-]D[.D],[-]D[.D]" (blanks around the comma, or
 // a run of blanks in its place, allowed), the batch's common case, is read
-// without the library but to the same bits (ReadPlainPosition).
+// by a shorter path to the same bits (ReadPlainPosition).
 PositionReading ReadPosition(std::string_view text);
 
 // The position of `text` when it is a plain decimal pair within range, the
-// same doubles DMS::DecodeLatLon gives; none for any other text, which
-// only the library reads.
+// same doubles ReadPositionByGrammar gives; none for any other text.
 std::optional<GeoPosition> ReadPlainPosition(std::string_view text);
 
-// ReadPosition by DMS::DecodeLatLon alone, whatever the text: the oracle
-// of ReadPlainPosition.
-PositionReading ReadPositionByDms(std::string_view text);
+// ReadPosition without the plain path, whatever the text: the oracle of
+// ReadPlainPosition.
+PositionReading ReadPositionByGrammar(std::string_view text);
 
 // A decoded position as a row keeps its place: each degree rounded to the
 // nearest single, the longitude turned west positive, no -0 (a zero is

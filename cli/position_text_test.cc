@@ -103,7 +103,7 @@ TEST(PositionTextTest, PlainDecimalsReadAsTheLibraryReadsThem) {
     }
     if (i % 64 == 0) {
       SCOPED_TRACE(text);
-      ExpectSameReading(ReadPosition(text), ReadPositionByDms(text));
+      ExpectSameReading(ReadPosition(text), ReadPositionByGrammar(text));
     }
   }
   // Most are in range, and some are not.
@@ -136,7 +136,7 @@ TEST(PositionTextTest, OnlyPlainDecimalsTakeThePlainPath) {
                            "51.5"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(ReadPlainPosition(text).has_value());
-    ExpectSameReading(ReadPosition(text), ReadPositionByDms(text));
+    ExpectSameReading(ReadPosition(text), ReadPositionByGrammar(text));
   }
 }
 
@@ -198,25 +198,25 @@ TEST(PositionTextTest, RefusesMalformedAndOutOfRangePositions) {
       {"1,2,3", "'1,2,3' is not a position: " + kGiveBoth},
       {"51 28 39N 0 27 41W",
        "'51 28 39N 0 27 41W' is not a position: " + kGiveBoth},
-      {"91,0", "'91,0' is not a position: latitude 91d not in [-90d, 90d]"},
+      {"91,0", "'91,0' is not a position: latitude 91 not in -90..90"},
       {"-90.5S,0",
-       "'-90.5S,0' is not a position: latitude 90.5d not in [-90d, 90d]"},
+       "'-90.5S,0' is not a position: latitude -90.5S has both a sign and "
+       "a hemisphere letter"},
       {"0,180.5",
-       "'0,180.5' is not a position: longitude 180.5d not in [-180d, 180d]"},
-      {"0,-540",
-       "'0,-540' is not a position: longitude -540d not in [-180d, 180d]"},
-      {"51x,0",
-       "'51x,0' is not a position: illegal character x in DMS string 51x"},
-      {"51N,0N",
-       "'51N,0N' is not a position: both 51N and 0N interpreted as "
-       "latitudes"},
-      {"4:60,0", "'4:60,0' is not a position: minutes 60 not in range [0, 60)"},
+       "'0,180.5' is not a position: longitude 180.5 not in "
+       "-180..180"},
+      {"0,-540", "'0,-540' is not a position: longitude -540 not in -180..180"},
+      {"51x,0", "'51x,0' is not a position: latitude 51x has a stray 'x'"},
+      {"51N,0N", "'51N,0N' is not a position: both 51N and 0N are latitudes"},
+      {"4:60,0",
+       "'4:60,0' is not a position: latitude 4:60 has 60 minutes; minutes "
+       "and seconds are below 60"},
       {"1.2.3,0",
-       "'1.2.3,0' is not a position: multiple decimal points in 1.2.3"},
-      {"1e2,0",
-       "'1e2,0' is not a position: illegal character e in DMS string 1e2"},
-      {"nan,0", "'nan,0' is not a position: its angles must be numbers"},
-      {"0,inf", "'0,inf' is not a position: its angles must be numbers"},
+       "'1.2.3,0' is not a position: latitude 1.2.3 is not a number or "
+       "degrees, minutes and seconds"},
+      {"1e2,0", "'1e2,0' is not a position: latitude 1e2 not in -90..90"},
+      {"nan,0", "'nan,0' is not a position: latitude nan is not a number"},
+      {"0,inf", "'0,inf' is not a position: longitude inf is not a number"},
       {"LONDON2", "'LONDON2' is not a position: " + kGiveBoth},
   };
   for (const auto& c : kCases) {
@@ -241,7 +241,9 @@ TEST(PositionTextTest, TheLibrarysReasonIsEscaped) {
 TEST(PositionTextTest, LeavesTheFloatingPointFlagsAlone) {
   const int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
   std::feclearexcept(FE_ALL_EXCEPT);
-  for (const char* text : {"nan,0", "0,-inf", "1e2,0", "0.1,0.2", "0,1000"}) {
+  for (const char* text :
+       {"nan,0", "0,-inf", "1e2,0", "0.1,0.2", "0,1000", "1e400,0", "1e-400,0",
+        "1e-310,0.1", "51:28:39.1,0:27:41.3", "0.1N 4d0.1W", "4:60,0"}) {
     ReadPosition(text);
     EXPECT_EQ(std::fetestexcept(kFaults), 0) << text;
   }
@@ -256,7 +258,7 @@ TEST(PositionTextTest, EveryRowsCsvPositionReadsBackToItsSingles) {
     const std::string text = CsvPosition(row);
     SCOPED_TRACE(row.name + " " + text);
     ASSERT_TRUE(ReadPlainPosition(text).has_value());
-    ExpectSameReading(ReadPosition(text), ReadPositionByDms(text));
+    ExpectSameReading(ReadPosition(text), ReadPositionByGrammar(text));
     const PositionReading reading = ReadPosition(text);
     ASSERT_EQ(reading.error, "");
     EXPECT_EQ(std::bit_cast<uint32_t>(reading.place.latitude),
