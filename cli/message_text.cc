@@ -9,23 +9,29 @@ MessageCharset g_charset = MessageCharset::kAscii;
 
 // Code points that a terminal would not show as a character of their own:
 // the C1 controls, and the format characters that reorder, join or hide
-// the text around them, which could make a quoted value read as another.
+// the text around them, and the blanks a reader would take for ASCII
+// ones: any of them could make a quoted value read as another.
 struct Range {
   char32_t first;
   char32_t last;
 };
 constexpr Range kHidden[] = {
     {0x80, 0x9F},        // C1 controls (0x9B is CSI to some terminals)
+    {0xA0, 0xA0},        // no-break space: read as a blank, it is not one
     {0xAD, 0xAD},        // soft hyphen
     {0x600, 0x605},      // Arabic number signs
     {0x61C, 0x61C},      // Arabic letter mark
     {0x6DD, 0x6DD},      // Arabic end of ayah
     {0x70F, 0x70F},      // Syriac abbreviation mark
     {0x8E2, 0x8E2},      // Arabic disputed end of ayah
+    {0x1680, 0x1680},    // Ogham space mark
     {0x180E, 0x180E},    // Mongolian vowel separator
+    {0x2000, 0x200A},    // the typographic spaces
     {0x200B, 0x200F},    // zero widths, left-to-right and right-to-left marks
-    {0x2028, 0x202E},    // line and paragraph separators, embeddings
+    {0x2028, 0x202F},    // separators, embeddings, narrow no-break space
+    {0x205F, 0x205F},    // medium mathematical space
     {0x2060, 0x206F},    // word joiner, invisible operators, isolates
+    {0x3000, 0x3000},    // ideographic space
     {0xFDD0, 0xFDEF},    // noncharacters
     {0xFEFF, 0xFEFF},    // byte-order mark, zero-width no-break space
     {0xFFF9, 0xFFFB},    // interlinear annotation

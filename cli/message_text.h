@@ -35,7 +35,8 @@ inline constexpr size_t kLongestQuote = 60;
 // well-formed UTF-8 sequence of a printable character stands as itself
 // ("zürich"); the C1 controls (U+0080 to U+009F), the invisible format
 // characters that reorder or hide text (bidirectional controls, zero
-// widths, U+2028 and U+2029, the byte-order mark, tags) and the
+// widths, U+2028 and U+2029, the byte-order mark, tags), the blanks other
+// than the ASCII blank (no-break and typographic spaces) and the
 // noncharacters stay escaped byte by byte, as does every byte of an
 // ill-formed sequence (overlong, surrogate, beyond U+10FFFF, cut short).
 std::string EscapedForMessage(std::string_view text);
