@@ -7,6 +7,7 @@
 #include "cli/csv_format.h"
 #include "cli/geojson_format.h"
 #include "cli/json_format.h"
+#include "cli/json_text.h"
 #include "cli/number_text.h"
 #include "cli/position_text.h"
 #include "cli/text_format.h"
@@ -104,7 +105,7 @@ void DirectGeoJson(const DirectLeg& leg, ByteSink& sink) {
   feature["type"] = "Feature";
   feature["geometry"] = LegGeometry(leg.path, leg.model);
   feature["properties"] = DirectObject(leg);
-  features.Feature(feature.dump());
+  features.Feature(JsonText(feature));
   features.Close("");
 }
 
@@ -146,7 +147,7 @@ void WriteDirect(Format format, const DirectLeg& leg, ByteSink& sink) {
       sink.Write(DirectCsv(leg));
       return;
     case Format::kJson:
-      sink.Write(DirectObject(leg).dump() + "\n");
+      sink.Write(JsonText(DirectObject(leg)) + "\n");
       return;
     case Format::kGeoJson:
       DirectGeoJson(leg, sink);
