@@ -31,12 +31,18 @@ struct LengthReading {
   std::string error;
 };
 
+// The longest distance ReadLength takes in `unit`: 99,999 km, 62,136 mi,
+// 53,995 nmi, some two and a half times round the earth.
+double LongestDistance(LengthUnit unit);
+
 // A distance, blanks and tabs around it ignored: a plain decimal number
 // (digits with at most one '.', at least one digit; no sign, no exponent)
 // and, after it with or without blanks between, a unit km, mi or nmi in
 // any case; kilometres when there is none. A number too large for a long
-// double is refused. The length keeps its unit (see Length): each model
-// converts it with its own factors.
+// double is refused, and so is one longer than LongestDistance ("'100000' is
+// too long a distance: give at most 99999 km, 62136 mi or 53995 nmi").
+// The length keeps its unit (see Length): each model converts it with its
+// own factors.
 LengthReading ReadLength(std::string_view text);
 
 }  // namespace airdist
