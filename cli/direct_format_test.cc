@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/json_format.h"
@@ -38,11 +39,43 @@ std::vector<std::string> Record(const std::string& csv) {
   return CsvFields(csv.substr(start, csv.find('\n', start) - start));
 }
 
-// A figure of `places` decimals: "90", "90.000".
-std::regex FigureOf(int places) {
-  return std::regex(places == 0
-                        ? "[0-9]+"
-                        : "[0-9]+\\.[0-9]{" + std::to_string(places) + "}");
+bool Digits(std::string_view text) {
+  return !text.empty() &&
+         text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Whether `text` is a figure of `places` decimals: "90", "90.000".
+bool FigureOf(std::string_view text, int places) {
+  const size_t point = text.find('.');
+  if (places == 0) return Digits(text);
+  return point != std::string_view::npos && Digits(text.substr(0, point)) &&
+         Digits(text.substr(point + 1)) &&
+         text.size() - point - 1 == static_cast<size_t>(places);
+}
+
+// Whether the text format's line of distances has each figure grouped,
+// 10,000 or more: "62,136.0 STATUTE MILES  53,995.7 NAUTICAL MILES
+// 99,999.0 KILOMETERS".
+bool GroupedUnits(const std::string& line) {
+  size_t start = 0;
+  for (const char* unit :
+       {" STATUTE MILES", " NAUTICAL MILES", " KILOMETERS"}) {
+    const size_t end = line.find(unit, start);
+    if (end == std::string::npos) return false;
+    std::string_view figure(line.data() + start, end - start);
+    figure.remove_prefix(
+        std::min(figure.find_first_not_of(' '), figure.size()));
+    const size_t comma = figure.find(',');
+    const size_t point = std::min(figure.find('.'), figure.size());
+    if (comma == std::string_view::npos || comma < 1 || comma > 2 ||
+        point != comma + 4 || !Digits(figure.substr(0, comma)) ||
+        !Digits(figure.substr(comma + 1, 3)) ||
+        (point < figure.size() && !Digits(figure.substr(point + 1)))) {
+      return false;
+    }
+    start = end + std::string_view(unit).size();
+  }
+  return true;
 }
 
 TEST(DirectFormatTest, DecimalsAreTheInverseProblemsInEveryFormat) {
@@ -55,10 +88,9 @@ TEST(DirectFormatTest, DecimalsAreTheInverseProblemsInEveryFormat) {
     const std::vector<std::string> record = Record(csv.out);
     for (const int field :
          {kCourse, kMiles, kNauticalMiles, kKilometers, kFinalCourse}) {
-      EXPECT_TRUE(std::regex_match(record[field], FigureOf(places)))
-          << record[field];
+      EXPECT_TRUE(FigureOf(record[field], places)) << record[field];
     }
-    EXPECT_TRUE(std::regex_match(record[kArc], FigureOf(4))) << record[kArc];
+    EXPECT_TRUE(FigureOf(record[kArc], 4)) << record[kArc];
     // The json's figures are the csv's, as the inverse problem's are.
     const CommandLineRun json = RunOnStrings(
         {"--direct", "--format=json", decimals, "LONDON", "90", "100"});
@@ -130,10 +162,6 @@ TEST(DirectFormatTest, StepSpacesThePathsPoints) {
 // places, every figure prints: grouped in the text's columns, a number in
 // the csv and in the json, a position in the geojson. Beyond, refused.
 TEST(DirectFormatTest, EveryDistanceInTheRangePrintsInEveryFormat) {
-  const std::regex grouped(
-      " *[0-9]{1,2},[0-9]{3}(\\.[0-9]+)? STATUTE MILES +"
-      "[0-9]{1,2},[0-9]{3}(\\.[0-9]+)? NAUTICAL MILES +"
-      "[0-9]{1,2},[0-9]{3}(\\.[0-9]+)? KILOMETERS");
   for (const char* model : {"--model=sphere", "--model=wgs84"}) {
     for (const char* distance : {"99999", "62136mi", "53995nmi", "99998.99"}) {
       for (const int places : {0, 1, 9}) {
@@ -144,8 +172,7 @@ TEST(DirectFormatTest, EveryDistanceInTheRangePrintsInEveryFormat) {
             {"--direct", model, decimals, "LONDON", "90", distance});
         ASSERT_EQ(text.status, 0) << text.err;
         EXPECT_EQ(text.out.find('%'), std::string::npos) << text.out;
-        EXPECT_TRUE(std::regex_match(Lines(text.out).back(), grouped))
-            << text.out;
+        EXPECT_TRUE(GroupedUnits(Lines(text.out).back())) << text.out;
         const std::vector<std::string> record =
             Record(RunOnStrings({"--direct", "--format=csv", model, decimals,
                                  "LONDON", "90", distance})
