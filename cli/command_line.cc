@@ -245,11 +245,11 @@ class CommandLine {
         return kStatusFailed;
       }
     }
-    WriteDirect(options_.format,
-                MeasureDirect(options_.model, request.place, request.course,
-                              request.length, PointsPerLeg(options_), step,
-                              angles_),
-                options_.decimals, io_.out);
+    WriteDirect(
+        options_.format,
+        MeasureDirect(options_.model, request.place, request.course,
+                      request.length, PointsPerLeg(options_), step, angles_),
+        options_.decimals, io_.out);
     return kStatusDone;
   }
 
