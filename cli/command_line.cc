@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "cli/explain_format.h"
 #include "cli/leg.h"
 #include "cli/line_reader.h"
+#include "cli/number_text.h"
 #include "cli/options.h"
 #include "cli/place.h"
 #include "cli/usage_text.h"
@@ -218,10 +220,24 @@ class CommandLine {
         ReadDirectRequest(table_, resolver_, options_.cities);
     for (const std::string& error : request.errors) Error(error);
     if (!request.errors.empty()) return kStatusFailed;
-    WriteDirect(options_.format,
-                MeasureDirect(options_.model, request.place, request.course,
-                              request.length, PointsPerLeg(options_), angles_),
-                io_.out);
+    const double step = options_.step_kilometers;
+    // The way may be five times an inverse leg's longest: a short step can
+    // put more points on it than any leg has.
+    if (step > 0) {
+      const long double kilometers =
+          DirectKilometers(options_.model, request.length);
+      if (StepPoints(kilometers, step) > kMostPoints) {
+        Error("a point every " + ShortestDecimal(step) + " km along " +
+              FixedDecimals(kilometers, 1) + " km is more than " +
+              std::to_string(kMostPoints) + " points: give a longer --step");
+        return kStatusFailed;
+      }
+    }
+    WriteDirect(
+        options_.format,
+        MeasureDirect(options_.model, request.place, request.course,
+                      request.length, PointsPerLeg(options_), step, angles_),
+        options_.decimals, io_.out);
     return kStatusDone;
   }
 

@@ -7,6 +7,7 @@
 #include "cli/csv_format.h"
 #include "cli/geojson_format.h"
 #include "cli/json_format.h"
+#include "cli/json_text.h"
 #include "cli/number_text.h"
 #include "cli/position_text.h"
 #include "cli/text_format.h"
@@ -44,58 +45,63 @@ std::array<long double, kDistanceUnits.size()> InModelUnits(
   return values;
 }
 
-Json DirectObject(const DirectLeg& leg) {
+// The courses and distances with `decimals` places, as the inverse
+// problem's; the arc keeps its four.
+Json DirectObject(const DirectLeg& leg, int decimals) {
   static constexpr const char* kUnitKeys[] = {"statute_miles", "nautical_miles",
                                               "kilometers"};
   Json object;
   object["origin"] = CityObject(leg.origin);
-  object["course"] = Json::parse(FigureJson(CourseDecimals(leg.course)));
+  object["course"] =
+      Json::parse(FigureJson(CourseDecimals(leg.course, decimals)));
   object["arc_degrees"] =
       Json::parse(FigureJson(FixedDecimals(leg.solution.arc_degrees, 4)));
   for (size_t i = 0; i < leg.in_units.size(); ++i) {
     object[kUnitKeys[i]] =
-        Json::parse(FigureJson(FixedDecimals(leg.in_units[i], 1)));
+        Json::parse(FigureJson(FixedDecimals(leg.in_units[i], decimals)));
   }
   object["reached"] = CityObject(leg.reached);
-  object["final_course"] =
-      Json::parse(FigureJson(CourseDecimals(leg.solution.final_course)));
+  object["final_course"] = Json::parse(
+      FigureJson(CourseDecimals(leg.solution.final_course, decimals)));
   object["model"] = ModelName(leg.model);
   return object;
 }
 
-Text DirectText(const DirectLeg& leg) {
+Text DirectText(const DirectLeg& leg, int decimals) {
   Text text = "FROM " + leg.origin.name + " GOING " +
-              CourseDecimals(leg.course) + " FOR " +
-              FixedDecimals(leg.length.value, 1) + " " +
+              CourseDecimals(leg.course, decimals) + " FOR " +
+              FixedDecimals(leg.length.value, decimals) + " " +
               UnitWords(leg.length.unit) +
               (leg.model == Model::kWgs84 ? " ON THE ELLIPSOID:\n" : ":\n");
   text += "REACHED " + HemispheresText(leg.reached.Position()) +
-          "  FINAL COURSE " + CourseDecimals(leg.solution.final_course) + "\n";
-  text += UnitsLine(leg.in_units) + "\n";
+          "  FINAL COURSE " +
+          CourseDecimals(leg.solution.final_course, decimals) + "\n";
+  text += UnitsLine(leg.in_units, decimals) + "\n";
   return text;
 }
 
-Text DirectCsv(const DirectLeg& leg) {
+Text DirectCsv(const DirectLeg& leg, int decimals) {
   Text line =
       "origin_number,origin,course,arc_degrees,statute_miles,nautical_miles,"
       "kilometers,reached,reached_latitude,reached_longitude,final_course,"
       "model\n";
   if (leg.origin.number != 0) line += std::to_string(leg.origin.number);
-  line += ',' + CsvField(leg.origin.name) + ',' + CourseDecimals(leg.course) +
-          ',' + FixedDecimals(leg.solution.arc_degrees, 4);
+  line += ',' + CsvField(leg.origin.name) + ',' +
+          CourseDecimals(leg.course, decimals) + ',' +
+          FixedDecimals(leg.solution.arc_degrees, 4);
   for (const long double value : leg.in_units) {
-    line += ',' + FixedDecimals(value, 1);
+    line += ',' + FixedDecimals(value, decimals);
   }
   const GeoPosition reached = leg.reached.Position();
   line += ',' + CsvField(leg.reached.name) + ',' +
           ShortestDegrees(static_cast<float>(reached.latitude)) + ',' +
           ShortestDegrees(static_cast<float>(reached.longitude)) + ',' +
-          CourseDecimals(leg.solution.final_course) + ',' +
+          CourseDecimals(leg.solution.final_course, decimals) + ',' +
           Text(ModelName(leg.model)) + '\n';
   return line;
 }
 
-void DirectGeoJson(const DirectLeg& leg, ByteSink& sink) {
+void DirectGeoJson(const DirectLeg& leg, int decimals, ByteSink& sink) {
   FeatureStream features(sink);
   features.Open();
   features.City(leg.origin);
@@ -103,16 +109,33 @@ void DirectGeoJson(const DirectLeg& leg, ByteSink& sink) {
   Json feature;
   feature["type"] = "Feature";
   feature["geometry"] = LegGeometry(leg.path, leg.model);
-  feature["properties"] = DirectObject(leg);
-  features.Feature(feature.dump());
+  feature["properties"] = DirectObject(leg, decimals);
+  features.Feature(JsonText(feature));
   features.Close("");
 }
 
 }  // namespace
 
+long double DirectKilometers(Model model, const Length& length) {
+  return InModelUnits(model, length).back();
+}
+
+long StepPoints(long double kilometers, double step_kilometers) {
+  // As the inverse problem's path: a point closer to the end than a
+  // millionth of a step is the end itself, put off by rounding.
+  const long double last = kilometers - step_kilometers * 1e-6L;
+  long count = 2;  // the start and the end
+  for (long i = 1; i * static_cast<long double>(step_kilometers) < last &&
+                   count <= kMostPoints;
+       ++i) {
+    ++count;
+  }
+  return count;
+}
+
 DirectLeg MeasureDirect(Model model, const CityRecord& origin,
                         long double course, const Length& length, int points,
-                        const AngleConstants& angles) {
+                        double step_kilometers, const AngleConstants& angles) {
   DirectLeg leg;
   leg.origin = origin;
   leg.model = model;
@@ -122,34 +145,43 @@ DirectLeg MeasureDirect(Model model, const CityRecord& origin,
   leg.reached = PositionRecord(leg.solution.reached);
   leg.in_units = InModelUnits(model, length);
   const long double kilometers = leg.in_units.back();
+  if (step_kilometers > 0) {
+    points = static_cast<int>(StepPoints(kilometers, step_kilometers));
+  }
   for (int i = 0; points >= 2 && i < points; ++i) {
+    // The share of the length at point i: by the step, or in equal parts.
     const long double share =
-        static_cast<long double>(i) / static_cast<long double>(points - 1);
+        step_kilometers > 0
+            ? static_cast<long double>(i) * step_kilometers / kilometers
+            : static_cast<long double>(i) /
+                  static_cast<long double>(points - 1);
+    const bool last = i + 1 == points;
     const GeoPosition at =
-        i + 1 == points
-            ? leg.solution.reached
-            : SolveDirect(model, origin, course,
-                          Length{length.value * share, length.unit}, angles)
-                  .reached;
-    leg.path.push_back({i, at.latitude, at.longitude,
-                        static_cast<double>(kilometers * share)});
+        last ? leg.solution.reached
+             : SolveDirect(model, origin, course,
+                           Length{length.value * share, length.unit}, angles)
+                   .reached;
+    leg.path.push_back(
+        {i, at.latitude, at.longitude,
+         static_cast<double>(last ? kilometers : kilometers * share)});
   }
   return leg;
 }
 
-void WriteDirect(Format format, const DirectLeg& leg, ByteSink& sink) {
+void WriteDirect(Format format, const DirectLeg& leg, int decimals,
+                 ByteSink& sink) {
   switch (format) {
     case Format::kText:
-      sink.Write(DirectText(leg));
+      sink.Write(DirectText(leg, decimals));
       return;
     case Format::kCsv:
-      sink.Write(DirectCsv(leg));
+      sink.Write(DirectCsv(leg, decimals));
       return;
     case Format::kJson:
-      sink.Write(DirectObject(leg).dump() + "\n");
+      sink.Write(JsonText(DirectObject(leg, decimals)) + "\n");
       return;
     case Format::kGeoJson:
-      DirectGeoJson(leg, sink);
+      DirectGeoJson(leg, decimals, sink);
       return;
     case Format::kSvg:
       break;  // turned down by the options

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "cities/city_table.h"
+#include "cli/options.h"
 #include "cli/writers.h"
 #include "console/byte_sink.h"
 #include "distance/direct.h"
@@ -46,16 +47,31 @@ struct DirectLeg {
   std::vector<PathPoint> path;  // empty unless points were asked for
 };
 
+// The kilometres `length` is on `model`, by its own factors.
+long double DirectKilometers(Model model, const Length& length);
+
+// The points a path of `kilometers` has with a point every
+// `step_kilometers` (above 0) from its start, then its end, as the
+// inverse problem's --step places them; once past kMostPoints, counted no
+// further (kMostPoints + 1).
+long StepPoints(long double kilometers, double step_kilometers);
+
 // Solves the direct problem on `model` and fills a DirectLeg; with
 // `points` of 2 or more, that many points along the way at equal steps,
 // both ends included, each the direct solution for its share of the
-// length, so the path goes the way given however far.
+// length, so the path goes the way given however far. A `step_kilometers`
+// above 0 wins over `points`: a point every step from the origin, then
+// the place reached (StepPoints of them, which the caller keeps within
+// reason).
 DirectLeg MeasureDirect(Model model, const CityRecord& origin,
                         long double course, const Length& length, int points,
-                        const AngleConstants& angles);
+                        double step_kilometers, const AngleConstants& angles);
 
-// Writes `leg` whole in `format` (not svg).
-void WriteDirect(Format format, const DirectLeg& leg, ByteSink& sink);
+// Writes `leg` whole in `format` (not svg), its courses and distances with
+// `decimals` places (0 to 9) as the inverse problem's; the arc in degrees
+// keeps its four, the reached place its shortest decimals.
+void WriteDirect(Format format, const DirectLeg& leg, int decimals,
+                 ByteSink& sink);
 
 }  // namespace airdist
 

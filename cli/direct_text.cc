@@ -13,6 +13,8 @@ namespace airdist {
 namespace {
 
 constexpr char kGiveCourse[] = "give degrees true, as 90 or 45:30";
+constexpr char kLongestDistances[] =
+    "give at most 99999 km, 62136 mi or 53995 nmi";
 constexpr char kGiveDistance[] =
     "give a number and km, mi or nmi, as 100, 100km, 62.1mi or 54nmi";
 
@@ -32,6 +34,21 @@ bool UnitNamed(std::string_view text, LengthUnit* unit) {
 }
 
 }  // namespace
+
+double LongestDistance(LengthUnit unit) {
+  // Each below 10^5 km by either model's factors, so that every figure of
+  // the answer fits the dialogue's picture, "#####,.#": its grouping and
+  // columns hold, whatever --decimals asks.
+  switch (unit) {
+    case LengthUnit::kStatuteMiles:
+      return 62136;  // 99,998.2 km on the ellipsoid, 99,977.0 on the sphere
+    case LengthUnit::kNauticalMiles:
+      return 53995;  // 99,998.7 km on the ellipsoid, 99,977.5 on the sphere
+    case LengthUnit::kKilometers:
+      break;
+  }
+  return 99999;
+}
 
 CourseReading ReadCourse(std::string_view text) {
   text = TrimBlanks(text);
@@ -78,6 +95,12 @@ LengthReading ReadLength(std::string_view text) {
   if (!std::isfinite(reading.length.value)) {
     reading.length = {};
     reading.error = not_one + "too large";
+    return reading;
+  }
+  if (reading.length.value > LongestDistance(reading.length.unit)) {
+    reading.length = {};
+    reading.error = QuotedForMessage(text) +
+                    " is too long a distance: " + kLongestDistances;
   }
   return reading;
 }

@@ -31,11 +31,17 @@ struct LengthReading {
   std::string error;
 };
 
+// The longest distance ReadLength takes in `unit`: 99,999 km, 62,136 mi,
+// 53,995 nmi, some two and a half times round the earth.
+double LongestDistance(LengthUnit unit);
+
 // A distance, blanks and tabs around it ignored: a decimal number
 // (decimal_text.h: "100", "62.1", ".5", "1e3", "1.5E+04"; no sign) and,
 // after it with or without blanks between, a unit km, mi or nmi in any
 // case; kilometres when there is none. A number too large for a long
-// double is refused; one too small for it is 0. The length keeps its unit (see
+// double is refused; one too small for it is 0; one longer than
+// LongestDistance is refused ("'100000' is too long a distance: give at
+// most 99999 km, 62136 mi or 53995 nmi"). The length keeps its unit (see
 // Length): each model converts it with its own factors.
 LengthReading ReadLength(std::string_view text);
 

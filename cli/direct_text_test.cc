@@ -5,7 +5,9 @@
 #include <cfenv>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "cli/city_resolver.h"
 #include "distance/model.h"
 #include "support/run_time_error.h"
 #include "testing/cities/table_city.h"
@@ -117,6 +119,35 @@ TEST(DirectTextTest, LeavesTheFloatingPointFlagsAlone) {
     ReadCourse(text);
     ReadLength(text);
     EXPECT_EQ(std::fetestexcept(kFaults), 0) << text;
+    }
+  }
+}
+
+// Up to some two and a half times round the earth, in any unit; beyond,
+// refused, as the figures would no longer fit their columns.
+TEST(DirectTextTest, DistancesHaveARange) {
+  const struct {
+    const char* text;
+    long double value;
+  } kLongest[] = {{"99999", 99999},
+                  {"99999.000km", 99999},
+                  {"62136mi", 62136},
+                  {"53995 nmi", 53995}};
+  for (const auto& c : kLongest) {
+    const LengthReading reading = ReadLength(c.text);
+    EXPECT_EQ(reading.error, "") << c.text;
+    EXPECT_EQ(reading.length.value, c.value) << c.text;
+  }
+  const std::string too_long =
+      " is too long a distance: give at most 99999 km, 62136 mi or 53995 "
+      "nmi";
+  const std::string googol = "1" + std::string(100, '0');
+  for (const std::string& text : std::vector<std::string>{
+           "99999.01", "100000", "1000000km", "1000000000000000", "62136.01mi",
+           "53995.5nmi", "99999nmi", googol}) {
+    const LengthReading reading = ReadLength(text);
+    EXPECT_EQ(reading.error, QuotedForMessage(text) + too_long);
+    EXPECT_EQ(reading.length.value, 0) << text;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/json_format.h"
+#include "cli/json_text.h"
 
 namespace airdist {
 namespace {
@@ -74,7 +75,7 @@ Text FeatureText(Json geometry, Json properties,
   if (box != nullptr) feature["bbox"] = BoxMember(*box);
   feature["geometry"] = std::move(geometry);
   feature["properties"] = std::move(properties);
-  return feature.dump();
+  return JsonText(feature);
 }
 
 }  // namespace
@@ -208,7 +209,7 @@ void FeatureStream::Feature(const Text& json) {
 
 void FeatureStream::Close(const Text& members) {
   sink_.Write("\n]");
-  if (!box_.empty()) sink_.Write(R"(,"bbox":)" + BoxMember(box_).dump());
+  if (!box_.empty()) sink_.Write(R"(,"bbox":)" + JsonText(BoxMember(box_)));
   sink_.Write(members + "}\n");
 }
 
@@ -222,7 +223,7 @@ void GeoJsonLegWriter::WriteLeg(const Leg& leg) {
 }
 
 void GeoJsonLegWriter::WriteTotal(const RouteTotal& total) {
-  total_ = R"(,"total":)" + TotalObject(total, decimals_).dump();
+  total_ = R"(,"total":)" + JsonText(TotalObject(total, decimals_));
 }
 
 }  // namespace airdist

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "cli/json_text.h"
 #include "cli/number_text.h"
 
 namespace airdist {
@@ -14,8 +15,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A number that dumps as `text`, the figure's decimal text; whole degrees
-// dump without a fraction ("longitude":0).
+// A number that JsonText writes as `text`, the figure's decimal text;
+// whole degrees are written without a fraction ("longitude":0).
 Json Number(const Text& text) {
   const double value = std::strtod(text.c_str(), nullptr);
   if (text.find('.') == Text::npos && std::fabs(value) < 1e15) {
@@ -46,8 +47,7 @@ Json PointObject(const PathPoint& point, int decimals) {
 
 void WriteLine(ByteSink& sink, const Json& object) {
   // A message may quote any byte of a batch line: never a throw for it.
-  sink.Write(object.dump(-1, ' ', false, Json::error_handler_t::replace) +
-             "\n");
+  sink.Write(JsonText(object) + "\n");
 }
 
 // `object` led by a batch's "line" and ended by its "error".
@@ -111,7 +111,7 @@ Json PointDegrees(double degrees) {
   return Number(ShortestDegrees(static_cast<float>(degrees)));
 }
 
-Text FigureJson(const Text& text) { return Number(text).dump(); }
+Text FigureJson(const Text& text) { return JsonText(Number(text)); }
 
 char* FigureJsonInPlace(char* text, char* end, int places) {
   const std::string_view written(text, static_cast<size_t>(end - text));
@@ -120,14 +120,14 @@ char* FigureJsonInPlace(char* text, char* end, int places) {
     return std::copy(json.begin(), json.end(), text);
   };
   if (places == 0) {
-    // A whole number below 10^15 is the integer it dumps as.
+    // A whole number below 10^15 is the integer it is written as.
     if (written.empty() || written.size() > 15 || !OnlyDigits(written, false)) {
       return dumped();
     }
     return end;
   }
   const size_t point = written.find('.');
-  // Below 10^-4 a double dumps with an exponent.
+  // Below 10^-4 a double is written with an exponent.
   const bool tiny = places > 4 && written.substr(0, 6) == "0.0000";
   const bool in_range =
       (places != 4 && places <= kMostDecimals && point >= 1 && point <= 5 &&
@@ -148,16 +148,16 @@ char* FigureJsonInPlace(char* text, char* end, int places) {
 const Text& JsonLegWriter::CityText(const CityRecord& city, Text& scratch) {
   const auto n = static_cast<size_t>(city.number);
   if (n == 0 || n >= city_texts_.size()) {  // a position, or a test's city
-    scratch = CityObject(city).dump();
+    scratch = JsonText(CityObject(city));
     return scratch;
   }
-  if (city_texts_[n].empty()) city_texts_[n] = CityObject(city).dump();
+  if (city_texts_[n].empty()) city_texts_[n] = JsonText(CityObject(city));
   return city_texts_[n];
 }
 
 void JsonLegWriter::WriteLeg(const Leg& leg) {
   if (leg.path.empty()) {
-    // LegObject(leg).dump(), written straight into a row: its numbers are
+    // JsonText(LegObject(leg)), written straight into a row: its numbers are
     // final text already and its only strings are the model's name and the
     // cities'.
     // Each side its own scratch: both may be positions.

@@ -36,7 +36,8 @@ nlohmann::ordered_json TotalObject(const RouteTotal& total, int decimals = 1);
 nlohmann::ordered_json PointDegrees(double degrees);
 
 // The number a figure's decimal text `text` (FixedDecimals of `places`)
-// is as a JSON value, dumped: "3461.4", "50.08" for "50.0800", "0.0".
+// is as a JSON value, written by JsonText: "3461.4", "50.08" for
+// "50.0800", "0.0".
 Text FigureJson(const Text& text);
 
 // FigureJson(text) in place of a FixedDecimals text of 0 to 9 places at
@@ -44,9 +45,7 @@ Text FigureJson(const Text& text);
 // Without a JSON value for the ranges of the figures (none below 10^15;
 // four places below 360; other places below 100000 and not below 10^-4: a
 // test holds every text of one and four places to FigureJson, and samples
-// of the others to its value: there the text, without its zeros at the
-// end, may be shorter than the value's dump); other texts go through
-// FigureJson.
+// of the others); other texts go through FigureJson.
 char* FigureJsonInPlace(char* text, char* end, int places);
 
 class JsonLegWriter : public LegWriter {
@@ -61,8 +60,8 @@ class JsonLegWriter : public LegWriter {
   void WriteError(long line, std::string_view message) override;
 
  private:
-  // The dumped object of `city`, made once for each row of the table; a
-  // city of no row (a position) is dumped into `scratch` each time.
+  // The text of `city`'s object, made once for each row of the table; a
+  // city of no row (a position) is written into `scratch` each time.
   const Text& CityText(const CityRecord& city, Text& scratch);
 
   ByteSink& sink_;

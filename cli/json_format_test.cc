@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "cli/json_text.h"
 #include "cli/number_text.h"
 #include "cli/position_text.h"
 #include "support/run_time_error.h"
@@ -54,9 +55,7 @@ TEST(FigureJsonTest, EveryTextOfTheRangesDumpsAsTheValue) {
 }
 
 // The other counts of places: texts across their range, the smallest
-// (where a double dumps with an exponent) and the largest included. The
-// value's dump may take more digits than the text (its shortest form is
-// not always found), so the two must read back as the same double.
+// (where a double is written with an exponent) and the largest included.
 TEST(FigureJsonTest, SampledTextsOfEveryPlacesReadBackAsTheValue) {
   std::mt19937_64 random(43);
   int differences = 0;
@@ -68,9 +67,7 @@ TEST(FigureJsonTest, SampledTextsOfEveryPlacesReadBackAsTheValue) {
                            static_cast<long double>(random() % 100000 + 1);
       const std::string text = FixedDecimals(value, places);
       const std::string appended = Appended(text, places);
-      if ((std::strtod(appended.c_str(), nullptr) !=
-               std::strtod(FigureJson(text).c_str(), nullptr) ||
-           !nlohmann::json::accept(appended)) &&
+      if ((appended != FigureJson(text) || !nlohmann::json::accept(appended)) &&
           ++differences <= 5) {
         ADD_FAILURE() << text << ": " << Appended(text, places) << " vs "
                       << FigureJson(text);
@@ -100,7 +97,7 @@ TEST(FigureJsonTest, OtherTextsGoThroughTheValue) {
   EXPECT_EQ(Appended("360.0000", 4), "360.0");
 }
 
-// The line written for a leg is its object dumped, for pairs all over the
+// The line written for a leg is its object's text, for pairs all over the
 // table, both ways, on both models.
 TEST(JsonLegWriterTest, WritesTheDumpedObject) {
   ResetArithmetic();
@@ -116,7 +113,7 @@ TEST(JsonLegWriterTest, WritesTheDumpedObject) {
           static_cast<int16_t>(1 + (i * 211 + i / 337) % kCityCount);
       const Leg leg = meter.Measure(origin, destination);
       writer.WriteLeg(leg);
-      expected += LegObject(leg).dump() + "\n";
+      expected += JsonText(LegObject(leg)) + "\n";
     }
     EXPECT_EQ(out.bytes(), expected) << ModelName(model);
   }
@@ -140,7 +137,7 @@ TEST(JsonLegWriterTest, WritesEachPositionsOwnObject) {
           std::pair{row, b}}) {
       const Leg leg = meter.Measure(origin, destination);
       writer.WriteLeg(leg);
-      expected += LegObject(leg).dump() + "\n";
+      expected += JsonText(LegObject(leg)) + "\n";
     }
   }
   EXPECT_EQ(out.bytes(), expected);

@@ -324,7 +324,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     parsed.usage_error = "--direct writes text, csv, json or geojson, not svg";
     return parsed;
   }
-  if (direct && options.points != 0 && options.format != Format::kGeoJson) {
+  // Its text, csv and json have no points, as its svg has no map.
+  if (direct && (options.points != 0 || options.step_kilometers > 0) &&
+      options.format != Format::kGeoJson) {
     parsed.usage_error = "--direct draws its points only in geojson";
     return parsed;
   }

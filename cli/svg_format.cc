@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <string_view>
 
 #include "cli/coastline.h"
 #include "cli/number_text.h"
@@ -16,13 +17,16 @@ constexpr double kCaptionLine = 20;  // pixels
 // Legs named in the caption; a longer batch is summed up after them.
 constexpr size_t kCaptionLegs = 10;
 
-// `value` with `places` decimals: "-0.1278".
+// `value` with `places` decimals: "-0.1278"; what prints as zero has no
+// sign ("0.0000" for -0.00001 and for -0).
 void Append(Text& out, double value, int places) {
-  char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                 std::chars_format::fixed, places)
-                       .ptr;
-  out.append(buffer, end);
+  char buffer[400];
+  const char* const end = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                        std::chars_format::fixed, places)
+                              .ptr;
+  const std::string_view text(buffer, static_cast<size_t>(end - buffer));
+  const bool zero = text.find_first_of("123456789") == std::string_view::npos;
+  out.append(text.substr(zero && text.front() == '-' ? 1 : 0));
 }
 
 void Append(Text& out, long value) { out += std::to_string(value); }

@@ -218,6 +218,30 @@ TEST(SvgFormat, CaptionHasEachLegAndTheTotalInThreeUnits) {
   EXPECT_NE(csv.find(",211.1,183.4,339.7,"), std::string::npos) << csv;
 }
 
+// A coordinate that prints as zero has no sign: the equator and the
+// meridian, met exactly or by a hair on the south or west.
+TEST(SvgFormat, NoNumberIsMinusZero) {
+  const std::string svg = RunArgs(
+      {"--format=svg", "0,10", "-0.00001,20", "10,-0.00001", "0,0", "0,10"});
+  const Parsed parsed = ParseXml(svg);
+  ASSERT_TRUE(parsed.well_formed) << parsed.error;
+  int numbers = 0;
+  for (const Element& e : parsed.elements) {
+    for (const auto& [name, value] : e.attributes) {
+      for (size_t i = value.find('-'); i != std::string::npos;
+           i = value.find('-', i + 1)) {
+        const size_t end = value.find_first_not_of("0123456789.", i + 1);
+        const std::string number = value.substr(i, end - i);
+        if (number.size() == 1) continue;  // a hyphen in a word
+        ++numbers;
+        EXPECT_NE(number.find_first_of("123456789"), std::string::npos)
+            << e.name << " " << name << "=\"" << value.substr(0, 80) << "\"";
+      }
+    }
+  }
+  EXPECT_GT(numbers, 0);
+}
+
 TEST(SvgFormat, NamesAreEscaped) {
   RouteMap map;
   map.AddCity({"A&B <C>", 10, 20, 1});

@@ -54,11 +54,16 @@ Text Distance(long double value, int decimals) {
 }  // namespace
 
 Text HemispheresText(const GeoPosition& position) {
-  const double north = position.latitude;
-  const double east = position.longitude;
-  return Pictured("##.####", std::fabs(north)) + (north < 0 ? " S" : " N") +
-         "  " + Pictured("###.####", std::fabs(east)) +
-         (east < 0 ? " W" : " E");
+  // The hemisphere of what is printed: a value that prints as 0.0000 is on
+  // the equator or the meridian, however little below zero it lies.
+  const auto degrees = [](const char* picture, double value,
+                          const char* negative, const char* positive) {
+    const Text text = Pictured(picture, std::fabs(value));
+    const bool zero = text.find_first_of("123456789") == Text::npos;
+    return text + (value < 0 && !zero ? negative : positive);
+  };
+  return degrees("##.####", position.latitude, " S", " N") + "  " +
+         degrees("###.####", position.longitude, " W", " E");
 }
 
 Text UnitsLine(const std::array<long double, kDistanceUnits.size()>& values,

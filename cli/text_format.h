@@ -23,8 +23,9 @@
 
 namespace airdist {
 
-// "51.5000 N    0.0000 E" for a position, north and east positive; zero
-// reads as north and east, as on the equator and at Greenwich.
+// "51.5000 N    0.0000 E" for a position, north and east positive; what
+// prints as zero ("0.0000", -0.00004 too) reads as north and east, as on
+// the equator and at Greenwich.
 Text HemispheresText(const GeoPosition& position);
 
 // The distances go by the dialogue's picture, "#####,.#"; with `decimals`

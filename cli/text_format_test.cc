@@ -1,5 +1,6 @@
 // The text format's sums: a route's total keeps the dialogue's picture
-// while it fits and widens its fields when it does not.
+// while it fits and widens its fields when it does not; and the
+// hemispheres of its positions.
 #include "cli/text_format.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,28 @@
 
 namespace airdist {
 namespace {
+
+// The hemisphere is that of the degrees printed: what prints as zero is
+// north and east, and never signed.
+TEST(HemispheresTextTest, WhatPrintsAsZeroIsNorthAndEast) {
+  const struct {
+    double latitude;
+    double longitude;
+    const char* text;
+  } kCases[] = {
+      {0, 0, " 0.0000 N    0.0000 E"},
+      {-0.0, -0.0, " 0.0000 N    0.0000 E"},
+      {-8.571388e-07, -1e-9, " 0.0000 N    0.0000 E"},
+      {-0.0000499, -0.0000499, " 0.0000 N    0.0000 E"},
+      {-0.00005, -0.00005, " 0.0001 S    0.0001 W"},
+      {-33.9, -151.2, "33.9000 S  151.2000 W"},
+      {51.5, 179.99999, "51.5000 N  180.0000 E"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(HemispheresText({c.latitude, c.longitude}), c.text)
+        << c.latitude << "," << c.longitude;
+  }
+}
 
 TEST(SumDistanceTest, WidensOnlyWhenThePictureLosesTheCommas) {
   const struct {
