@@ -119,7 +119,6 @@ TEST(DirectTextTest, LeavesTheFloatingPointFlagsAlone) {
     ReadCourse(text);
     ReadLength(text);
     EXPECT_EQ(std::fetestexcept(kFaults), 0) << text;
-    }
   }
 }
 
