@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/json_format.h"
+#include "distance/map_line.h"
 
 namespace airdist {
 namespace {
@@ -33,8 +34,7 @@ Json LegGeometry(const std::vector<PathPoint>& path, Model model,
   std::vector<LonLat> line;
   line.reserve(path.size());
   for (const PathPoint& p : path) line.push_back({p.longitude, p.latitude});
-  const std::vector<std::vector<LonLat>> parts =
-      SplitAtAntimeridian(line, model);
+  const std::vector<std::vector<LonLat>> parts = MapLineParts(line, model);
   std::vector<LonLat> written;
   for (const std::vector<LonLat>& part : parts) {
     written.insert(written.end(), part.begin(), part.end());

@@ -2,7 +2,7 @@
 // viewer draws. A Point feature for each city, the first time it appears,
 // with its number and name as properties; for each leg a LineString along
 // the leg's points, or a MultiLineString when they cross the antimeridian,
-// cut there (RFC 7946, 3.1.9). A leg's properties are its json object
+// cut there (RFC 7946, 3.1.9), or go over a pole, cut there (MapLineParts). A leg's properties are its json object
 // (json_format.h) without the points. Positions are [longitude, latitude],
 // east positive, written as the json format writes a point's degrees. A
 // route's total is the collection's member "total", after the features.
@@ -59,7 +59,7 @@ class LonLatBox {
 };
 
 // The geometry of a leg's points: a LineString, or a MultiLineString cut
-// at the antimeridian; its positions also go into `box`.
+// at the antimeridian or a pole; its positions also go into `box`.
 nlohmann::ordered_json LegGeometry(const std::vector<PathPoint>& path,
                                    Model model, LonLatBox& box);
 nlohmann::ordered_json LegGeometry(const std::vector<PathPoint>& path,

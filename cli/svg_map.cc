@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "distance/map_line.h"
+
 namespace airdist {
 namespace {
 
@@ -101,7 +103,7 @@ std::vector<std::vector<LonLat>> MapParts(const std::vector<LonLat>& line,
   for (const LonLat& p : line) {
     turned.push_back({Wrapped(p.longitude - central), p.latitude});
   }
-  std::vector<std::vector<LonLat>> parts = SplitAtAntimeridian(turned, model);
+  std::vector<std::vector<LonLat>> parts = MapLineParts(turned, model);
   for (std::vector<LonLat>& part : parts) {
     for (LonLat& p : part) p.longitude += central;
   }
