@@ -100,11 +100,9 @@ void DirectGeoJson(const DirectLeg& leg, ByteSink& sink) {
   features.Open();
   features.City(leg.origin);
   features.City(leg.reached);
-  Json feature;
-  feature["type"] = "Feature";
-  feature["geometry"] = LegGeometry(leg.path, leg.model);
-  feature["properties"] = DirectObject(leg);
-  features.Feature(feature.dump());
+  LonLatBox box;
+  Json geometry = LegGeometry(leg.path, leg.model, box);
+  features.Line(std::move(geometry), DirectObject(leg), box);
   features.Close("");
 }
 

@@ -52,11 +52,6 @@ Json LegGeometry(const std::vector<PathPoint>& path, Model model,
   return geometry;
 }
 
-Json LegGeometry(const std::vector<PathPoint>& path, Model model) {
-  LonLatBox unused;
-  return LegGeometry(path, model, unused);
-}
-
 namespace {
 
 Json BoxMember(const LonLatBox& box) {
@@ -206,6 +201,12 @@ void FeatureStream::Feature(const Text& json) {
   first_ = false;
 }
 
+void FeatureStream::Line(Json geometry, Json properties, const LonLatBox& box) {
+  box_.Add(box);
+  Feature(FeatureText(std::move(geometry), std::move(properties),
+                      box.empty() ? nullptr : &box));
+}
+
 void FeatureStream::Close(const Text& members) {
   sink_.Write("\n]");
   if (!box_.empty()) sink_.Write(R"(,"bbox":)" + BoxMember(box_).dump());
@@ -217,8 +218,7 @@ void GeoJsonLegWriter::WriteLeg(const Leg& leg) {
   features_.City(leg.destination);
   LonLatBox box;
   Json geometry = LegGeometry(leg.path, leg.model, box);
-  features_.Cover(box);
-  features_.Feature(FeatureText(std::move(geometry), LegObject(leg, decimals_), &box));
+  features_.Line(std::move(geometry), LegObject(leg, decimals_), box);
 }
 
 void GeoJsonLegWriter::WriteTotal(const RouteTotal& total) {

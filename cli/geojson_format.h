@@ -2,15 +2,15 @@
 // viewer draws. A Point feature for each city, the first time it appears,
 // with its number and name as properties; for each leg a LineString along
 // the leg's points, or a MultiLineString when they cross the antimeridian,
-// cut there (RFC 7946, 3.1.9), or go over a pole, cut there (MapLineParts). A leg's properties are its json object
-// (json_format.h) without the points. Positions are [longitude, latitude],
-// east positive, written as the json format writes a point's degrees. A
-// route's total is the collection's member "total", after the features.
-// Each leg and the collection (when it has features) carry a "bbox"
-// (RFC 7946, 5): [west, south, east, north] of their positions as written,
-// the longitudes the shortest span that holds them, so west > east when
-// the span crosses the antimeridian; [-180, ..., 180, ...] for a span all
-// round or a position at a pole.
+// cut there (RFC 7946, 3.1.9), or go over a pole, cut there (MapLineParts). A
+// leg's properties are its json object (json_format.h) without the points.
+// Positions are [longitude, latitude], east positive, written as the json
+// format writes a point's degrees. A route's total is the collection's member
+// "total", after the features. Each leg and the collection (when it has
+// features) carry a "bbox" (RFC 7946, 5): [west, south, east, north] of their
+// positions as written, the longitudes the shortest span that holds them, so
+// west > east when the span crosses the antimeridian; [-180, ..., 180, ...] for
+// a span all round or a position at a pole.
 //
 // The collection streams: it opens on Begin, each feature follows on a
 // line of its own as it comes, and it closes on End.
@@ -62,8 +62,6 @@ class LonLatBox {
 // at the antimeridian or a pole; its positions also go into `box`.
 nlohmann::ordered_json LegGeometry(const std::vector<PathPoint>& path,
                                    Model model, LonLatBox& box);
-nlohmann::ordered_json LegGeometry(const std::vector<PathPoint>& path,
-                                   Model model);
 
 // The features of one collection, written as they come.
 class FeatureStream {
@@ -73,11 +71,13 @@ class FeatureStream {
   // A city's Point, unless it has had one.
   void City(const CityRecord& city);
   void Feature(const Text& json);
+  // A line's feature with the box of its positions, which widens the
+  // collection's.
+  void Line(nlohmann::ordered_json geometry, nlohmann::ordered_json properties,
+            const LonLatBox& box);
   // Closes the collection; `members` is empty or ",..." to go after the
   // features.
   void Close(const Text& members);
-  // Widens the collection's box.
-  void Cover(const LonLatBox& box) { box_.Add(box); }
 
  private:
   ByteSink& sink_;
