@@ -178,10 +178,7 @@ void FeatureStream::Open() {
 }
 
 void FeatureStream::City(const CityRecord& city) {
-  // A row is drawn once; each position (number 0) where it comes.
-  const size_t n = static_cast<size_t>(city.number);
-  if (n >= drawn_.size() || (n != 0 && drawn_[n])) return;
-  drawn_[n] = true;
+  if (!drawn_.First(city)) return;
   Json point;
   point["type"] = "Point";
   const GeoPosition position = city.Position();

@@ -1,16 +1,19 @@
 // The geojson format: one GeoJSON FeatureCollection (RFC 7946) that a map
-// viewer draws. A Point feature for each city, the first time it appears,
-// with its number and name as properties; for each leg a LineString along
-// the leg's points, or a MultiLineString when they cross the antimeridian,
-// cut there (RFC 7946, 3.1.9), or go over a pole, cut there (MapLineParts). A
-// leg's properties are its json object (json_format.h) without the points.
-// Positions are [longitude, latitude], east positive, written as the json
-// format writes a point's degrees. A route's total is the collection's member
-// "total", after the features. Each leg and the collection (when it has
-// features) carry a "bbox" (RFC 7946, 5): [west, south, east, north] of their
-// positions as written, the longitudes the shortest span that holds them, so
-// west > east when the span crosses the antimeridian; [-180, ..., 180, ...] for
-// a span all round or a position at a pole.
+// viewer draws. A Point feature for each place, the first time it appears
+// (places_drawn.h), with its number and name as properties; for each leg a
+// LineString along the leg's points, or a MultiLineString when they cross
+// the antimeridian, cut there (RFC 7946, 3.1.9), or go over a pole, cut
+// there too (map_line.h). A leg's properties are its json object
+// (json_format.h) without the points. Positions are [longitude, latitude],
+// east positive, written as the json format writes a point's degrees. A
+// route's total is the collection's member "total", after the features; a
+// batch's totals, one for each route in input order, each led by the
+// "line" it answers, are its member "totals".
+// Each leg and the collection (when it has features) carry a "bbox"
+// (RFC 7946, 5): [west, south, east, north] of their positions as written,
+// the longitudes the shortest span that holds them, so west > east when
+// the span crosses the antimeridian; [-180, ..., 180, ...] for a span all
+// round or a position at a pole.
 //
 // The collection streams: it opens on Begin, each feature follows on a
 // line of its own as it comes, and it closes on End.
@@ -18,10 +21,10 @@
 #define AIRDIST_CLI_GEOJSON_FORMAT_H_
 
 #include <array>
-#include <bitset>
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
+#include "cli/places_drawn.h"
 #include "cli/writers.h"
 #include "distance/path.h"
 
@@ -83,7 +86,7 @@ class FeatureStream {
   ByteSink& sink_;
   bool first_ = true;
   LonLatBox box_;
-  std::bitset<kCityCount + 1> drawn_;
+  PlacesDrawn drawn_;
 };
 
 class GeoJsonLegWriter : public LegWriter {

@@ -105,10 +105,7 @@ Text Graticule(const MapFrame& frame) {
 }  // namespace
 
 void RouteMap::AddCity(const CityRecord& city) {
-  // A row is drawn once; each position (number 0) where it comes.
-  const size_t n = static_cast<size_t>(city.number);
-  if (n != 0 && n < drawn_.size() && drawn_[n]) return;
-  if (n < drawn_.size()) drawn_[n] = true;
+  if (!drawn_.First(city)) return;
   const GeoPosition position = city.Position();
   cities_.push_back({city.name, position.longitude, position.latitude});
 }

@@ -19,9 +19,9 @@
 #ifndef AIRDIST_CLI_SVG_FORMAT_H_
 #define AIRDIST_CLI_SVG_FORMAT_H_
 
-#include <bitset>
 #include <vector>
 
+#include "cli/places_drawn.h"
 #include "cli/writers.h"
 
 namespace airdist {
@@ -50,7 +50,7 @@ class RouteMap {
     Model model;
   };
   std::vector<City> cities_;
-  std::bitset<kCityCount + 1> drawn_;
+  PlacesDrawn drawn_;
   std::vector<Line> legs_;
   std::vector<Text> captions_;
   size_t legs_untold_ = 0;
