@@ -219,7 +219,25 @@ void GeoJsonLegWriter::WriteLeg(const Leg& leg) {
 }
 
 void GeoJsonLegWriter::WriteTotal(const RouteTotal& total) {
-  total_ = R"(,"total":)" + TotalObject(total, decimals_).dump();
+  if (!batch_) {
+    totals_ = R"(,"total":)" + TotalObject(total, decimals_).dump();
+    return;
+  }
+  Json object;
+  object["line"] = total.line;
+  const Json figures = TotalObject(total, decimals_);
+  for (const auto& [key, value] : figures.items()) object[key] = value;
+  totals_ += ',' + object.dump();
+}
+
+void GeoJsonLegWriter::End() {
+  if (batch_ && !totals_.empty()) {
+    // The first comma opens the array.
+    totals_[0] = '[';
+    features_.Close(R"(,"totals":)" + totals_ + ']');
+    return;
+  }
+  features_.Close(totals_);
 }
 
 }  // namespace airdist

@@ -91,18 +91,23 @@ class FeatureStream {
 
 class GeoJsonLegWriter : public LegWriter {
  public:
-  // The properties' distances and courses with `decimals` places.
-  explicit GeoJsonLegWriter(ByteSink& sink, int decimals = 1)
-      : features_(sink), decimals_(decimals) {}
+  // The properties' distances and courses with `decimals` places; a
+  // batch's (`batch`) totals are "totals", each with its line.
+  explicit GeoJsonLegWriter(ByteSink& sink, int decimals = 1,
+                            bool batch = false)
+      : features_(sink), decimals_(decimals), batch_(batch) {}
   void Begin() override { features_.Open(); }
   void WriteLeg(const Leg& leg) override;
   void WriteTotal(const RouteTotal& total) override;
-  void End() override { features_.Close(total_); }
+  void End() override;
 
  private:
   FeatureStream features_;
-  Text total_;
+  // The member after the features: ',"total":{...}', or a batch's totals
+  // so far, each led by a comma, held until the collection closes.
+  Text totals_;
   int decimals_;
+  bool batch_;
 };
 
 // The table's rows as Points, one collection.

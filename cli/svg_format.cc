@@ -13,7 +13,8 @@ namespace {
 constexpr double kLabelSize = 13;    // pixels
 constexpr double kCaptionSize = 14;  // pixels
 constexpr double kCaptionLine = 20;  // pixels
-// Legs named in the caption; a longer batch is summed up after them.
+// Legs named in the caption, a longer batch summed up after them; and as
+// many totals after that.
 constexpr size_t kCaptionLegs = 10;
 
 // `value` with `places` decimals: "-0.1278".
@@ -125,17 +126,25 @@ void RouteMap::AddLeg(const Leg& leg) {
   }
   legs_.push_back(std::move(line));
   wgs84_ = wgs84_ || leg.model == Model::kWgs84;
-  if (captions_.size() < kCaptionLegs) {
+  if (legs_named_ < kCaptionLegs) {
     captions_.push_back(Escaped(leg.origin.name) + " \u2013 " +
                         Escaped(leg.destination.name) + ": " +
                         Distances(InUnits(leg.figures), decimals_));
+    ++legs_named_;
   } else {
     ++legs_untold_;
   }
 }
 
 void RouteMap::AddTotal(const RouteTotal& total) {
-  total_ = "Total: " + Distances(total.in_units, decimals_);
+  Text line = "Total: " + Distances(total.in_units, decimals_);
+  if (legs_untold_ == 0) {
+    captions_.push_back(std::move(line));
+  } else if (late_totals_.size() < kCaptionLegs) {
+    late_totals_.push_back(std::move(line));
+  } else {
+    ++totals_untold_;
+  }
 }
 
 Text RouteMap::Svg() const {
@@ -152,7 +161,10 @@ Text RouteMap::Svg() const {
   if (legs_untold_ > 0) {
     caption.push_back("and " + std::to_string(legs_untold_) + " more legs");
   }
-  if (!total_.empty()) caption.push_back(total_);
+  caption.insert(caption.end(), late_totals_.begin(), late_totals_.end());
+  if (totals_untold_ > 0) {
+    caption.push_back("and " + std::to_string(totals_untold_) + " more totals");
+  }
   if (legs_.empty()) {
     caption.push_back(std::to_string(cities_.size()) + " cities");
   }

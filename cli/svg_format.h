@@ -1,10 +1,13 @@
 // The svg format: one self-contained SVG 1.1 picture (no script, no font
 // or file fetched) of the route on the world: Natural Earth's land
 // (coastline.h), a graticule every 30 degrees, each leg a path along its
-// points on the chosen model, a dot and a name for each city, and a
-// caption with each leg's distances (the route's total for three or more
-// cities) in statute miles, nautical miles and kilometres. The projection
-// and the window are svg_map.h's.
+// points on the chosen model, a dot and a name for each place
+// (places_drawn.h), and a caption with each leg's distances and each
+// route's total (for three or more cities) in statute miles, nautical
+// miles and kilometres: the first ten legs, each route's total after its
+// last leg, then "and N more legs", the totals of the routes that end
+// among those (up to ten, then "and M more totals"). The projection and
+// the window are svg_map.h's.
 //
 // The picture: an outer <svg> in pixels holding, at its top, an inner
 // <svg class="map"> whose viewBox is in degrees (x the longitude within
@@ -52,9 +55,13 @@ class RouteMap {
   std::vector<City> cities_;
   PlacesDrawn drawn_;
   std::vector<Line> legs_;
+  // The caption's legs and totals, in order, up to the last leg named.
   std::vector<Text> captions_;
+  size_t legs_named_ = 0;
   size_t legs_untold_ = 0;
-  Text total_;
+  // Totals of routes that end past the legs named, after them.
+  std::vector<Text> late_totals_;
+  size_t totals_untold_ = 0;
   bool wgs84_ = false;
   int decimals_;
 };
