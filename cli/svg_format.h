@@ -18,7 +18,9 @@
 // one <text class="label"> per city, and the caption's <text> lines.
 //
 // Nothing can be drawn before every leg is known, as the window fits them
-// all: the picture is written on End.
+// all: the picture is written on End, and until then every point of every
+// leg is held (16 bytes each, and 8 more while the window is fitted), and
+// each place's name and position.
 #ifndef AIRDIST_CLI_SVG_FORMAT_H_
 #define AIRDIST_CLI_SVG_FORMAT_H_
 
@@ -40,6 +42,8 @@ class RouteMap {
   // caption line.
   void AddLeg(const Leg& leg);
   void AddTotal(const RouteTotal& total);
+  // The picture, written to `sink` in pieces as it is made.
+  void Write(ByteSink& sink) const;
   Text Svg() const;
 
  private:
@@ -48,12 +52,14 @@ class RouteMap {
     double longitude;
     double latitude;
   };
+  // A leg's points are points_ from the previous leg's end to its own.
   struct Line {
-    std::vector<LonLat> points;
+    size_t end;
     Model model;
   };
   std::vector<City> cities_;
   PlacesDrawn drawn_;
+  std::vector<LonLat> points_;
   std::vector<Line> legs_;
   // The caption's legs and totals, in order, up to the last leg named.
   std::vector<Text> captions_;

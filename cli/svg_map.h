@@ -46,8 +46,9 @@ struct MapFrame {
 // round, past their widest gap), the window around them with a margin, at
 // least 30 by 20 degrees, 1000 pixels wide and 0.45 to 0.75 of that high;
 // the whole world when they span too much of it. No points: the world
-// around Greenwich.
-MapFrame FitFrame(const std::vector<LonLat>& points);
+// around Greenwich. `more` are points too, kept apart by the caller.
+MapFrame FitFrame(const std::vector<LonLat>& points,
+                  const std::vector<LonLat>& more = {});
 
 // `line` (a leg's points, longitudes -180 to 180) in the map's x, cut
 // where it crosses the map's edge meridian, central + 180, on the leg's
