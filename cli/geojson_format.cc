@@ -170,6 +170,9 @@ std::array<double, 4> LonLatBox::Corners() const {
       after = i;
     }
   }
+  // A gap finer than the singles written near 180 (1.5e-5) is none: the
+  // box would read as a meridian.
+  if (widest < 1e-4) return {-180, south_, 180, north_};
   return {spans[after].west, south_, spans[(after + n - 1) % n].east, north_};
 }
 

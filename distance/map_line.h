@@ -61,10 +61,10 @@ std::vector<std::vector<LonLat>> MapLineParts(const std::vector<LonLat>& line,
                                               Model model);
 
 // Degrees short of 180 within which a step between opposite meridians
-// still goes over the pole: the paths' points carry the singles'
-// rounding, and the great circle of such a step passes the pole closer
-// than this times the points' distance from it.
-inline constexpr double kPoleStepSlack = 1e-3;
+// still goes over the pole: the paths' points carry the singles' rounding,
+// and the path of such a step passes the pole closer than some 2e-4 of
+// the points' distance from it, which drawn through the pole is lost.
+inline constexpr double kPoleStepSlack = 0.01;
 
 }  // namespace airdist
 

@@ -114,19 +114,30 @@ std::vector<PathPoint> Points(const CityRecord& origin,
   return points;
 }
 
-// The meridians a leg runs along, when it does: both cities on one, or on
-// opposite ones (over the pole), or one of them at a pole. The dialogue's
-// single-precision radians put its points some 1e-5 degrees off them,
-// which on the antimeridian is its other side, so they are put back.
+// The meridians a leg may run along: both cities on one, or on opposite
+// ones (over the pole, unless they are antipodes, whose great circle the
+// radians' rounding picks), or one of them at a pole. The dialogue's
+// single-precision radians put its points some metres off them, which on
+// the antimeridian is its other side and near a pole many degrees of
+// longitude, so a point that near is put back on its meridian.
 struct Meridians {
   bool along = false;
   double first = 0;   // the origin's
   double second = 0;  // the destination's
-  // Of the two, the one `longitude` is nearer.
-  double Nearer(double longitude) const {
-    const double apart = std::fabs(longitude - first);
-    return apart <= 90 || apart >= 270 ? first : second;
+
+  double Snapped(double longitude, double latitude) const {
+    const double across = std::cos(latitude * (kPi / 180));
+    for (const double meridian : {first, second}) {
+      double apart = std::fabs(longitude - meridian);
+      apart = std::min(apart, 360 - apart);
+      if (apart * across < kNear) return meridian;
+    }
+    return longitude;
   }
+  // Degrees of arc (some 100 m): far beyond the rounding, short of any
+  // turn of the path itself away from the meridian.
+  static constexpr double kNear = 1e-3;
+  static constexpr double kPi = 3.14159265358979323846;
 };
 
 Meridians MeridiansOf(const GeoPosition& from, const GeoPosition& to) {
@@ -141,7 +152,9 @@ Meridians MeridiansOf(const GeoPosition& from, const GeoPosition& to) {
   if (apart == 0 || apart == 360) {
     return {true, from.longitude, from.longitude};
   }
-  if (apart == 180) return {true, from.longitude, to.longitude};
+  if (apart == 180 && from.latitude + to.latitude != 0) {
+    return {true, from.longitude, to.longitude};
+  }
   return {};
 }
 
@@ -167,19 +180,20 @@ std::vector<PathPoint> SpherePoints(const CityRecord& origin,
   const long double degrees = angles.degrees_per_radian;
   const Meridians meridians =
       MeridiansOf(origin.Position(), destination.Position());
-  return Points(origin, destination, spacing, static_cast<double>(kilometers),
-                [&](long double share, PathPoint& point) {
-                  const long double angle = arc * share;
-                  const Vector p = Sum(Scaled(start, cosl(angle)),
-                                       Scaled(tangent, sinl(angle)));
-                  point.latitude = static_cast<double>(
-                      degrees * atan2l(p.z, hypotl(p.x, p.y)));
-                  point.longitude =
-                      static_cast<double>(-degrees * atan2l(p.y, p.x)) + 0.0;
-                  if (meridians.along) {
-                    point.longitude = meridians.Nearer(point.longitude);
-                  }
-                });
+  return Points(
+      origin, destination, spacing, static_cast<double>(kilometers),
+      [&](long double share, PathPoint& point) {
+        const long double angle = arc * share;
+        const Vector p =
+            Sum(Scaled(start, cosl(angle)), Scaled(tangent, sinl(angle)));
+        point.latitude =
+            static_cast<double>(degrees * atan2l(p.z, hypotl(p.x, p.y)));
+        point.longitude =
+            static_cast<double>(-degrees * atan2l(p.y, p.x)) + 0.0;
+        if (meridians.along) {
+          point.longitude = meridians.Snapped(point.longitude, point.latitude);
+        }
+      });
 }
 
 std::vector<PathPoint> GeodesicPoints(const CityRecord& origin,
