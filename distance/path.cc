@@ -116,7 +116,7 @@ std::vector<PathPoint> Points(const CityRecord& origin,
 
 // The meridians a leg may run along: both cities on one, or on opposite
 // ones (over the pole, unless they are antipodes, whose great circle the
-// radians' rounding picks), or one of them at a pole. The dialogue's
+// radians' rounding picks), or one of them at a pole, or both. The dialogue's
 // single-precision radians put its points some metres off them, which on
 // the antimeridian is its other side and near a pole many degrees of
 // longitude, so a point that near is put back on its meridian.
@@ -143,8 +143,15 @@ struct Meridians {
 Meridians MeridiansOf(const GeoPosition& from, const GeoPosition& to) {
   const bool from_pole = std::fabs(from.latitude) >= 90;
   const bool to_pole = std::fabs(to.latitude) >= 90;
+  if (from_pole && to_pole) {
+    // From pole to pole the great circle is any meridian: the one the
+    // rounding gives, which leaves the origin's longitude north, so runs
+    // along the opposite one (or along it).
+    const double opposite =
+        from.longitude > 0 ? from.longitude - 180 : from.longitude + 180;
+    return {true, opposite, from.longitude};
+  }
   if (from_pole || to_pole) {
-    if (from_pole && to_pole) return {};
     const double meridian = from_pole ? to.longitude : from.longitude;
     return {true, meridian, meridian};
   }

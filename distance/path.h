@@ -33,9 +33,10 @@ struct PathPoint {
 // position, or 180 E and 180 W, or a pole at two longitudes) gives `count`
 // copies of the origin; exact antipodes go north along the origin's
 // meridian, as the course does. A leg along meridians (both cities on one
-// or, but for antipodes, on opposite ones, or one at a pole and the other
-// not) has its points on them, at their stored longitudes, where the
-// radians' rounding put them within 0.001 degrees of arc of them.
+// or, but for antipodes, on opposite ones, or one at a pole, or the two
+// poles) has its points on them, at their stored longitudes (from pole to
+// pole, the origin's or the opposite), where the radians' rounding put
+// them within 0.001 degrees of arc of them.
 std::vector<PathPoint> SpherePath(const CityRecord& origin,
                                   const CityRecord& destination, int count,
                                   const AngleConstants& angles);
