@@ -106,11 +106,9 @@ void DirectGeoJson(const DirectLeg& leg, int decimals, ByteSink& sink) {
   features.Open();
   features.City(leg.origin);
   features.City(leg.reached);
-  Json feature;
-  feature["type"] = "Feature";
-  feature["geometry"] = LegGeometry(leg.path, leg.model);
-  feature["properties"] = DirectObject(leg, decimals);
-  features.Feature(JsonText(feature));
+  LonLatBox box;
+  Json geometry = LegGeometry(leg.path, leg.model, box);
+  features.Line(std::move(geometry), DirectObject(leg, decimals), box);
   features.Close("");
 }
 

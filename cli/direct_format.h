@@ -13,8 +13,9 @@
 //           as the json format's city objects;
 //  geojson: a FeatureCollection of the origin's Point, the reached
 //           place's Point, and the path's LineString (a MultiLineString
-//           when cut at the antimeridian) with the json object as its
-//           properties.
+//           when cut at the antimeridian or a pole) with the json object
+//           as its properties and the box of its positions; the
+//           collection's box holds them all.
 // The reached place is kept as a position is (singles, position_text.h),
 // so its name read back as a PLACE is the same stored position; a number
 // is written as the other formats write a leg's.

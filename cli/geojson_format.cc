@@ -8,6 +8,7 @@
 
 #include "cli/json_format.h"
 #include "cli/json_text.h"
+#include "distance/map_line.h"
 
 namespace airdist {
 namespace {
@@ -34,8 +35,7 @@ Json LegGeometry(const std::vector<PathPoint>& path, Model model,
   std::vector<LonLat> line;
   line.reserve(path.size());
   for (const PathPoint& p : path) line.push_back({p.longitude, p.latitude});
-  const std::vector<std::vector<LonLat>> parts =
-      SplitAtAntimeridian(line, model);
+  const std::vector<std::vector<LonLat>> parts = MapLineParts(line, model);
   std::vector<LonLat> written;
   for (const std::vector<LonLat>& part : parts) {
     written.insert(written.end(), part.begin(), part.end());
@@ -51,11 +51,6 @@ Json LegGeometry(const std::vector<PathPoint>& path, Model model,
     for (const std::vector<LonLat>& part : parts) lines.push_back(Line(part));
   }
   return geometry;
-}
-
-Json LegGeometry(const std::vector<PathPoint>& path, Model model) {
-  LonLatBox unused;
-  return LegGeometry(path, model, unused);
 }
 
 namespace {
@@ -176,6 +171,9 @@ std::array<double, 4> LonLatBox::Corners() const {
       after = i;
     }
   }
+  // A gap finer than the singles written near 180 (1.5e-5) is none: the
+  // box would read as a meridian.
+  if (widest < 1e-4) return {-180, south_, 180, north_};
   return {spans[after].west, south_, spans[(after + n - 1) % n].east, north_};
 }
 
@@ -184,10 +182,7 @@ void FeatureStream::Open() {
 }
 
 void FeatureStream::City(const CityRecord& city) {
-  // A row is drawn once; each position (number 0) where it comes.
-  const size_t n = static_cast<size_t>(city.number);
-  if (n >= drawn_.size() || (n != 0 && drawn_[n])) return;
-  drawn_[n] = true;
+  if (!drawn_.First(city)) return;
   Json point;
   point["type"] = "Point";
   const GeoPosition position = city.Position();
@@ -207,6 +202,12 @@ void FeatureStream::Feature(const Text& json) {
   first_ = false;
 }
 
+void FeatureStream::Line(Json geometry, Json properties, const LonLatBox& box) {
+  box_.Add(box);
+  Feature(FeatureText(std::move(geometry), std::move(properties),
+                      box.empty() ? nullptr : &box));
+}
+
 void FeatureStream::Close(const Text& members) {
   sink_.Write("\n]");
   if (!box_.empty()) sink_.Write(R"(,"bbox":)" + JsonText(BoxMember(box_)));
@@ -218,12 +219,45 @@ void GeoJsonLegWriter::WriteLeg(const Leg& leg) {
   features_.City(leg.destination);
   LonLatBox box;
   Json geometry = LegGeometry(leg.path, leg.model, box);
-  features_.Cover(box);
-  features_.Feature(FeatureText(std::move(geometry), LegObject(leg, decimals_), &box));
+  features_.Line(std::move(geometry), LegObject(leg, decimals_), box);
 }
 
 void GeoJsonLegWriter::WriteTotal(const RouteTotal& total) {
-  total_ = R"(,"total":)" + JsonText(TotalObject(total, decimals_));
+  if (!batch_) {
+    totals_ = R"(,"total":)" + JsonText(TotalObject(total, decimals_));
+    return;
+  }
+  // A batch of one route keeps the one "total" it always had; from the
+  // second route on, each route's total is kept with its line.
+  if (++batch_totals_ == 1) {
+    first_total_ = total;
+    return;
+  }
+  if (batch_totals_ == 2) totals_ = ',' + LinedTotal(first_total_);
+  totals_ += ',' + LinedTotal(total);
+}
+
+Text GeoJsonLegWriter::LinedTotal(const RouteTotal& total) const {
+  Json object;
+  object["line"] = total.line;
+  const Json figures = TotalObject(total, decimals_);
+  for (const auto& [key, value] : figures.items()) object[key] = value;
+  return JsonText(object);
+}
+
+void GeoJsonLegWriter::End() {
+  if (batch_totals_ == 1) {
+    features_.Close(R"(,"total":)" +
+                    JsonText(TotalObject(first_total_, decimals_)));
+    return;
+  }
+  if (batch_totals_ > 1) {
+    // The first comma opens the array.
+    totals_[0] = '[';
+    features_.Close(R"(,"totals":)" + totals_ + ']');
+    return;
+  }
+  features_.Close(totals_);
 }
 
 }  // namespace airdist

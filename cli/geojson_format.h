@@ -1,11 +1,14 @@
 // The geojson format: one GeoJSON FeatureCollection (RFC 7946) that a map
-// viewer draws. A Point feature for each city, the first time it appears,
-// with its number and name as properties; for each leg a LineString along
-// the leg's points, or a MultiLineString when they cross the antimeridian,
-// cut there (RFC 7946, 3.1.9). A leg's properties are its json object
+// viewer draws. A Point feature for each place, the first time it appears
+// (places_drawn.h), with its number and name as properties; for each leg a
+// LineString along the leg's points, or a MultiLineString when they cross
+// the antimeridian, cut there (RFC 7946, 3.1.9), or go over a pole, cut
+// there too (map_line.h). A leg's properties are its json object
 // (json_format.h) without the points. Positions are [longitude, latitude],
 // east positive, written as the json format writes a point's degrees. A
-// route's total is the collection's member "total", after the features.
+// route's total is the collection's member "total", after the features; a
+// batch's totals, one for each route in input order, each led by the
+// "line" it answers, are its member "totals".
 // Each leg and the collection (when it has features) carry a "bbox"
 // (RFC 7946, 5): [west, south, east, north] of their positions as written,
 // the longitudes the shortest span that holds them, so west > east when
@@ -18,10 +21,10 @@
 #define AIRDIST_CLI_GEOJSON_FORMAT_H_
 
 #include <array>
-#include <bitset>
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
+#include "cli/places_drawn.h"
 #include "cli/writers.h"
 #include "distance/path.h"
 
@@ -59,11 +62,9 @@ class LonLatBox {
 };
 
 // The geometry of a leg's points: a LineString, or a MultiLineString cut
-// at the antimeridian; its positions also go into `box`.
+// at the antimeridian or a pole; its positions also go into `box`.
 nlohmann::ordered_json LegGeometry(const std::vector<PathPoint>& path,
                                    Model model, LonLatBox& box);
-nlohmann::ordered_json LegGeometry(const std::vector<PathPoint>& path,
-                                   Model model);
 
 // The features of one collection, written as they come.
 class FeatureStream {
@@ -73,33 +74,47 @@ class FeatureStream {
   // A city's Point, unless it has had one.
   void City(const CityRecord& city);
   void Feature(const Text& json);
+  // A line's feature with the box of its positions, which widens the
+  // collection's.
+  void Line(nlohmann::ordered_json geometry, nlohmann::ordered_json properties,
+            const LonLatBox& box);
   // Closes the collection; `members` is empty or ",..." to go after the
   // features.
   void Close(const Text& members);
-  // Widens the collection's box.
-  void Cover(const LonLatBox& box) { box_.Add(box); }
 
  private:
   ByteSink& sink_;
   bool first_ = true;
   LonLatBox box_;
-  std::bitset<kCityCount + 1> drawn_;
+  PlacesDrawn drawn_;
 };
 
 class GeoJsonLegWriter : public LegWriter {
  public:
-  // The properties' distances and courses with `decimals` places.
-  explicit GeoJsonLegWriter(ByteSink& sink, int decimals = 1)
-      : features_(sink), decimals_(decimals) {}
+  // The properties' distances and courses with `decimals` places. A
+  // batch (`batch`) of one route with a total writes it as "total", as a
+  // route given whole does; of several, as "totals", each with its line.
+  explicit GeoJsonLegWriter(ByteSink& sink, int decimals = 1,
+                            bool batch = false)
+      : features_(sink), decimals_(decimals), batch_(batch) {}
   void Begin() override { features_.Open(); }
   void WriteLeg(const Leg& leg) override;
   void WriteTotal(const RouteTotal& total) override;
-  void End() override { features_.Close(total_); }
+  void End() override;
 
  private:
   FeatureStream features_;
-  Text total_;
+  Text LinedTotal(const RouteTotal& total) const;
+
+  // The member after the features: ',"total":{...}', or a batch's totals
+  // so far, each led by a comma, held until the collection closes.
+  Text totals_;
   int decimals_;
+  bool batch_;
+  // A batch's totals so far, and the first of them, which stands alone
+  // while it is the only one.
+  long batch_totals_ = 0;
+  RouteTotal first_total_;
 };
 
 // The table's rows as Points, one collection.

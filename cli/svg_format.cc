@@ -14,8 +14,11 @@ namespace {
 constexpr double kLabelSize = 13;    // pixels
 constexpr double kCaptionSize = 14;  // pixels
 constexpr double kCaptionLine = 20;  // pixels
-// Legs named in the caption; a longer batch is summed up after them.
+// Legs named in the caption, a longer batch summed up after them; and as
+// many totals after that.
 constexpr size_t kCaptionLegs = 10;
+// The picture goes out in pieces of about this many bytes.
+constexpr size_t kPiece = 64 * 1024;
 
 // `value` with `places` decimals: "-0.1278"; what prints as zero has no
 // sign ("0.0000" for -0.00001 and for -0).
@@ -109,10 +112,7 @@ Text Graticule(const MapFrame& frame) {
 }  // namespace
 
 void RouteMap::AddCity(const CityRecord& city) {
-  // A row is drawn once; each position (number 0) where it comes.
-  const size_t n = static_cast<size_t>(city.number);
-  if (n != 0 && n < drawn_.size() && drawn_[n]) return;
-  if (n < drawn_.size()) drawn_[n] = true;
+  if (!drawn_.First(city)) return;
   const GeoPosition position = city.Position();
   cities_.push_back({city.name, position.longitude, position.latitude});
 }
@@ -120,46 +120,65 @@ void RouteMap::AddCity(const CityRecord& city) {
 void RouteMap::AddLeg(const Leg& leg) {
   AddCity(leg.origin);
   AddCity(leg.destination);
-  Line line{{}, leg.model};
   for (const PathPoint& p : leg.path) {
-    line.points.push_back({p.longitude, p.latitude});
+    points_.push_back({p.longitude, p.latitude});
   }
-  if (line.points.empty()) {
+  if (leg.path.empty()) {
     for (const CityRecord* city : {&leg.origin, &leg.destination}) {
       const GeoPosition position = city->Position();
-      line.points.push_back({position.longitude, position.latitude});
+      points_.push_back({position.longitude, position.latitude});
     }
   }
-  legs_.push_back(std::move(line));
+  legs_.push_back({points_.size(), leg.model});
   wgs84_ = wgs84_ || leg.model == Model::kWgs84;
-  if (captions_.size() < kCaptionLegs) {
+  if (legs_named_ < kCaptionLegs) {
     captions_.push_back(Escaped(leg.origin.name) + " \u2013 " +
                         Escaped(leg.destination.name) + ": " +
                         Distances(InUnits(leg.figures), decimals_));
+    ++legs_named_;
   } else {
     ++legs_untold_;
   }
 }
 
 void RouteMap::AddTotal(const RouteTotal& total) {
-  total_ = "Total: " + Distances(total.in_units, decimals_);
+  Text line = "Total: " + Distances(total.in_units, decimals_);
+  if (legs_untold_ == 0) {
+    captions_.push_back(std::move(line));
+  } else if (late_totals_.size() < kCaptionLegs) {
+    late_totals_.push_back(std::move(line));
+  } else {
+    ++totals_untold_;
+  }
 }
 
 Text RouteMap::Svg() const {
-  std::vector<LonLat> all;
-  for (const Line& line : legs_) {
-    all.insert(all.end(), line.points.begin(), line.points.end());
+  struct Collected : ByteSink {
+    Text text;
+    void Write(std::string_view bytes) override { text += bytes; }
+  } sink;
+  Write(sink);
+  return std::move(sink.text);
+}
+
+void RouteMap::Write(ByteSink& sink) const {
+  std::vector<LonLat> dots;
+  dots.reserve(cities_.size());
+  for (const City& city : cities_) {
+    dots.push_back({city.longitude, city.latitude});
   }
-  for (const City& city : cities_)
-    all.push_back({city.longitude, city.latitude});
-  const MapFrame frame = FitFrame(all);
+  const MapFrame frame = FitFrame(points_, dots);
+  dots = {};
   const double unit = 1 / frame.PixelsPerDegree();  // a pixel, in degrees
 
   std::vector<Text> caption = captions_;
   if (legs_untold_ > 0) {
     caption.push_back("and " + std::to_string(legs_untold_) + " more legs");
   }
-  if (!total_.empty()) caption.push_back(total_);
+  caption.insert(caption.end(), late_totals_.begin(), late_totals_.end());
+  if (totals_untold_ > 0) {
+    caption.push_back("and " + std::to_string(totals_untold_) + " more totals");
+  }
   if (legs_.empty()) {
     caption.push_back(std::to_string(cities_.size()) + " cities");
   }
@@ -171,7 +190,13 @@ Text RouteMap::Svg() const {
       frame.height + 12 + kCaptionLine * static_cast<double>(caption.size());
 
   Text out;
-  out.reserve(96 * 1024 + 40 * all.size());
+  out.reserve(2 * kPiece);
+  // Sends what is made once it is a piece.
+  const auto sent = [&] {
+    if (out.size() < kPiece) return;
+    sink.Write(out);
+    out.clear();
+  };
   out += R"(<?xml version="1.0" encoding="UTF-8"?>)"
          "\n"
          R"(<svg xmlns="http://www.w3.org/2000/svg" )"
@@ -220,10 +245,14 @@ Text RouteMap::Svg() const {
       "stroke-linecap=\"round\" stroke-width=\"";
   Append(out, 2.5 * unit, 4);
   out += "\">\n";
+  size_t begin = 0;
   for (const Line& line : legs_) {
+    const std::vector<LonLat> points(points_.begin() + begin,
+                                     points_.begin() + line.end);
+    begin = line.end;
     out += "<path class=\"leg\" d=\"";
     for (const std::vector<LonLat>& part :
-         MapParts(line.points, line.model, frame.central)) {
+         MapParts(points, line.model, frame.central)) {
       for (size_t i = 0; i < part.size(); ++i) {
         out += i == 0 ? "M" : i == 1 ? "L" : " ";
         Append(out, part[i].longitude, 4);
@@ -232,6 +261,7 @@ Text RouteMap::Svg() const {
       }
     }
     out += "\"/>\n";
+    sent();
   }
   out += "</g>\n<g fill=\"#1b1b1b\" stroke=\"#ffffff\" stroke-width=\"";
   Append(out, 1.5 * unit, 4);
@@ -248,6 +278,7 @@ Text RouteMap::Svg() const {
     out += "\"/>\n";
     requests.push_back(
         {frame.PixelX(x), frame.PixelY(city.latitude), city.name.size()});
+    sent();
   }
   out += "</g>\n</svg>\n";
 
@@ -267,6 +298,7 @@ Text RouteMap::Svg() const {
     Append(out, places[i].y, 1);
     out += "\" text-anchor=\"" + Text(kAnchors[places[i].anchor]) + "\">" +
            Escaped(cities_[i].name) + "</text>\n";
+    sent();
   }
   out += "</g>\n<g class=\"caption\" font-size=\"";
   Append(out, kCaptionSize, 0);
@@ -278,13 +310,13 @@ Text RouteMap::Svg() const {
            ">" + caption[i] + "</text>\n";
   }
   out += "</g>\n</svg>\n";
-  return out;
+  sink.Write(out);
 }
 
 void SvgLegWriter::WriteLeg(const Leg& leg) { map_.AddLeg(leg); }
 
-void SvgLegWriter::End() { sink_.Write(map_.Svg()); }
+void SvgLegWriter::End() { map_.Write(sink_); }
 
-void SvgListWriter::End() { sink_.Write(map_.Svg()); }
+void SvgListWriter::End() { map_.Write(sink_); }
 
 }  // namespace airdist

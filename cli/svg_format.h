@@ -1,10 +1,13 @@
 // The svg format: one self-contained SVG 1.1 picture (no script, no font
 // or file fetched) of the route on the world: Natural Earth's land
 // (coastline.h), a graticule every 30 degrees, each leg a path along its
-// points on the chosen model, a dot and a name for each city, and a
-// caption with each leg's distances (the route's total for three or more
-// cities) in statute miles, nautical miles and kilometres. The projection
-// and the window are svg_map.h's.
+// points on the chosen model, a dot and a name for each place
+// (places_drawn.h), and a caption with each leg's distances and each
+// route's total (for three or more cities) in statute miles, nautical
+// miles and kilometres: the first ten legs, each route's total after its
+// last leg, then "and N more legs", the totals of the routes that end
+// among those (up to ten, then "and M more totals"). The projection and
+// the window are svg_map.h's.
 //
 // The picture: an outer <svg> in pixels holding, at its top, an inner
 // <svg class="map"> whose viewBox is in degrees (x the longitude within
@@ -15,13 +18,15 @@
 // one <text class="label"> per city, and the caption's <text> lines.
 //
 // Nothing can be drawn before every leg is known, as the window fits them
-// all: the picture is written on End.
+// all: the picture is written on End, and until then every point of every
+// leg is held (16 bytes each, and 8 more while the window is fitted), and
+// each place's name and position.
 #ifndef AIRDIST_CLI_SVG_FORMAT_H_
 #define AIRDIST_CLI_SVG_FORMAT_H_
 
-#include <bitset>
 #include <vector>
 
+#include "cli/places_drawn.h"
 #include "cli/writers.h"
 
 namespace airdist {
@@ -37,6 +42,8 @@ class RouteMap {
   // caption line.
   void AddLeg(const Leg& leg);
   void AddTotal(const RouteTotal& total);
+  // The picture, written to `sink` in pieces as it is made.
+  void Write(ByteSink& sink) const;
   Text Svg() const;
 
  private:
@@ -45,16 +52,22 @@ class RouteMap {
     double longitude;
     double latitude;
   };
+  // A leg's points are points_ from the previous leg's end to its own.
   struct Line {
-    std::vector<LonLat> points;
+    size_t end;
     Model model;
   };
   std::vector<City> cities_;
-  std::bitset<kCityCount + 1> drawn_;
+  PlacesDrawn drawn_;
+  std::vector<LonLat> points_;
   std::vector<Line> legs_;
+  // The caption's legs and totals, in order, up to the last leg named.
   std::vector<Text> captions_;
+  size_t legs_named_ = 0;
   size_t legs_untold_ = 0;
-  Text total_;
+  // Totals of routes that end past the legs named, after them.
+  std::vector<Text> late_totals_;
+  size_t totals_untold_ = 0;
   bool wgs84_ = false;
   int decimals_;
 };

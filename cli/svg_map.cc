@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "cities/city_table.h"
+#include "distance/map_line.h"
 
 namespace airdist {
 namespace {
@@ -23,10 +28,13 @@ double Wrapped(double degrees) {
 }
 
 // The middle of the longitudes, past their widest gap.
-double CentralMeridian(const std::vector<LonLat>& points) {
+double CentralMeridian(const std::vector<LonLat>& points,
+                       const std::vector<LonLat>& more) {
   std::vector<double> longitudes;
-  longitudes.reserve(points.size());
-  for (const LonLat& p : points) longitudes.push_back(Wrapped(p.longitude));
+  longitudes.reserve(points.size() + more.size());
+  for (const std::vector<LonLat>* group : {&points, &more}) {
+    for (const LonLat& p : *group) longitudes.push_back(Wrapped(p.longitude));
+  }
   std::sort(longitudes.begin(), longitudes.end());
   // The gap from the last round to the first.
   double widest = longitudes.front() + 360 - longitudes.back();
@@ -47,23 +55,104 @@ bool Meet(const LabelBox& a, const LabelBox& b) {
          b.top < a.bottom;
 }
 
+// The boxes taken on the picture, each filed under the cells of a grid
+// that it covers, so that a box is met only against those near it: a batch
+// can put many thousands on one picture.
+class TakenBoxes {
+ public:
+  TakenBoxes(double width, double height)
+      : columns_(Cells(width)),
+        rows_(Cells(height)),
+        cells_(columns_ * rows_) {}
+
+  void Add(const LabelBox& box) {
+    const auto id = static_cast<uint32_t>(boxes_.size());
+    boxes_.push_back(box);
+    seen_.push_back(0);
+    ForCells(box, [&](std::vector<uint32_t>& cell) {
+      cell.push_back(id);
+      return true;
+    });
+  }
+
+  // The boxes that `box` meets, counted up to `limit`.
+  int Meeting(const LabelBox& box, int limit) {
+    ++query_;
+    int count = 0;
+    ForCells(box, [&](const std::vector<uint32_t>& cell) {
+      for (const uint32_t id : cell) {
+        if (count >= limit) return false;
+        if (seen_[id] == query_) continue;  // filed under another cell too
+        seen_[id] = query_;
+        if (Meet(box, boxes_[id])) ++count;
+      }
+      return count < limit;
+    });
+    return count;
+  }
+
+ private:
+  static constexpr double kCell = 32;  // pixels, some two label heights
+
+  static size_t Cells(double pixels) {
+    return static_cast<size_t>(std::max(1.0, std::ceil(pixels / kCell)));
+  }
+  // A box beyond the picture is filed under its edge cells, so two boxes
+  // that meet always share a cell.
+  static size_t Cell(double pixels, size_t cells) {
+    const double cell = std::floor(pixels / kCell);
+    if (!(cell > 0)) return 0;
+    return std::min(cells - 1, static_cast<size_t>(cell));
+  }
+  // `visit` on each cell `box` covers while it returns true.
+  template <typename Visit>
+  void ForCells(const LabelBox& box, Visit visit) {
+    const size_t right = Cell(box.right, columns_);
+    const size_t bottom = Cell(box.bottom, rows_);
+    for (size_t row = Cell(box.top, rows_); row <= bottom; ++row) {
+      for (size_t column = Cell(box.left, columns_); column <= right;
+           ++column) {
+        if (!visit(cells_[row * columns_ + column])) return;
+      }
+    }
+  }
+
+  size_t columns_;
+  size_t rows_;
+  std::vector<std::vector<uint32_t>> cells_;
+  std::vector<LabelBox> boxes_;
+  std::vector<uint32_t> seen_;  // the query that last looked at each box
+  uint32_t query_ = 0;
+};
+
+// Meets counted for a place before it is taken as meeting too many, on a
+// picture of more places than the table has rows (only positions make
+// more): there a label past these many is lost in the crowd whichever
+// place it takes, and counting them all would make a batch's time grow
+// with the square of its places. A picture of fewer is counted in full.
+constexpr int kMostMeets = 8;
+constexpr size_t kCountedInFull = kCityCount;
+
 }  // namespace
 
 double MapFrame::MapX(double longitude) const {
   return central + Wrapped(longitude - central);
 }
 
-MapFrame FitFrame(const std::vector<LonLat>& points) {
+MapFrame FitFrame(const std::vector<LonLat>& points,
+                  const std::vector<LonLat>& more) {
   MapFrame frame;
-  if (points.empty()) return frame;
-  frame.central = CentralMeridian(points);
+  if (points.empty() && more.empty()) return frame;
+  frame.central = CentralMeridian(points, more);
   double x_low = 360, x_high = -360, y_low = 90, y_high = -90;
-  for (const LonLat& p : points) {
-    const double x = frame.MapX(p.longitude);
-    x_low = std::min(x_low, x);
-    x_high = std::max(x_high, x);
-    y_low = std::min(y_low, p.latitude);
-    y_high = std::max(y_high, p.latitude);
+  for (const std::vector<LonLat>* group : {&points, &more}) {
+    for (const LonLat& p : *group) {
+      const double x = frame.MapX(p.longitude);
+      x_low = std::min(x_low, x);
+      x_high = std::max(x_high, x);
+      y_low = std::min(y_low, p.latitude);
+      y_high = std::max(y_high, p.latitude);
+    }
   }
   const auto padded = [](double span, double least) {
     return std::max(least, span + 2 * std::max(5.0, 0.08 * span));
@@ -101,7 +190,7 @@ std::vector<std::vector<LonLat>> MapParts(const std::vector<LonLat>& line,
   for (const LonLat& p : line) {
     turned.push_back({Wrapped(p.longitude - central), p.latitude});
   }
-  std::vector<std::vector<LonLat>> parts = SplitAtAntimeridian(turned, model);
+  std::vector<std::vector<LonLat>> parts = MapLineParts(turned, model);
   for (std::vector<LonLat>& part : parts) {
     for (LonLat& p : part) p.longitude += central;
   }
@@ -122,9 +211,9 @@ std::vector<LabelPlace> PlaceLabels(const std::vector<LabelRequest>& requests,
                                     double width, double height,
                                     double font_size) {
   constexpr double kDot = 4;  // a dot's half width, pixels
-  std::vector<LabelBox> taken;
+  TakenBoxes taken(width, height);
   for (const LabelRequest& r : requests) {
-    taken.push_back({r.x - kDot, r.y - kDot, r.x + kDot, r.y + kDot});
+    taken.Add({r.x - kDot, r.y - kDot, r.x + kDot, r.y + kDot});
   }
   std::vector<LabelPlace> places;
   for (const LabelRequest& r : requests) {
@@ -153,9 +242,13 @@ std::vector<LabelPlace> PlaceLabels(const std::vector<LabelRequest>& requests,
       place.y += dy;
       const LabelBox moved = BoxOf(place, r.characters, font_size);
       int score = (dx != 0 || dy != 0) ? 1 : 0;
-      for (const LabelBox& other : taken) {
-        if (Meet(moved, other)) score += 10;
-      }
+      // A place that meets enough to score the best so far cannot win:
+      // its meets are counted no further.
+      const int limit =
+          best_score >= 0 ? std::max(0, best_score - score + 9) / 10
+          : requests.size() > kCountedInFull ? kMostMeets
+                                             : std::numeric_limits<int>::max();
+      score += 10 * taken.Meeting(moved, limit);
       if (best_score < 0 || score < best_score) {
         best = place;
         best_score = score;
@@ -163,7 +256,7 @@ std::vector<LabelPlace> PlaceLabels(const std::vector<LabelRequest>& requests,
       if (score == 0) break;
     }
     places.push_back(best);
-    taken.push_back(BoxOf(best, r.characters, font_size));
+    taken.Add(BoxOf(best, r.characters, font_size));
   }
   return places;
 }

@@ -46,14 +46,15 @@ struct MapFrame {
 // round, past their widest gap), the window around them with a margin, at
 // least 30 by 20 degrees, 1000 pixels wide and 0.45 to 0.75 of that high;
 // the whole world when they span too much of it. No points: the world
-// around Greenwich.
-MapFrame FitFrame(const std::vector<LonLat>& points);
+// around Greenwich. `more` are points too, kept apart by the caller.
+MapFrame FitFrame(const std::vector<LonLat>& points,
+                  const std::vector<LonLat>& more = {});
 
 // `line` (a leg's points, longitudes -180 to 180) in the map's x, cut
 // where it crosses the map's edge meridian, central + 180, on the leg's
-// own path for `model` (as SplitAtAntimeridian cuts at 180): each part
-// lies within central - 180 and central + 180, and every point of `line`
-// is in one of them.
+// own path for `model`, and at the poles, as MapLineParts cuts at 180:
+// each part lies within central - 180 and central + 180, and every point
+// of `line` off the poles is in one of them.
 std::vector<std::vector<LonLat>> MapParts(const std::vector<LonLat>& line,
                                           Model model, double central);
 

@@ -24,7 +24,8 @@ std::unique_ptr<LegWriter> MakeLegWriter(Format format, ByteSink& sink,
     case Format::kJson:
       return std::make_unique<JsonLegWriter>(sink, layout);
     case Format::kGeoJson:
-      return std::make_unique<GeoJsonLegWriter>(sink, layout.decimals);
+      return std::make_unique<GeoJsonLegWriter>(sink, layout.decimals,
+                                                layout.lines);
     case Format::kSvg:
       return std::make_unique<SvgLegWriter>(sink, layout.decimals);
     case Format::kText:

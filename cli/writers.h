@@ -21,7 +21,8 @@ struct LegLayout {
   bool course = false;  // text: a line of the two courses
   bool points = false;  // text, csv, json: the points along the path
   // csv, json: a batch's records, each led by the number of the input
-  // line it answers and ended by an error, empty (null) but on a bad line.
+  // line it answers and ended by an error, empty (null) but on a bad line;
+  // geojson: the routes' totals as one member, each led by its line.
   bool lines = false;
   int decimals = 1;  // of the distances and courses, 0 to 9
 };

@@ -45,59 +45,6 @@ Vector North(const ChosenCity& city) {
   return {-sinl(lat) * cosl(lon), -sinl(lat) * sinl(lon), cosl(lat)};
 }
 
-long double Radians(double degrees) {
-  return static_cast<long double>(degrees) * (acosl(-1.0L) / 180);
-}
-
-// The unit vector of a position, east positive.
-Vector UnitVector(const LonLat& p) {
-  const long double lat = Radians(p.latitude);
-  const long double lon = Radians(p.longitude);
-  return {cosl(lat) * cosl(lon), cosl(lat) * sinl(lon), sinl(lat)};
-}
-
-Vector Cross(const Vector& a, const Vector& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-// The great circle through the two meets the plane of the 0 and 180
-// meridians at +-(-n.z, 0, n.x), n its normal; the 180 meridian is the
-// half with x < 0.
-double SphereCrossing(const LonLat& from, const LonLat& to) {
-  const Vector n = Cross(UnitVector(from), UnitVector(to));
-  const long double sign = n.z < 0 ? -1 : 1;
-  return static_cast<double>(atan2l(sign * n.x, sign * n.z) * 180 /
-                             acosl(-1.0L));
-}
-
-// The geodesic's longitude runs the one way from `from` to `to`, unrolled,
-// so a bisection on the distance along it finds where it reaches `side`.
-double GeodesicCrossing(const LonLat& from, const LonLat& to, double side) {
-  const FloatShield shield;
-  using GeographicLib::GeodesicLine;
-  const GeodesicLine line = GeographicLib::Geodesic::WGS84().InverseLine(
-      from.latitude, from.longitude, to.latitude, to.longitude,
-      GeodesicLine::LATITUDE | GeodesicLine::LONGITUDE |
-          GeodesicLine::DISTANCE_IN);
-  const double heading = side > from.longitude ? 1 : -1;
-  double low = 0;
-  double high = line.Distance();
-  for (int i = 0; i < 200; ++i) {
-    const double middle = low + (high - low) / 2;
-    if (!(middle > low && middle < high)) break;
-    double latitude = 0, longitude = 0, unused = 0;
-    line.GenPosition(false, middle,
-                     GeodesicLine::LATITUDE | GeodesicLine::LONGITUDE |
-                         GeodesicLine::LONG_UNROLL,
-                     latitude, longitude, unused, unused, unused, unused,
-                     unused, unused);
-    ((longitude - side) * heading < 0 ? low : high) = middle;
-  }
-  double latitude = 0, longitude = 0;
-  line.Position(low + (high - low) / 2, latitude, longitude);
-  return latitude;
-}
-
 // The distances along a leg of `kilometers` where its points go: `count`
 // at equal steps, or every `step` from the origin and then the end.
 struct Spacing {
@@ -136,15 +83,18 @@ std::vector<Stop> Stops(const Spacing& spacing, double kilometers) {
 
 // The points of `spacing`, the cities at both ends as stored; `middle`
 // fills the others from their share of the way, 0 < share < 1. Two cities
-// at the same position give copies of it, whatever the arithmetic would
-// drift to.
+// at the same place give copies of the origin, whatever the arithmetic
+// would drift to: the same position, or one written at 180 E and 180 W,
+// or one pole at two longitudes.
 template <typename Middle>
 std::vector<PathPoint> Points(const CityRecord& origin,
                               const CityRecord& destination,
                               const Spacing& spacing, double kilometers,
                               Middle middle) {
-  const bool same_place = origin.latitude == destination.latitude &&
-                          origin.longitude == destination.longitude;
+  const float apart = std::fabs(origin.longitude - destination.longitude);
+  const bool same_place =
+      origin.latitude == destination.latitude &&
+      (apart == 0 || apart == 360 || std::fabs(origin.latitude) == 90);
   const std::vector<Stop> stops = Stops(spacing, kilometers);
   const size_t count = stops.size();
   std::vector<PathPoint> points(count);
@@ -162,6 +112,57 @@ std::vector<PathPoint> Points(const CityRecord& origin,
     }
   }
   return points;
+}
+
+// The meridians a leg may run along: both cities on one, or on opposite
+// ones (over the pole, unless they are antipodes, whose great circle the
+// radians' rounding picks), or one of them at a pole, or both. The dialogue's
+// single-precision radians put its points some metres off them, which on
+// the antimeridian is its other side and near a pole many degrees of
+// longitude, so a point that near is put back on its meridian.
+struct Meridians {
+  bool along = false;
+  double first = 0;   // the origin's
+  double second = 0;  // the destination's
+
+  double Snapped(double longitude, double latitude) const {
+    const double across = std::cos(latitude * (kPi / 180));
+    for (const double meridian : {first, second}) {
+      double apart = std::fabs(longitude - meridian);
+      apart = std::min(apart, 360 - apart);
+      if (apart * across < kNear) return meridian;
+    }
+    return longitude;
+  }
+  // Degrees of arc (some 100 m): far beyond the rounding, short of any
+  // turn of the path itself away from the meridian.
+  static constexpr double kNear = 1e-3;
+  static constexpr double kPi = 3.14159265358979323846;
+};
+
+Meridians MeridiansOf(const GeoPosition& from, const GeoPosition& to) {
+  const bool from_pole = std::fabs(from.latitude) >= 90;
+  const bool to_pole = std::fabs(to.latitude) >= 90;
+  if (from_pole && to_pole) {
+    // From pole to pole the great circle is any meridian: the one the
+    // rounding gives, which leaves the origin's longitude north, so runs
+    // along the opposite one (or along it).
+    const double opposite =
+        from.longitude > 0 ? from.longitude - 180 : from.longitude + 180;
+    return {true, opposite, from.longitude};
+  }
+  if (from_pole || to_pole) {
+    const double meridian = from_pole ? to.longitude : from.longitude;
+    return {true, meridian, meridian};
+  }
+  const double apart = std::fabs(to.longitude - from.longitude);
+  if (apart == 0 || apart == 360) {
+    return {true, from.longitude, from.longitude};
+  }
+  if (apart == 180 && from.latitude + to.latitude != 0) {
+    return {true, from.longitude, to.longitude};
+  }
+  return {};
 }
 
 // The great circle through the dialogue's radians of the two cities.
@@ -184,16 +185,22 @@ std::vector<PathPoint> SpherePoints(const CityRecord& origin,
   tangent = sine > 0 ? Scaled(tangent, 1 / sine) : North(from);
   const long double arc = atan2l(sine, cosine);
   const long double degrees = angles.degrees_per_radian;
-  return Points(origin, destination, spacing, static_cast<double>(kilometers),
-                [&](long double share, PathPoint& point) {
-                  const long double angle = arc * share;
-                  const Vector p = Sum(Scaled(start, cosl(angle)),
-                                       Scaled(tangent, sinl(angle)));
-                  point.latitude = static_cast<double>(
-                      degrees * atan2l(p.z, hypotl(p.x, p.y)));
-                  point.longitude =
-                      static_cast<double>(-degrees * atan2l(p.y, p.x)) + 0.0;
-                });
+  const Meridians meridians =
+      MeridiansOf(origin.Position(), destination.Position());
+  return Points(
+      origin, destination, spacing, static_cast<double>(kilometers),
+      [&](long double share, PathPoint& point) {
+        const long double angle = arc * share;
+        const Vector p =
+            Sum(Scaled(start, cosl(angle)), Scaled(tangent, sinl(angle)));
+        point.latitude =
+            static_cast<double>(degrees * atan2l(p.z, hypotl(p.x, p.y)));
+        point.longitude =
+            static_cast<double>(-degrees * atan2l(p.y, p.x)) + 0.0;
+        if (meridians.along) {
+          point.longitude = meridians.Snapped(point.longitude, point.latitude);
+        }
+      });
 }
 
 std::vector<PathPoint> GeodesicPoints(const CityRecord& origin,
@@ -238,44 +245,6 @@ std::vector<PathPoint> GeodesicPathEvery(const CityRecord& origin,
                                          const CityRecord& destination,
                                          double step_kilometers) {
   return GeodesicPoints(origin, destination, Spacing{2, step_kilometers});
-}
-
-double CrossingLatitude(const LonLat& from, const LonLat& to, double side,
-                        Model model) {
-  if (std::fabs(from.longitude) == 180) return from.latitude;
-  if (std::fabs(to.longitude) == 180) return to.latitude;
-  if (model == Model::kSphere) return SphereCrossing(from, to);
-  return GeodesicCrossing(from, to, side);
-}
-
-std::vector<std::vector<LonLat>> SplitAtAntimeridian(
-    const std::vector<LonLat>& line, Model model) {
-  if (line.size() < 2) {
-    return line.empty() ? std::vector<std::vector<LonLat>>{}
-                        : std::vector<std::vector<LonLat>>{line};
-  }
-  std::vector<std::vector<LonLat>> parts{{line.front()}};
-  for (size_t i = 1; i < line.size(); ++i) {
-    const LonLat& previous = line[i - 1];
-    const LonLat& current = line[i];
-    const double step = current.longitude - previous.longitude;
-    if (step >= -180 && step <= 180) {
-      parts.back().push_back(current);
-      continue;
-    }
-    // The short way round: a step of more than +180 goes west across.
-    const double side = step > 180 ? -180.0 : 180.0;
-    const double latitude = CrossingLatitude(previous, current, side, model);
-    const LonLat cut{side, latitude};
-    if (!(parts.back().back() == cut)) parts.back().push_back(cut);
-    parts.push_back({LonLat{-side, latitude}});
-    if (!(parts.back().back() == current)) parts.back().push_back(current);
-  }
-  std::erase_if(
-      parts, [](const std::vector<LonLat>& part) { return part.size() < 2; });
-  // A line that only runs along the antimeridian has no part left.
-  if (parts.empty()) parts.push_back(line);
-  return parts;
 }
 
 }  // namespace airdist

@@ -1,7 +1,6 @@
 // Points along a leg, for drawing the route and for listing the way
 // points: the great circle on the dialogue's sphere or the geodesic on the
-// ellipsoid, and the cut of a line at the antimeridian that GeoJSON asks
-// for (RFC 7946, section 3.1.9).
+// ellipsoid (map_line.h draws them).
 #ifndef AIRDIST_DISTANCE_PATH_H_
 #define AIRDIST_DISTANCE_PATH_H_
 
@@ -30,9 +29,14 @@ struct PathPoint {
 // On the sphere the points lie on the great circle through the dialogue's
 // radians of the two cities (the same single-precision values the distance
 // comes from), and the distances are shares of the dialogue's kilometres,
-// so the last is the reported figure unrounded. The same position gives
-// `count` copies of it; exact antipodes go north along the origin's
-// meridian, as the course does.
+// so the last is the reported figure unrounded. The same place (the same
+// position, or 180 E and 180 W, or a pole at two longitudes) gives `count`
+// copies of the origin; exact antipodes go north along the origin's
+// meridian, as the course does. A leg along meridians (both cities on one
+// or, but for antipodes, on opposite ones, or one at a pole, or the two
+// poles) has its points on them, at their stored longitudes (from pole to
+// pole, the origin's or the opposite), where the radians' rounding put
+// them within 0.001 degrees of arc of them.
 std::vector<PathPoint> SpherePath(const CityRecord& origin,
                                   const CityRecord& destination, int count,
                                   const AngleConstants& angles);
@@ -63,26 +67,6 @@ struct LonLat {
   double latitude = 0;
   bool operator==(const LonLat&) const = default;
 };
-
-// A line of longitudes -180 to 180, cut where a step crosses the
-// antimeridian, which is where two neighbours lie more than 180 degrees of
-// longitude apart (each step is taken the short way round). The cut lies
-// on the path between the two neighbours: on the sphere the great circle
-// through them, on the ellipsoid the shortest geodesic between them, both
-// of which go the short way round. So a leg's path cut anywhere along its
-// points is cut on the leg's own circle or geodesic, not on a straight line
-// in degrees. The part before the cut ends at 180 on its own side (E or W)
-// and the next begins at the same latitude on the other side. A line that
-// never crosses comes back as one part, unchanged; no part has fewer than
-// two positions, except that a line of one position comes back as it is.
-std::vector<std::vector<LonLat>> SplitAtAntimeridian(
-    const std::vector<LonLat>& line, Model model);
-
-// The latitude where the path from `from` to `to` meets the meridian of
-// `side` (180 or -180), for two positions on either side of it, taken the
-// short way round; a position on that meridian gives its own latitude.
-double CrossingLatitude(const LonLat& from, const LonLat& to, double side,
-                        Model model);
 
 }  // namespace airdist
 

@@ -11,6 +11,7 @@
 
 #include "distance/course.h"
 #include "distance/geodesic.h"
+#include "distance/map_line.h"
 #include "support/run_time_error.h"
 #include "testing/cities/table_city.h"
 
@@ -398,65 +399,6 @@ TEST_F(PathTest, EveryCrossingOfTheTableIsCutOnThePath) {
   EXPECT_GT(crossings, 1000);
   EXPECT_LT(sphere_worst, 0.001);
   EXPECT_LT(geodesic_worst, 0.001);
-}
-
-TEST(SplitAtAntimeridianTest, Cases) {
-  using Line = std::vector<LonLat>;
-  const struct {
-    const char* name;
-    Line line;
-    std::vector<Line> parts;
-  } kCases[] = {
-      {"no crossing",
-       {{-0.1, 51.5}, {2.4, 48.8}},
-       {{{-0.1, 51.5}, {2.4, 48.8}}}},
-      {"along the equator",
-       {{170, 0}, {-170, 0}},
-       {{{170, 0}, {180, 0}}, {{-180, 0}, {-170, 0}}}},
-      {"twice",
-       {{170, 0}, {-170, 0}, {170, 0}},
-       {{{170, 0}, {180, 0}},
-        {{-180, 0}, {-170, 0}, {-180, 0}},
-        {{180, 0}, {170, 0}}}},
-      {"starting on the cut",
-       {{-180, 5}, {179, 5}, {178, 5}},
-       {{{180, 5}, {179, 5}, {178, 5}}}},
-      {"ending on the cut", {{179, 5}, {-180, 5}}, {{{179, 5}, {180, 5}}}},
-      {"one point", {{10, 10}}, {{{10, 10}}}},
-      {"nothing", {}, {}},
-      {"only on the cut", {{180, 0}, {-180, 0}}, {{{180, 0}, {-180, 0}}}},
-  };
-  for (const Model model : {Model::kSphere, Model::kWgs84}) {
-    for (const auto& c : kCases) {
-      EXPECT_EQ(SplitAtAntimeridian(c.line, model), c.parts)
-          << c.name << " on " << ModelName(model);
-    }
-  }
-}
-
-TEST(SplitAtAntimeridianTest, TheCutFollowsTheModel) {
-  // From 45 N 135 E to 45 N 135 W the great circle peaks at the
-  // antimeridian at atan(sqrt(2)); west across in the south, the mirror.
-  for (const double north : {1.0, -1.0}) {
-    const LonLat east{135, 45 * north}, west{-135, 45 * north};
-    const std::vector<LonLat> line = north > 0
-                                         ? std::vector<LonLat>{east, west}
-                                         : std::vector<LonLat>{west, east};
-    const auto sphere = SplitAtAntimeridian(line, Model::kSphere);
-    ASSERT_EQ(sphere.size(), 2u);
-    EXPECT_NEAR(sphere[0].back().latitude, 54.7356103172 * north, 1e-9);
-    EXPECT_EQ(sphere[0].back().longitude, north > 0 ? 180 : -180);
-    EXPECT_EQ(sphere[1].front().latitude, sphere[0].back().latitude);
-    // The geodesic's cut lies on it: the two halves add up to the whole.
-    const auto geodesic = SplitAtAntimeridian(line, Model::kWgs84);
-    ASSERT_EQ(geodesic.size(), 2u);
-    const LonLat cut = geodesic[0].back();
-    EXPECT_NEAR(MetersApart(east, cut) + MetersApart(cut, west),
-                MetersApart(east, west), 1e-6);
-    // Off the straight line in degrees (45) and off the sphere's circle.
-    EXPECT_GT(std::fabs(cut.latitude), 45.1);
-    EXPECT_GT(std::fabs(cut.latitude - sphere[0].back().latitude), 0.01);
-  }
 }
 
 }  // namespace
