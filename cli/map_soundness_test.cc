@@ -610,13 +610,11 @@ TEST(MapSoundness, ABatchOfRoutesWritesEachTotal) {
 // A batch of one route answers as it always did, with the one "total"
 // that a route given whole has, whatever lines of two places stand beside.
 TEST(MapSoundness, ABatchOfOneRouteKeepsItsTotal) {
-  const Json batch = Json::parse(
-      RunOnStrings({"--batch", "--format=geojson"}, "NOME,TOKYO
-LONDON,PARIS,ROME
-")
-          .out);
-  const Json whole =
-      Json::parse(RunOnStrings({"--format=geojson", "LONDON", "PARIS", "ROME"}).out);
+  const Json batch = Json::parse(RunOnStrings({"--batch", "--format=geojson"},
+                                              "NOME,TOKYO\nLONDON,PARIS,ROME\n")
+                                     .out);
+  const Json whole = Json::parse(
+      RunOnStrings({"--format=geojson", "LONDON", "PARIS", "ROME"}).out);
   EXPECT_FALSE(batch.contains("totals"));
   EXPECT_EQ(batch.at("total"), whole.at("total"));
 }
