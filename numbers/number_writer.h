@@ -11,6 +11,8 @@
 #include <optional>
 #include <string_view>
 
+#include "support/rounding_margin.h"
+
 namespace airdist {
 
 // The magnitude as significand x 10^exponent, the significand of 16 digits
@@ -96,19 +98,34 @@ class NumberField {
   bool has_point_ = false;
 };
 
-// Where the double nearest the value, scaled to the places, is far from a
-// half: the text is that of the whole number nearest it. The decimal of
-// 16 digits lies within 5.1e-16 of the value (relative), the double and
-// its scaling within 2.3e-16 more, together under 2^-50; rounded half up,
-// any number within 2^-48 of the scaled double (which also holds the
-// rounding of the two ends) goes to one whole number when both ends do.
-// Only without grouping, for the 0 to 9 places of the command line's
-// figures, and from 0 to below 10^14, so the text is never the overflow
-// form of a field of 15 integer positions (and the double is never out of
-// range); else none. Inline: a long double crosses a call through memory.
-inline std::optional<uint64_t> NumberField::NearWhole(long double value) const {
+// NumberField's margin (support/rounding_margin.h), relative to the scaled
+// double. The budget: the 16 digits the picture rounds lie within half a
+// unit of their 16th, 5.0e-16 of the value (the long double steps that
+// make them add a few 2^-64); the value's double and its product with the
+// place scale each add 2^-53: E < 7.3e-16. The ends' rounding adds 2^-53,
+// HalfUp's 2^-52: 1.06e-15 in all, under 2^-49 (1.78e-15).
+inline constexpr double kNearWholeMargin = 0x1p-49;
+
+// `value` x 10^places (0 to 9 places) rounded half up on its 16 significant
+// digits, as the picture rounds it, where the double of the value, scaled,
+// decides it by `margin` (relative to the scaled double): from 0 to below
+// 10^14 only, so the double is never out of range. Else none. The margin
+// is a parameter for the tests, which show a quarter of it failing.
+inline std::optional<uint64_t> NearWholeInDouble(
+    long double value, int places, double margin = kNearWholeMargin) {
   static constexpr double kScales[] = {1e0, 1e1, 1e2, 1e3, 1e4,
                                        1e5, 1e6, 1e7, 1e8, 1e9};
+  if (!(value >= 0 && value < 1e14L)) return std::nullopt;
+  const double scaled = static_cast<double>(value) * kScales[places];
+  if (!(scaled < 0x1p52)) return std::nullopt;
+  return RoundedAlike(scaled, scaled * margin, HalfUp);
+}
+
+// NearWholeInDouble where the field can take it: without grouping, for the
+// 0 to 9 places of the command line's figures, and never the overflow form
+// of a field narrower than the 15 integer digits below 10^14. Inline: a
+// long double crosses a call through memory.
+inline std::optional<uint64_t> NumberField::NearWhole(long double value) const {
   static constexpr uint64_t kPowers[] = {1,
                                          10,
                                          100,
@@ -125,17 +142,11 @@ inline std::optional<uint64_t> NumberField::NearWhole(long double value) const {
                                          10000000000000,
                                          100000000000000};
   if (grouping_ || decimal_places_ > 9) return std::nullopt;
-  if (!(value >= 0 && value < 1e14L)) return std::nullopt;
-  const double scaled = static_cast<double>(value) * kScales[decimal_places_];
-  if (!(scaled < 0x1p52)) return std::nullopt;
-  const double margin = scaled * 0x1p-48;
-  // Positive and below 2^52: the conversion truncates, as floor would.
-  const auto low = static_cast<uint64_t>(scaled - margin + 0.5);
-  if (low != static_cast<uint64_t>(scaled + margin + 0.5)) return std::nullopt;
-  // Below 10^14, at most 15 integer digits: a narrower field may not hold
-  // them.
+  const std::optional<uint64_t> low =
+      NearWholeInDouble(value, decimal_places_, kNearWholeMargin);
+  if (!low) return std::nullopt;
   if (integer_positions_ < 15 &&
-      low / kPowers[decimal_places_] >= kPowers[integer_positions_]) {
+      *low / kPowers[decimal_places_] >= kPowers[integer_positions_]) {
     return std::nullopt;
   }
   return low;
