@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "support/rounding_margin.h"
 #include "support/run_time_error.h"
 
 namespace airdist {
@@ -85,30 +86,29 @@ long double EastwardDifference(float origin_longitude,
          static_cast<long double>(destination_longitude);
 }
 
-float ArcOfCosineExtended(float central_cosine, float degrees_per_radian) {
+float ArcOfCosineReference(float central_cosine, float degrees_per_radian) {
   return static_cast<float>(static_cast<long double>(degrees_per_radian) *
                             acosl(static_cast<long double>(central_cosine)));
 }
 
-float ArcOfCosine(float central_cosine, float degrees_per_radian) {
-  // A NaN or a cosine beyond 1 raises acosl's invalid operation.
-  if (!(std::fabs(central_cosine) <= 1.0f)) {
-    return ArcOfCosineExtended(central_cosine, degrees_per_radian);
-  }
-  // acos is within an ulp of the true arc and the product adds half of
-  // one: |arc - true| < 2^-51 |true|. acosl and its product are within a
-  // few units of the 64-bit significand. Both lie inside arc x (1 -+
-  // 2^-40), and a rounding to single, being monotonic, gives one single
-  // for the whole interval when it gives one for its two ends.
+std::optional<float> ArcOfCosineInDouble(float central_cosine,
+                                         float degrees_per_radian,
+                                         double margin) {
+  // A NaN or a cosine beyond 1 is left to acosl, which raises its invalid
+  // operation.
+  if (!(std::fabs(central_cosine) <= 1.0f)) return std::nullopt;
   const double arc = static_cast<double>(degrees_per_radian) *
                      std::acos(static_cast<double>(central_cosine));
-  constexpr double kMargin = 0x1p-40;
-  const double margin = arc * kMargin;
-  const auto low = static_cast<float>(arc - margin);
-  if (low != static_cast<float>(arc + margin)) {
-    return ArcOfCosineExtended(central_cosine, degrees_per_radian);
+  return RoundedAlike(arc, arc * margin, ToSingle);
+}
+
+float ArcOfCosine(float central_cosine, float degrees_per_radian) {
+  // ArcOfCosineInDouble is inlined here, its margin a constant.
+  if (const std::optional<float> arc = ArcOfCosineInDouble(
+          central_cosine, degrees_per_radian, kArcOfCosineMargin)) {
+    return *arc;
   }
-  return low;
+  return ArcOfCosineReference(central_cosine, degrees_per_radian);
 }
 
 float ArcDegrees(const SphereCity& origin, const SphereCity& destination,

@@ -93,16 +93,29 @@ SphereCity PrepareSphereCity(const CityRecord& city,
 long double EastwardDifference(float origin_longitude,
                                float destination_longitude);
 
+// ArcOfCosineInDouble's margin (support/rounding_margin.h), relative to
+// the double arc. The budget: acos is within an ulp of the true arc
+// (2^-52), its product with DegreesPerRadian (a single, so exact in
+// double) is rounded once (2^-53), and acosl and its product lie within a
+// few units of 2^-64: E under 1.51 x 2^-52; the ends' rounding adds 2^-53,
+// ToSingle nothing: just over 2^-51 in all, under 2^-50.
+inline constexpr double kArcOfCosineMargin = 0x1p-50;
+
 // The central angle of a central cosine, in degrees, as a single:
 // DegreesPerRadian x acosl(cosine) in extended precision, stored as a
-// single. Most cosines take the double acos instead, and only where its
-// product lies so far from the middle between two singles that the
-// extended one, much closer still to the true value, stores as the same
-// single; the rest, and every cosine outside -1 to 1, take acosl. The same
-// bits and the same watched flags as ArcOfCosineExtended, which is its
-// oracle.
+// single, as ArcOfCosineReference computes it: the same bits and the same
+// watched flags (acosl's invalid operation beyond -1 to 1). Most cosines
+// take ArcOfCosineInDouble; the rest, and every cosine outside -1 to 1,
+// the reference.
 float ArcOfCosine(float central_cosine, float degrees_per_radian);
-float ArcOfCosineExtended(float central_cosine, float degrees_per_radian);
+float ArcOfCosineReference(float central_cosine, float degrees_per_radian);
+
+// ArcOfCosine by the double acos, for a cosine from -1 to 1, where every
+// number within `margin` x the double arc of it stores as one single.
+// None elsewhere. The margin is a parameter for the tests.
+std::optional<float> ArcOfCosineInDouble(float central_cosine,
+                                         float degrees_per_radian,
+                                         double margin = kArcOfCosineMargin);
 
 // ArcDegrees of two prepared cities, given the cosine of their
 // EastwardDifference.
