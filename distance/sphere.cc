@@ -158,25 +158,18 @@ std::optional<NearCity> NearCityOf(const SphereCity& city) {
                   static_cast<double>(city.cos_latitude)};
 }
 
-std::optional<float> ArcDegreesNear(const NearCity& origin,
-                                    const NearCity& destination,
-                                    double cos_east,
-                                    const AngleConstants& angles) {
-  // ArcDegreesOf's statement in double. Against the extended terms each
-  // product is off by at most 2^-52 (its inputs' rounding to double and
-  // its own), the product with the cosine by 2.5 x 2^-52 more (that
-  // cosine's 2^-52 and one more rounding), the sum by 2^-54: under
-  // 2^-50 in all, and the extended statement's own roundings are far
-  // smaller.
+std::optional<float> ArcDegreesInDouble(const NearCity& origin,
+                                        const NearCity& destination,
+                                        double cos_east,
+                                        const AngleConstants& angles,
+                                        double margin) {
+  // ArcDegreesOf's statement in double, in its order.
   const double central =
       destination.sin_latitude * origin.sin_latitude +
       destination.cos_latitude * origin.cos_latitude * cos_east;
-  constexpr double kMargin = 0x1p-49;
-  const auto low = static_cast<float>(central - kMargin);
-  if (low != static_cast<float>(central + kMargin) || !(std::fabs(low) <= 1)) {
-    return std::nullopt;
-  }
-  return ArcOfCosine(low, angles.degrees_per_radian);
+  const std::optional<float> single = RoundedAlike(central, margin, ToSingle);
+  if (!single || !(std::fabs(*single) <= 1)) return std::nullopt;
+  return ArcOfCosine(*single, angles.degrees_per_radian);
 }
 
 }  // namespace airdist

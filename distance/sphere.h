@@ -144,10 +144,10 @@ SphereDistances MeasureDistance(const SphereCity& origin,
                                 long double cos_east,
                                 const AngleConstants& angles);
 
-// A prepared city's sine and cosine of latitude in double, for the near
-// paths below, which take double arithmetic where it decides the figures
+// A prepared city's sine and cosine of latitude in double, for the paths
+// in double below, which take double arithmetic where it decides the figures
 // the extended arithmetic gives. None unless both lie within -1 to 1 and
-// the longitude is finite: for such cities the near paths raise no
+// the longitude is finite: for such cities those paths raise no
 // watched flag (no product can overflow, no operation is invalid and none
 // divides by zero), and every other city is left to the extended path.
 struct NearCity {
@@ -156,17 +156,29 @@ struct NearCity {
 };
 std::optional<NearCity> NearCityOf(const SphereCity& city);
 
+// ArcDegreesInDouble's margin (support/rounding_margin.h), absolute, on
+// the central cosine. The budget, against the extended statement of
+// ArcDegrees on the prepared cities: the product of the sines is off by
+// 3 x 2^-53 of itself (each sine's double and the product's rounding), the
+// product of the cosines with the cosine of the difference by 6 x 2^-53 of
+// itself (the two cosines' doubles, that cosine's 2^-52 and two
+// roundings), and as the two products sum to at most 1 in magnitude, with
+// the sum's rounding, E <= 7 x 2^-53 (the extended roundings add a few
+// 2^-64); the ends' rounding adds 2^-54, ToSingle nothing: 7.5 x 2^-53 in
+// all, under 2^-50.
+inline constexpr double kArcDegreesMargin = 0x1p-50;
+
 // ArcDegrees from a cosine of the EastwardDifference within 2^-52 of
-// cosl's (the double cos of it, say), where that decides the single the
-// central cosine stores: the double central cosine lies within 2^-50 of
-// the extended one, so when the single is the same for 2^-49 either way,
-// it is the one ArcDegrees stores, and the arc is its own. None where the
-// interval holds two singles, or the single lies beyond -1 to 1 (whose
-// arc the extended path faults on).
-std::optional<float> ArcDegreesNear(const NearCity& origin,
-                                    const NearCity& destination,
-                                    double cos_east,
-                                    const AngleConstants& angles);
+// cosl's (the double cos of it, say), where the double central cosine
+// decides the single the extended one stores by `margin`: then the arc is
+// that single's. None where it does not, or the single lies beyond -1 to
+// 1 (whose arc the extended path faults on). The margin is a parameter
+// for the tests.
+std::optional<float> ArcDegreesInDouble(const NearCity& origin,
+                                        const NearCity& destination,
+                                        double cos_east,
+                                        const AngleConstants& angles,
+                                        double margin = kArcDegreesMargin);
 
 // The distance in `unit` of a stored arc, as SphereDistances has it.
 inline long double DistanceInUnit(const DistanceUnit& unit, float arc_degrees) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <random>
 
 #include "distance/sphere.h"
 #include "support/rounding_margin.h"
@@ -90,6 +91,73 @@ TEST(ArcOfCosineMarginTest, EveryArcWithinTheBudgetDecidesTheSingleOfAcosl) {
       "ArcOfCosine's decision on arcs within the budget: margin/4 "
       "decides %d wrongly, the margin none\n",
       quarter);
+}
+
+// ArcDegreesInDouble against ArcDegrees, its reference, where its margin
+// is tightest: two cities at random latitudes, and the cosine of their
+// difference that puts the extended central cosine at the middle between
+// two singles, or aside from it by 1.5 to 3 times the shipped margin; the
+// double cosine each double within 2^-52 of that one. Counts the cases
+// decided, and those decided as another arc.
+struct ArcSweep {
+  int decided = 0;
+  int wrong = 0;
+};
+
+ArcSweep SweepCentralMiddles(double margin, const AngleConstants& angles) {
+  ArcSweep sweep;
+  std::mt19937_64 random(50);
+  std::uniform_real_distribution<float> latitudes(-1.57f, 1.57f);
+  std::uniform_real_distribution<float> centrals(-1.0f, 1.0f);
+  for (int i = 0; i < 300000; ++i) {
+    const SphereCity origin =
+        PrepareSphereCity(ChosenCity{"O", latitudes(random), 0});
+    const SphereCity destination =
+        PrepareSphereCity(ChosenCity{"D", latitudes(random), 0});
+    const NearCity near_origin = *NearCityOf(origin);
+    const NearCity near_destination = *NearCityOf(destination);
+    const float single = centrals(random);
+    const long double middle =
+        (static_cast<long double>(single) +
+         static_cast<long double>(std::nextafter(single, 2.0f))) /
+        2;
+    for (const long double aside : {-3.0L, -1.5L, 0.0L, 1.5L, 3.0L}) {
+      // ArcDegrees' terms, as it multiplies them.
+      const long double sines = destination.sin_latitude * origin.sin_latitude;
+      const long double cosines =
+          destination.cos_latitude * origin.cos_latitude;
+      const long double cos_east =
+          (middle + aside * kArcDegreesMargin - sines) / cosines;
+      if (!(fabsl(cos_east) <= 1)) continue;
+      const float reference = ArcDegrees(origin, destination, cos_east, angles);
+      const auto nearest = static_cast<double>(cos_east);
+      for (const double near_cos_east : {std::nextafter(nearest, -2.0), nearest,
+                                         std::nextafter(nearest, 2.0)}) {
+        if (fabsl(near_cos_east - cos_east) > 0x1p-52L) continue;
+        const std::optional<float> decided = ArcDegreesInDouble(
+            near_origin, near_destination, near_cos_east, angles, margin);
+        if (!decided) continue;
+        ++sweep.decided;
+        if (std::bit_cast<uint32_t>(*decided) !=
+            std::bit_cast<uint32_t>(reference)) {
+          ++sweep.wrong;
+        }
+      }
+    }
+  }
+  return sweep;
+}
+
+TEST_F(SphereMarginTest, ArcDegreesMarginHoldsAtTheMiddlesAndAQuarterDoesNot) {
+  const ArcSweep shipped = SweepCentralMiddles(kArcDegreesMargin, angles_);
+  const ArcSweep quarter = SweepCentralMiddles(kArcDegreesMargin / 4, angles_);
+  EXPECT_GT(shipped.decided, 0);
+  EXPECT_EQ(shipped.wrong, 0);
+  EXPECT_GT(quarter.wrong, 0);
+  std::printf(
+      "ArcDegreesInDouble at the middles: margin/4 decides %d of the "
+      "sweep wrongly, the margin none of %d decided\n",
+      quarter.wrong, shipped.decided);
 }
 
 }  // namespace
