@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "numbers/number_writer.h"
 #include "distance/course.h"
+#include "numbers/number_writer.h"
 #include "support/rounding_margin.h"
 #include "support/text.h"
 
@@ -70,10 +70,9 @@ inline std::optional<uint64_t> CourseUnitsInDouble(
   if (!(course >= 0 && course < 360)) return std::nullopt;
   const double scaled =
       static_cast<double>(course) * kCoursePlaceScales[places];
-  const std::optional<uint64_t> n =
-      RoundedAlike(scaled, scaled * margin, HalfUp);
-  if (!n) return std::nullopt;
-  return *n >= kFullCircleUnits[places] ? 0 : *n;
+  uint64_t n;
+  if (!RoundedAlike(scaled, scaled * margin, HalfUp, n)) return std::nullopt;
+  return n >= kFullCircleUnits[places] ? 0 : n;
 }
 
 // The text of CourseDecimals (its oracle), from CourseUnitsInDouble where

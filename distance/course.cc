@@ -18,10 +18,9 @@ constexpr long double kCourseScales[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L,
 // monotonically once the angle's sign is settled, so the two ends of the
 // widened course bound the extended course; the arcsine of the budget is
 // within 2^-8 of its argument for terms of length 2^-40 or more.
-inline std::optional<uint64_t> RoundedCourseOf(double y, double x,
-                                               const AngleConstants& angles,
-                                               int places,
-                                               const CourseMargins& margins) {
+[[gnu::always_inline]] inline std::optional<uint64_t> RoundedCourseOf(
+    double y, double x, const AngleConstants& angles, int places,
+    const CourseMargins& margins) {
   // Not fmax, a call; a NaN fails the test below either way.
   const double larger =
       std::fabs(y) > std::fabs(x) ? std::fabs(y) : std::fabs(x);
@@ -37,10 +36,10 @@ inline std::optional<uint64_t> RoundedCourseOf(double y, double x,
   const double scaled = course * scale;
   const double margin =
       degrees_per_radian * scale * error + scaled * margins.relative;
-  const std::optional<uint64_t> units = RoundedAlike(scaled, margin, HalfUp);
-  if (!units) return std::nullopt;
+  uint64_t units;
+  if (!RoundedAlike(scaled, margin, HalfUp, units)) return std::nullopt;
   // What would print as 360 is 0, as RoundCourse has it.
-  return *units >= kFullCircleUnits[places] ? 0 : *units;
+  return units >= kFullCircleUnits[places] ? 0 : units;
 }
 
 }  // namespace

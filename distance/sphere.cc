@@ -41,6 +41,20 @@ SphereDistances DistancesOf(float arc_degrees) {
   return distances;
 }
 
+// ArcOfCosineInDouble, inlined into ArcOfCosine with the shipped margin
+// as a constant.
+[[gnu::always_inline]] inline std::optional<float> ArcInDouble(
+    float central_cosine, float degrees_per_radian, double margin) {
+  // A NaN or a cosine beyond 1 is left to acosl, which raises its invalid
+  // operation.
+  if (!(std::fabs(central_cosine) <= 1.0f)) return std::nullopt;
+  const double arc = static_cast<double>(degrees_per_radian) *
+                     std::acos(static_cast<double>(central_cosine));
+  float single;
+  if (!RoundedAlike(arc, arc * margin, ToSingle, single)) return std::nullopt;
+  return single;
+}
+
 }  // namespace
 
 AngleConstants ComputeAngleConstants() {
@@ -94,18 +108,12 @@ float ArcOfCosineReference(float central_cosine, float degrees_per_radian) {
 std::optional<float> ArcOfCosineInDouble(float central_cosine,
                                          float degrees_per_radian,
                                          double margin) {
-  // A NaN or a cosine beyond 1 is left to acosl, which raises its invalid
-  // operation.
-  if (!(std::fabs(central_cosine) <= 1.0f)) return std::nullopt;
-  const double arc = static_cast<double>(degrees_per_radian) *
-                     std::acos(static_cast<double>(central_cosine));
-  return RoundedAlike(arc, arc * margin, ToSingle);
+  return ArcInDouble(central_cosine, degrees_per_radian, margin);
 }
 
 float ArcOfCosine(float central_cosine, float degrees_per_radian) {
-  // ArcOfCosineInDouble is inlined here, its margin a constant.
-  if (const std::optional<float> arc = ArcOfCosineInDouble(
-          central_cosine, degrees_per_radian, kArcOfCosineMargin)) {
+  if (const std::optional<float> arc =
+          ArcInDouble(central_cosine, degrees_per_radian, kArcOfCosineMargin)) {
     return *arc;
   }
   return ArcOfCosineReference(central_cosine, degrees_per_radian);
@@ -167,9 +175,12 @@ std::optional<float> ArcDegreesInDouble(const NearCity& origin,
   const double central =
       destination.sin_latitude * origin.sin_latitude +
       destination.cos_latitude * origin.cos_latitude * cos_east;
-  const std::optional<float> single = RoundedAlike(central, margin, ToSingle);
-  if (!single || !(std::fabs(*single) <= 1)) return std::nullopt;
-  return ArcOfCosine(*single, angles.degrees_per_radian);
+  float single;
+  if (!RoundedAlike(central, margin, ToSingle, single) ||
+      !(std::fabs(single) <= 1)) {
+    return std::nullopt;
+  }
+  return ArcOfCosine(single, angles.degrees_per_radian);
 }
 
 }  // namespace airdist

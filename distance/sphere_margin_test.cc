@@ -73,9 +73,11 @@ int WrongArcsWithinTheBudget(double margin) {
         for (auto arc = static_cast<double>(extended);
              fabsl(arc - extended) <= budget;
              arc = std::nextafter(arc, toward)) {
-          const std::optional<float> decided =
-              RoundedAlike(arc, arc * margin, ToSingle);
-          if (decided && *decided != stored) ++wrong;
+          float decided;
+          if (RoundedAlike(arc, arc * margin, ToSingle, decided) &&
+              decided != stored) {
+            ++wrong;
+          }
         }
       }
     }

@@ -37,6 +37,15 @@ struct DecimalSignificand {
 // encodings; truncl(x) == x is asked as rintl(x) == x.
 DecimalSignificand SixteenDigits(long double value);
 
+// The margin of NumberField::NearWholeInDouble (support/rounding_margin.h),
+// relative to the scaled double. The budget: the 16 digits the picture
+// rounds lie within half a unit of their 16th, 5.0e-16 of the value (the
+// long double steps that make them add a few 2^-64); the value's double
+// and its product with the place scale each add 2^-53: E < 7.3e-16. The
+// ends' rounding adds 2^-53, HalfUp's 2^-52: 1.06e-15 in all, under 2^-49
+// (1.78e-15).
+inline constexpr double kNearWholeMargin = 0x1p-49;
+
 // One number field: a run of "#", "," and at most one ".", as a picture
 // reads it. Cheap to copy; keep one per picture and write many numbers.
 class NumberField {
@@ -77,6 +86,17 @@ class NumberField {
     return WriteScaledWhole(n, false, out);
   }
 
+  // The fast path of Write and WriteUnpadded: the value x 10^places
+  // rounded half up on its 16 significant digits, as the picture rounds
+  // it, where the double of the value, scaled, decides it by `margin`
+  // (relative to the scaled double). None where it does not; and without
+  // looking for a field with grouping or more than 9 places, a value
+  // outside 0 to below 10^14, or a whole number too wide for the integer
+  // positions (the overflow form). The margin is a parameter for the
+  // tests, which show a quarter of it failing.
+  std::optional<uint64_t> NearWholeInDouble(
+      long double value, double margin = kNearWholeMargin) const;
+
   int integer_positions() const { return integer_positions_; }
   int decimal_places() const { return decimal_places_; }
   int width() const { return width_; }
@@ -85,10 +105,8 @@ class NumberField {
 
  private:
   char* WriteText(long double value, bool pad, char* out) const;
-  // The value x 10^places rounded half up, where a double decides it.
-  std::optional<uint64_t> NearWhole(long double value) const;
   char* WriteScaledWhole(uint64_t n, bool pad, char* out) const;
-  // WriteUnpadded where NearWhole does not decide.
+  // WriteUnpadded where NearWholeInDouble does not decide.
   char* WriteUnpaddedExtended(long double value, char* out) const;
 
   int integer_positions_ = 0;
@@ -98,34 +116,11 @@ class NumberField {
   bool has_point_ = false;
 };
 
-// NumberField's margin (support/rounding_margin.h), relative to the scaled
-// double. The budget: the 16 digits the picture rounds lie within half a
-// unit of their 16th, 5.0e-16 of the value (the long double steps that
-// make them add a few 2^-64); the value's double and its product with the
-// place scale each add 2^-53: E < 7.3e-16. The ends' rounding adds 2^-53,
-// HalfUp's 2^-52: 1.06e-15 in all, under 2^-49 (1.78e-15).
-inline constexpr double kNearWholeMargin = 0x1p-49;
-
-// `value` x 10^places (0 to 9 places) rounded half up on its 16 significant
-// digits, as the picture rounds it, where the double of the value, scaled,
-// decides it by `margin` (relative to the scaled double): from 0 to below
-// 10^14 only, so the double is never out of range. Else none. The margin
-// is a parameter for the tests, which show a quarter of it failing.
-inline std::optional<uint64_t> NearWholeInDouble(
-    long double value, int places, double margin = kNearWholeMargin) {
+// Inline: a long double crosses a call through memory.
+inline std::optional<uint64_t> NumberField::NearWholeInDouble(
+    long double value, double margin) const {
   static constexpr double kScales[] = {1e0, 1e1, 1e2, 1e3, 1e4,
                                        1e5, 1e6, 1e7, 1e8, 1e9};
-  if (!(value >= 0 && value < 1e14L)) return std::nullopt;
-  const double scaled = static_cast<double>(value) * kScales[places];
-  if (!(scaled < 0x1p52)) return std::nullopt;
-  return RoundedAlike(scaled, scaled * margin, HalfUp);
-}
-
-// NearWholeInDouble where the field can take it: without grouping, for the
-// 0 to 9 places of the command line's figures, and never the overflow form
-// of a field narrower than the 15 integer digits below 10^14. Inline: a
-// long double crosses a call through memory.
-inline std::optional<uint64_t> NumberField::NearWhole(long double value) const {
   static constexpr uint64_t kPowers[] = {1,
                                          10,
                                          100,
@@ -142,18 +137,23 @@ inline std::optional<uint64_t> NumberField::NearWhole(long double value) const {
                                          10000000000000,
                                          100000000000000};
   if (grouping_ || decimal_places_ > 9) return std::nullopt;
-  const std::optional<uint64_t> low =
-      NearWholeInDouble(value, decimal_places_, kNearWholeMargin);
-  if (!low) return std::nullopt;
+  if (!(value >= 0 && value < 1e14L)) return std::nullopt;
+  const double scaled = static_cast<double>(value) * kScales[decimal_places_];
+  if (!(scaled < 0x1p52)) return std::nullopt;
+  uint64_t low;
+  if (!RoundedAlike(scaled, scaled * margin, HalfUp, low)) return std::nullopt;
+  // Below 10^14, at most 15 integer digits: a narrower field may not hold
+  // them.
   if (integer_positions_ < 15 &&
-      *low / kPowers[decimal_places_] >= kPowers[integer_positions_]) {
+      low / kPowers[decimal_places_] >= kPowers[integer_positions_]) {
     return std::nullopt;
   }
   return low;
 }
 
 inline char* NumberField::WriteUnpadded(long double value, char* out) const {
-  if (const std::optional<uint64_t> whole = NearWhole(value)) {
+  if (const std::optional<uint64_t> whole =
+          NearWholeInDouble(value, kNearWholeMargin)) {
     return WriteScaledWhole(*whole, false, out);
   }
   return WriteUnpaddedExtended(value, out);

@@ -52,7 +52,7 @@ Sweep SweepHalves(double margin) {
         for (int step = -40; step <= 40; ++step) {
           const long double value = half * (1 + step * 1.25e-17L);
           const std::optional<uint64_t> whole =
-              NearWholeInDouble(value, places, margin);
+              NumberField::Fixed(places).NearWholeInDouble(value, margin);
           if (!whole) continue;
           ++sweep.decided;
           if (*whole != PictureWhole(picture, value)) ++sweep.wrong;
@@ -70,11 +70,10 @@ TEST(NearWholeMarginTest, TheMarginHoldsBesideEveryHalfAndAQuarterOfItDoesNot) {
   EXPECT_GT(quarter.wrong, 0);
   // More cases decided by the smaller margin, some of them wrongly.
   EXPECT_GT(quarter.decided, shipped.decided);
-  RecordProperty("quarter_margin_wrong", quarter.wrong);
   std::printf(
       "NearWholeInDouble beside halves: margin/4 decides %d of the "
-      "sweep wrongly, the margin none\n",
-      quarter.wrong);
+      "sweep wrongly, the margin none of %d decided\n",
+      quarter.wrong, shipped.decided);
 }
 
 // Cases at the edge of the budget, each with what the picture prints.
@@ -97,13 +96,15 @@ TEST(NearWholeMarginTest, CasesAtTheEdgeOfTheBudget) {
     picture.SetPicture(FixedPicture(c.places));
     EXPECT_EQ(PictureWhole(picture, c.value), c.whole) << c.places;
     const std::optional<uint64_t> whole =
-        NearWholeInDouble(c.value, c.places, kNearWholeMargin);
+        NumberField::Fixed(c.places).NearWholeInDouble(c.value,
+                                                       kNearWholeMargin);
     if (whole) {
       EXPECT_EQ(*whole, c.whole) << static_cast<double>(c.value);
     }
   }
   // The first case, the one a margin of 2^-51 got wrong.
-  EXPECT_EQ(NearWholeInDouble(1.0000000014999995L, 9, kNearWholeMargin / 4),
+  EXPECT_EQ(NumberField::Fixed(9).NearWholeInDouble(1.0000000014999995L,
+                                                    kNearWholeMargin / 4),
             std::optional<uint64_t>(1000000001));
 }
 

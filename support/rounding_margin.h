@@ -20,28 +20,34 @@
 #define AIRDIST_SUPPORT_ROUNDING_MARGIN_H_
 
 #include <cstdint>
-#include <optional>
 
 namespace airdist {
 
-// R(approx - margin) when it equals R(approx + margin); else none.
-template <typename Rounding>
-constexpr auto RoundedAlike(double approx, double margin, Rounding rounding)
-    -> std::optional<decltype(rounding(approx))> {
-  const auto low = rounding(approx - margin);
-  if (low != rounding(approx + margin)) return std::nullopt;
-  return low;
+// Whether R(approx - margin) equals R(approx + margin), and if so that
+// value into `rounded`. `rounding` is a function object (as HalfUp and
+// ToSingle below), so that the call is inlined at once; the result is a
+// flag and a plain value, not an optional, which the compiler keeps in
+// registers through the inlined callers.
+template <typename Rounding, typename Rounded>
+[[gnu::always_inline]] constexpr bool RoundedAlike(double approx,
+                                                   double margin,
+                                                   Rounding rounding,
+                                                   Rounded& rounded) {
+  rounded = rounding(approx - margin);
+  return rounded == rounding(approx + margin);
 }
 
 // The whole number nearest x, halves up, for 0 <= x < 2^52: x + 0.5 is
 // rounded once and then truncated, as floor would. That rounding moves x
 // by at most an ulp of x (D <= 2^-52 x) near a half at or above 1/2, the
 // only halves a relative margin can reach.
-constexpr uint64_t HalfUp(double x) { return static_cast<uint64_t>(x + 0.5); }
+inline constexpr auto HalfUp = [](double x) {
+  return static_cast<uint64_t>(x + 0.5);
+};
 
 // x stored as a single: the same rounding the extended path stores by,
 // so D = 0.
-constexpr float ToSingle(double x) { return static_cast<float>(x); }
+inline constexpr auto ToSingle = [](double x) { return static_cast<float>(x); };
 
 }  // namespace airdist
 
