@@ -115,8 +115,8 @@ TEST(CourseUnitsMarginTest,
   EXPECT_GT(quarter.wrong, 0);
   std::printf(
       "CourseUnitsInDouble beside halves: margin/4 decides %d of the "
-      "sweep wrongly, the margin none of %d decided\n",
-      quarter.wrong, shipped.decided);
+      "sweep wrongly, the margin %d of %d decided\n",
+      quarter.wrong, shipped.wrong, shipped.decided);
 }
 
 TEST(ShortestDegreesTest, ReadsBackAsTheStoredSingle) {

@@ -221,8 +221,8 @@ TEST_F(CourseTest, TheMarginsHoldBesideEveryHalfAndAQuarterOfThemDoNot) {
   EXPECT_GT(quarter.wrong, 0);
   std::printf(
       "RoundedCourseInDouble beside halves: margins/4 decide %d of "
-      "the sweep wrongly, the margins none of %d decided\n",
-      quarter.wrong, shipped.decided);
+      "the sweep wrongly, the margins %d of %d decided\n",
+      quarter.wrong, shipped.wrong, shipped.decided);
 }
 
 }  // namespace

@@ -86,13 +86,14 @@ int WrongArcsWithinTheBudget(double margin) {
 }
 
 TEST(ArcOfCosineMarginTest, EveryArcWithinTheBudgetDecidesTheSingleOfAcosl) {
-  EXPECT_EQ(WrongArcsWithinTheBudget(kArcOfCosineMargin), 0);
+  const int shipped = WrongArcsWithinTheBudget(kArcOfCosineMargin);
   const int quarter = WrongArcsWithinTheBudget(kArcOfCosineMargin / 4);
+  EXPECT_EQ(shipped, 0);
   EXPECT_GT(quarter, 0);
   std::printf(
       "ArcOfCosine's decision on arcs within the budget: margin/4 "
-      "decides %d wrongly, the margin none\n",
-      quarter);
+      "decides %d wrongly, the margin %d\n",
+      quarter, shipped);
 }
 
 // ArcDegreesInDouble against ArcDegrees, its reference, where its margin
@@ -158,8 +159,8 @@ TEST_F(SphereMarginTest, ArcDegreesMarginHoldsAtTheMiddlesAndAQuarterDoesNot) {
   EXPECT_GT(quarter.wrong, 0);
   std::printf(
       "ArcDegreesInDouble at the middles: margin/4 decides %d of the "
-      "sweep wrongly, the margin none of %d decided\n",
-      quarter.wrong, shipped.decided);
+      "sweep wrongly, the margin %d of %d decided\n",
+      quarter.wrong, shipped.wrong, shipped.decided);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ struct Sweep {
 };
 
 // Halves (a leading 1, then digits, then a 5 in the place after the last)
-// of up to 16 significant digits, and the values up to 5e-16 below and
-// above them, in steps of 1.25e-17 (relative).
+// of up to 16 significant digits, and the values up to 2.5e-15 below and
+// above them (past the margin's edge), in steps of 2.5e-17 (relative).
 Sweep SweepHalves(double margin) {
   Sweep sweep;
   for (int places = 0; places <= 9; ++places) {
@@ -49,8 +49,8 @@ Sweep SweepHalves(double margin) {
         const long double tail = fmodl(i * 7919.0L * 104729.0L, lead);
         const long double half = (lead + tail + 0.5L) /
                                  powl(10.0L, static_cast<long double>(places));
-        for (int step = -40; step <= 40; ++step) {
-          const long double value = half * (1 + step * 1.25e-17L);
+        for (int step = -100; step <= 100; ++step) {
+          const long double value = half * (1 + step * 2.5e-17L);
           const std::optional<uint64_t> whole =
               NumberField::Fixed(places).NearWholeInDouble(value, margin);
           if (!whole) continue;
@@ -72,8 +72,8 @@ TEST(NearWholeMarginTest, TheMarginHoldsBesideEveryHalfAndAQuarterOfItDoesNot) {
   EXPECT_GT(quarter.decided, shipped.decided);
   std::printf(
       "NearWholeInDouble beside halves: margin/4 decides %d of the "
-      "sweep wrongly, the margin none of %d decided\n",
-      quarter.wrong, shipped.decided);
+      "sweep wrongly, the margin %d of %d decided\n",
+      quarter.wrong, shipped.wrong, shipped.decided);
 }
 
 // Cases at the edge of the budget, each with what the picture prints.
