@@ -52,7 +52,7 @@ Text FixedDecimals(long double value, int places) {
   return text;
 }
 
-char* WriteCourseDecimalsExtended(long double course, int places, char* out) {
+char* WriteCourseDecimalsReference(long double course, int places, char* out) {
   return WriteFixedDecimals(RoundCourse(course, places), places, out);
 }
 

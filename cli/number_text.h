@@ -7,9 +7,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
-#include "numbers/number_writer.h"
 #include "distance/course.h"
+#include "numbers/number_writer.h"
+#include "support/rounding_margin.h"
 #include "support/text.h"
 
 namespace airdist {
@@ -49,29 +51,39 @@ inline char* WriteFixedDecimals(long double value, int places, char* out) {
       .WriteUnpadded(value, out);
 }
 
-// WriteCourseDecimals by RoundCourse and WriteFixedDecimals, where the
-// double of the course does not decide the text.
-char* WriteCourseDecimalsExtended(long double course, int places, char* out);
+// WriteCourseDecimals by RoundCourse and WriteFixedDecimals: the
+// reference its fast path is held to, and where that does not decide.
+char* WriteCourseDecimalsReference(long double course, int places, char* out);
 
-// RoundCourse(course, places) is n / 10^places for n = rintl(course x
-// 10^places), and its text at the places is n's digits. The double of the
-// course, scaled, lies within 2^-51 of the extended product (relative); where
-// no half lies within 2^-49 of it, it rounds to that very n.
+// CourseUnitsInDouble's margin (support/rounding_margin.h), relative to the
+// scaled double, for RoundCourse's n = rintl(course x 10^places). The
+// budget: the course's double and its product with the place scale each
+// add 2^-53, the extended product 2^-64 (E just over 2^-52); the ends'
+// rounding adds 2^-53, HalfUp's 2^-52: 2.5 x 2^-52 in all, under 2^-50.
+inline constexpr double kCourseUnitsMargin = 0x1p-50;
+
+// RoundCourse(course, places) x 10^places, 0 to 9 places, where the
+// double of the course, scaled, decides it by `margin`: what would print
+// as 360 is 0. None outside 0 to 360 or where it does not decide.
+inline std::optional<uint64_t> CourseUnitsInDouble(
+    long double course, int places, double margin = kCourseUnitsMargin) {
+  if (!(course >= 0 && course < 360)) return std::nullopt;
+  const double scaled =
+      static_cast<double>(course) * kCoursePlaceScales[places];
+  uint64_t n;
+  if (!RoundedAlike(scaled, scaled * margin, HalfUp, n)) return std::nullopt;
+  return n >= kFullCircleUnits[places] ? 0 : n;
+}
+
+// The text of CourseDecimals (its oracle), from CourseUnitsInDouble where
+// it decides.
 inline char* WriteCourseDecimals(long double course, int places, char* out) {
-  if (course >= 0 && course < 360) {
-    const double scaled =
-        static_cast<double>(course) * kCoursePlaceScales[places];
-    const double margin = scaled * 0x1p-49;
-    // Positive and below 2^52: the conversion truncates, as floor would.
-    const auto low = static_cast<uint64_t>(scaled - margin + 0.5);
-    if (low == static_cast<uint64_t>(scaled + margin + 0.5)) {
-      // What would print as 360 is 0, as RoundCourse has it.
-      const uint64_t n = low >= kFullCircleUnits[places] ? 0 : low;
-      return (places == 0 ? NumberField::Whole() : NumberField::Fixed(places))
-          .WriteScaled(n, out);
-    }
+  if (const std::optional<uint64_t> n =
+          CourseUnitsInDouble(course, places, kCourseUnitsMargin)) {
+    return (places == 0 ? NumberField::Whole() : NumberField::Fixed(places))
+        .WriteScaled(*n, out);
   }
-  return WriteCourseDecimalsExtended(course, places, out);
+  return WriteCourseDecimalsReference(course, places, out);
 }
 
 inline char* WriteCourseDecimals(long double course, char* out) {

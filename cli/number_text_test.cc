@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "cli/csv_format.h"
+#include "distance/course.h"
 
 namespace airdist {
 namespace {
@@ -50,6 +57,66 @@ TEST(CourseDecimalsTest, WhatReaches360IsZeroAtAnyPlaces) {
     EXPECT_EQ(CourseDecimals(c.course, c.places), c.text)
         << static_cast<double>(c.course) << " " << c.places;
   }
+}
+
+// CourseUnitsInDouble against CourseDecimals, its oracle, beside halves
+// at every count of places: the course a few units of its long double
+// from the half, and up to 2^-49 (relative) either side, past the
+// margin's edge. Counts the cases decided, and those decided wrongly.
+struct CourseSweep {
+  int decided = 0;
+  int wrong = 0;
+};
+
+CourseSweep SweepCourseHalves(double margin) {
+  CourseSweep sweep;
+  std::mt19937_64 random(49);
+  for (int places = 0; places <= kMostDecimals; ++places) {
+    const auto scale = static_cast<uint64_t>(kCoursePlaceScales[places]);
+    std::uniform_int_distribution<uint64_t> units(0, 360 * scale - 1);
+    for (int i = 0; i < 300; ++i) {
+      const long double half =
+          (static_cast<long double>(units(random)) + 0.5L) /
+          static_cast<long double>(scale);
+      std::vector<long double> courses;
+      long double below = half;
+      long double above = half;
+      for (int step = 0; step < 8; ++step) {
+        courses.push_back(below = nextafterl(below, 0.0L));
+        courses.push_back(above = nextafterl(above, 360.0L));
+      }
+      for (int step = -64; step <= 64; ++step) {
+        courses.push_back(half * (1 + step * 0x1p-55L));
+      }
+      for (const long double course : courses) {
+        const std::optional<uint64_t> n =
+            CourseUnitsInDouble(course, places, margin);
+        if (!n) continue;
+        ++sweep.decided;
+        char text[kLongestNumberText];
+        const NumberField field =
+            places == 0 ? NumberField::Whole() : NumberField::Fixed(places);
+        if (std::string(text, field.WriteScaled(*n, text)) !=
+            CourseDecimals(course, places)) {
+          ++sweep.wrong;
+        }
+      }
+    }
+  }
+  return sweep;
+}
+
+TEST(CourseUnitsMarginTest,
+     TheMarginHoldsBesideEveryHalfAndAQuarterOfItDoesNot) {
+  const CourseSweep shipped = SweepCourseHalves(kCourseUnitsMargin);
+  const CourseSweep quarter = SweepCourseHalves(kCourseUnitsMargin / 4);
+  EXPECT_GT(shipped.decided, 0);
+  EXPECT_EQ(shipped.wrong, 0);
+  EXPECT_GT(quarter.wrong, 0);
+  std::printf(
+      "CourseUnitsInDouble beside halves: margin/4 decides %d of the "
+      "sweep wrongly, the margin %d of %d decided\n",
+      quarter.wrong, shipped.wrong, shipped.decided);
 }
 
 TEST(ShortestDegreesTest, ReadsBackAsTheStoredSingle) {

@@ -2,13 +2,50 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
+
+#include "support/rounding_margin.h"
 
 namespace airdist {
 namespace {
 
-// atan2(y, x) in degrees true, 0 <= course < 360; 0 where undefined.
-long double CourseOf(long double y, long double x,
-                     const AngleConstants& angles) {
+// The powers of ten RoundCourse scales by, exact in long double.
+constexpr long double kCourseScales[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L,
+                                         1e5L, 1e6L, 1e7L, 1e8L, 1e9L};
+
+// RoundedCourseInDouble, inlined into RoundedCoursesInDouble with the
+// shipped margins as constants. Each step follows the extended one
+// monotonically once the angle's sign is settled, so the two ends of the
+// widened course bound the extended course; the arcsine of the budget is
+// within 2^-8 of its argument for terms of length 2^-40 or more.
+[[gnu::always_inline]] inline std::optional<uint64_t> RoundedCourseOf(
+    double y, double x, const AngleConstants& angles, int places,
+    const CourseMargins& margins) {
+  // Not fmax, a call; a NaN fails the test below either way.
+  const double larger =
+      std::fabs(y) > std::fabs(x) ? std::fabs(y) : std::fabs(x);
+  if (!(larger >= 0x1p-40)) return std::nullopt;
+  const double radians = std::atan2(y, x);
+  const double error = margins.per_length / larger + margins.radians;
+  if (!(radians - error > 0 || radians + error < 0)) return std::nullopt;
+  const auto degrees_per_radian =
+      static_cast<double>(angles.degrees_per_radian);
+  double course = degrees_per_radian * radians;
+  if (radians < 0) course += 360;
+  const double scale = kCoursePlaceScales[places];
+  const double scaled = course * scale;
+  const double margin =
+      degrees_per_radian * scale * error + scaled * margins.relative;
+  uint64_t units;
+  if (!RoundedAlike(scaled, margin, HalfUp, units)) return std::nullopt;
+  // What would print as 360 is 0, as RoundCourse has it.
+  return units >= kFullCircleUnits[places] ? 0 : units;
+}
+
+}  // namespace
+
+long double CourseReference(long double y, long double x,
+                            const AngleConstants& angles) {
   if (y == 0 && x == 0) return 0;
   long double course =
       static_cast<long double>(angles.degrees_per_radian) * atan2l(y, x);
@@ -18,47 +55,12 @@ long double CourseOf(long double y, long double x,
   return course + 0.0L;  // -0 becomes +0
 }
 
-// The powers of ten RoundCourse scales by, exact in long double.
-constexpr long double kCourseScales[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L,
-                                         1e5L, 1e6L, 1e7L, 1e8L, 1e9L};
-
-// CourseOf(y, x) through RoundCourse for the y and x of double arithmetic,
-// each within 2^-49 of the extended ones: they are off from them by at
-// most sqrt(2) 2^-49 together, which turns the direction by at most
-// (pi / 2) sqrt(2) 2^-49 / r <= 2^-47.5 / r radians, r being their length
-// (at least the larger of the two, and far above the error); the two
-// arctangents add 2^-51 and a few units of the extended significand. So
-// the extended arctangent lies within `error` of the double one. Where
-// that interval has one sign, CourseOf's steps and RoundCourse's product
-// follow it monotonically: the double course, scaled, lies within the
-// error times the factors, and 2^-50 of itself for the roundings of both,
-// of the product rintl rounds, and where both ends of that interval round
-// to one whole number, that is rintl's.
-std::optional<uint64_t> RoundedCourseNear(double y, double x,
-                                          const AngleConstants& angles,
-                                          int places) {
-  // Not fmax, a call; a NaN fails the test below either way.
-  const double larger =
-      std::fabs(y) > std::fabs(x) ? std::fabs(y) : std::fabs(x);
-  if (!(larger >= 0x1p-40)) return std::nullopt;
-  const double radians = std::atan2(y, x);
-  const double error = 0x1p-46 / larger + 0x1p-50;
-  if (!(radians - error > 0 || radians + error < 0)) return std::nullopt;
-  const auto degrees_per_radian =
-      static_cast<double>(angles.degrees_per_radian);
-  double course = degrees_per_radian * radians;
-  if (radians < 0) course += 360;
-  const double scale = kCoursePlaceScales[places];
-  const double scaled = course * scale;
-  const double margin = degrees_per_radian * scale * error + scaled * 0x1p-50;
-  // Positive and below 2^52: the conversion truncates, as floor would.
-  const auto low = static_cast<uint64_t>(scaled - margin + 0.5);
-  if (low != static_cast<uint64_t>(scaled + margin + 0.5)) return std::nullopt;
-  // What would print as 360 is 0, as RoundCourse has it.
-  return low >= kFullCircleUnits[places] ? 0 : low;
+std::optional<uint64_t> RoundedCourseInDouble(double y, double x,
+                                              const AngleConstants& angles,
+                                              int places,
+                                              const CourseMargins& margins) {
+  return RoundedCourseOf(y, x, angles, places, margins);
 }
-
-}  // namespace
 
 Courses SphereCourses(const SphereCity& origin, const SphereCity& destination,
                       long double sin_east, long double cos_east,
@@ -72,11 +74,11 @@ Courses SphereCourses(const SphereCity& origin, const SphereCity& destination,
   const long double sin2 = destination.sin_latitude;
   const long double cos2 = destination.cos_latitude;
   Courses courses;
-  courses.initial_course =
-      CourseOf(sin_east * cos2, cos1 * sin2 - sin1 * cos2 * cos_east, angles);
+  courses.initial_course = CourseReference(
+      sin_east * cos2, cos1 * sin2 - sin1 * cos2 * cos_east, angles);
   // The course on arrival is the way back from the destination, reversed.
-  courses.final_course =
-      CourseOf(sin_east * cos1, sin2 * cos1 * cos_east - cos2 * sin1, angles);
+  courses.final_course = CourseReference(
+      sin_east * cos1, sin2 * cos1 * cos_east - cos2 * sin1, angles);
   return courses;
 }
 
@@ -95,13 +97,11 @@ long double CourseOfUnits(uint64_t units, int places) {
   return static_cast<long double>(units) / kCourseScales[places];
 }
 
-std::optional<CourseUnits> RoundedCoursesNear(const SphereCity& origin,
-                                              const SphereCity& destination,
-                                              const NearCity& near_origin,
-                                              const NearCity& near_destination,
-                                              double sin_east, double cos_east,
-                                              const AngleConstants& angles,
-                                              int places) {
+std::optional<CourseUnits> RoundedCoursesInDouble(
+    const SphereCity& origin, const SphereCity& destination,
+    const NearCity& near_origin, const NearCity& near_destination,
+    double sin_east, double cos_east, const AngleConstants& angles,
+    int places) {
   if (origin.latitude == destination.latitude &&
       origin.longitude == destination.longitude) {
     return CourseUnits{};
@@ -113,11 +113,13 @@ std::optional<CourseUnits> RoundedCoursesNear(const SphereCity& origin,
   const double cos1 = near_origin.cos_latitude;
   const double sin2 = near_destination.sin_latitude;
   const double cos2 = near_destination.cos_latitude;
-  const std::optional<uint64_t> initial = RoundedCourseNear(
-      sin_east * cos2, cos1 * sin2 - sin1 * cos2 * cos_east, angles, places);
+  const std::optional<uint64_t> initial =
+      RoundedCourseOf(sin_east * cos2, cos1 * sin2 - sin1 * cos2 * cos_east,
+                      angles, places, kCourseMargins);
   if (!initial) return std::nullopt;
-  const std::optional<uint64_t> final_course = RoundedCourseNear(
-      sin_east * cos1, sin2 * cos1 * cos_east - cos2 * sin1, angles, places);
+  const std::optional<uint64_t> final_course =
+      RoundedCourseOf(sin_east * cos1, sin2 * cos1 * cos_east - cos2 * sin1,
+                      angles, places, kCourseMargins);
   if (!final_course) return std::nullopt;
   return CourseUnits{*initial, *final_course};
 }

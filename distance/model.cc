@@ -57,12 +57,12 @@ LegFigures MeasureSphereLeg(const SphereCity& origin,
 
 namespace {
 
-// The figures of ArcDegreesNear and RoundedCoursesNear into `figures`,
-// where both decide, for two cities of NearCityOf: then no watched flag
-// is raised. False, `figures` untouched, where they do not.
-bool NearSphereLeg(const SphereCity& origin, const SphereCity& destination,
-                   const AngleConstants& angles, int places,
-                   LegFigures& figures) {
+// The figures of ArcDegreesInDouble and RoundedCoursesInDouble into
+// `figures`, where both decide, for two cities of NearCityOf: then no
+// watched flag is raised. False, `figures` untouched, where they do not.
+bool SphereLegInDouble(const SphereCity& origin, const SphereCity& destination,
+                       const AngleConstants& angles, int places,
+                       LegFigures& figures) {
   const std::optional<NearCity> near_origin = NearCityOf(origin);
   const std::optional<NearCity> near_destination = NearCityOf(destination);
   if (!near_origin || !near_destination) return false;
@@ -75,11 +75,11 @@ bool NearSphereLeg(const SphereCity& origin, const SphereCity& destination,
   const double sin_east = std::sin(near_east);
   const double cos_east = std::cos(near_east);
   const std::optional<float> arc =
-      ArcDegreesNear(*near_origin, *near_destination, cos_east, angles);
+      ArcDegreesInDouble(*near_origin, *near_destination, cos_east, angles);
   if (!arc) return false;
-  const std::optional<CourseUnits> courses =
-      RoundedCoursesNear(origin, destination, *near_origin, *near_destination,
-                         sin_east, cos_east, angles, places);
+  const std::optional<CourseUnits> courses = RoundedCoursesInDouble(
+      origin, destination, *near_origin, *near_destination, sin_east, cos_east,
+      angles, places);
   if (!courses) return false;
   figures.arc_degrees = *arc;
   figures.statute_miles = DistanceInUnit(kDistanceUnits[0], *arc);
@@ -97,7 +97,7 @@ void MeasureSphereLegRounded(const SphereCity& origin,
                              const AngleConstants& angles, int places,
                              LegFigures& figures) {
   if (!ArithmeticFaultRaised()) {
-    if (NearSphereLeg(origin, destination, angles, places, figures)) return;
+    if (SphereLegInDouble(origin, destination, angles, places, figures)) return;
     // What the attempt raised (widening a city NearCityOf refuses, say):
     // the extended path raises its own, at its statements.
     ClearFloatingFlags();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "support/rounding_margin.h"
 #include "support/run_time_error.h"
 
 namespace airdist {
@@ -38,6 +39,20 @@ SphereDistances DistancesOf(float arc_degrees) {
     EndStatement<checks>(kDistanceUnits[i].where);
   }
   return distances;
+}
+
+// ArcOfCosineInDouble, inlined into ArcOfCosine with the shipped margin
+// as a constant.
+[[gnu::always_inline]] inline std::optional<float> ArcInDouble(
+    float central_cosine, float degrees_per_radian, double margin) {
+  // A NaN or a cosine beyond 1 is left to acosl, which raises its invalid
+  // operation.
+  if (!(std::fabs(central_cosine) <= 1.0f)) return std::nullopt;
+  const double arc = static_cast<double>(degrees_per_radian) *
+                     std::acos(static_cast<double>(central_cosine));
+  float single;
+  if (!RoundedAlike(arc, arc * margin, ToSingle, single)) return std::nullopt;
+  return single;
 }
 
 }  // namespace
@@ -85,30 +100,23 @@ long double EastwardDifference(float origin_longitude,
          static_cast<long double>(destination_longitude);
 }
 
-float ArcOfCosineExtended(float central_cosine, float degrees_per_radian) {
+float ArcOfCosineReference(float central_cosine, float degrees_per_radian) {
   return static_cast<float>(static_cast<long double>(degrees_per_radian) *
                             acosl(static_cast<long double>(central_cosine)));
 }
 
+std::optional<float> ArcOfCosineInDouble(float central_cosine,
+                                         float degrees_per_radian,
+                                         double margin) {
+  return ArcInDouble(central_cosine, degrees_per_radian, margin);
+}
+
 float ArcOfCosine(float central_cosine, float degrees_per_radian) {
-  // A NaN or a cosine beyond 1 raises acosl's invalid operation.
-  if (!(std::fabs(central_cosine) <= 1.0f)) {
-    return ArcOfCosineExtended(central_cosine, degrees_per_radian);
+  if (const std::optional<float> arc =
+          ArcInDouble(central_cosine, degrees_per_radian, kArcOfCosineMargin)) {
+    return *arc;
   }
-  // acos is within an ulp of the true arc and the product adds half of
-  // one: |arc - true| < 2^-51 |true|. acosl and its product are within a
-  // few units of the 64-bit significand. Both lie inside arc x (1 -+
-  // 2^-40), and a rounding to single, being monotonic, gives one single
-  // for the whole interval when it gives one for its two ends.
-  const double arc = static_cast<double>(degrees_per_radian) *
-                     std::acos(static_cast<double>(central_cosine));
-  constexpr double kMargin = 0x1p-40;
-  const double margin = arc * kMargin;
-  const auto low = static_cast<float>(arc - margin);
-  if (low != static_cast<float>(arc + margin)) {
-    return ArcOfCosineExtended(central_cosine, degrees_per_radian);
-  }
-  return low;
+  return ArcOfCosineReference(central_cosine, degrees_per_radian);
 }
 
 float ArcDegrees(const SphereCity& origin, const SphereCity& destination,
@@ -158,25 +166,21 @@ std::optional<NearCity> NearCityOf(const SphereCity& city) {
                   static_cast<double>(city.cos_latitude)};
 }
 
-std::optional<float> ArcDegreesNear(const NearCity& origin,
-                                    const NearCity& destination,
-                                    double cos_east,
-                                    const AngleConstants& angles) {
-  // ArcDegreesOf's statement in double. Against the extended terms each
-  // product is off by at most 2^-52 (its inputs' rounding to double and
-  // its own), the product with the cosine by 2.5 x 2^-52 more (that
-  // cosine's 2^-52 and one more rounding), the sum by 2^-54: under
-  // 2^-50 in all, and the extended statement's own roundings are far
-  // smaller.
+std::optional<float> ArcDegreesInDouble(const NearCity& origin,
+                                        const NearCity& destination,
+                                        double cos_east,
+                                        const AngleConstants& angles,
+                                        double margin) {
+  // ArcDegreesOf's statement in double, in its order.
   const double central =
       destination.sin_latitude * origin.sin_latitude +
       destination.cos_latitude * origin.cos_latitude * cos_east;
-  constexpr double kMargin = 0x1p-49;
-  const auto low = static_cast<float>(central - kMargin);
-  if (low != static_cast<float>(central + kMargin) || !(std::fabs(low) <= 1)) {
+  float single;
+  if (!RoundedAlike(central, margin, ToSingle, single) ||
+      !(std::fabs(single) <= 1)) {
     return std::nullopt;
   }
-  return ArcOfCosine(low, angles.degrees_per_radian);
+  return ArcOfCosine(single, angles.degrees_per_radian);
 }
 
 }  // namespace airdist

@@ -93,16 +93,29 @@ SphereCity PrepareSphereCity(const CityRecord& city,
 long double EastwardDifference(float origin_longitude,
                                float destination_longitude);
 
+// ArcOfCosineInDouble's margin (support/rounding_margin.h), relative to
+// the double arc. The budget: acos is within an ulp of the true arc
+// (2^-52), its product with DegreesPerRadian (a single, so exact in
+// double) is rounded once (2^-53), and acosl and its product lie within a
+// few units of 2^-64: E under 1.51 x 2^-52; the ends' rounding adds 2^-53,
+// ToSingle nothing: just over 2^-51 in all, under 2^-50.
+inline constexpr double kArcOfCosineMargin = 0x1p-50;
+
 // The central angle of a central cosine, in degrees, as a single:
 // DegreesPerRadian x acosl(cosine) in extended precision, stored as a
-// single. Most cosines take the double acos instead, and only where its
-// product lies so far from the middle between two singles that the
-// extended one, much closer still to the true value, stores as the same
-// single; the rest, and every cosine outside -1 to 1, take acosl. The same
-// bits and the same watched flags as ArcOfCosineExtended, which is its
-// oracle.
+// single, as ArcOfCosineReference computes it: the same bits and the same
+// watched flags (acosl's invalid operation beyond -1 to 1). Most cosines
+// take ArcOfCosineInDouble; the rest, and every cosine outside -1 to 1,
+// the reference.
 float ArcOfCosine(float central_cosine, float degrees_per_radian);
-float ArcOfCosineExtended(float central_cosine, float degrees_per_radian);
+float ArcOfCosineReference(float central_cosine, float degrees_per_radian);
+
+// ArcOfCosine by the double acos, for a cosine from -1 to 1, where every
+// number within `margin` x the double arc of it stores as one single.
+// None elsewhere. The margin is a parameter for the tests.
+std::optional<float> ArcOfCosineInDouble(float central_cosine,
+                                         float degrees_per_radian,
+                                         double margin = kArcOfCosineMargin);
 
 // ArcDegrees of two prepared cities, given the cosine of their
 // EastwardDifference.
@@ -131,10 +144,10 @@ SphereDistances MeasureDistance(const SphereCity& origin,
                                 long double cos_east,
                                 const AngleConstants& angles);
 
-// A prepared city's sine and cosine of latitude in double, for the near
-// paths below, which take double arithmetic where it decides the figures
+// A prepared city's sine and cosine of latitude in double, for the paths
+// in double below, which take double arithmetic where it decides the figures
 // the extended arithmetic gives. None unless both lie within -1 to 1 and
-// the longitude is finite: for such cities the near paths raise no
+// the longitude is finite: for such cities those paths raise no
 // watched flag (no product can overflow, no operation is invalid and none
 // divides by zero), and every other city is left to the extended path.
 struct NearCity {
@@ -143,17 +156,29 @@ struct NearCity {
 };
 std::optional<NearCity> NearCityOf(const SphereCity& city);
 
+// ArcDegreesInDouble's margin (support/rounding_margin.h), absolute, on
+// the central cosine. The budget, against the extended statement of
+// ArcDegrees on the prepared cities: the product of the sines is off by
+// 3 x 2^-53 of itself (each sine's double and the product's rounding), the
+// product of the cosines with the cosine of the difference by 6 x 2^-53 of
+// itself (the two cosines' doubles, that cosine's 2^-52 and two
+// roundings), and as the two products sum to at most 1 in magnitude, with
+// the sum's rounding, E <= 7 x 2^-53 (the extended roundings add a few
+// 2^-64); the ends' rounding adds 2^-54, ToSingle nothing: 7.5 x 2^-53 in
+// all, under 2^-50.
+inline constexpr double kArcDegreesMargin = 0x1p-50;
+
 // ArcDegrees from a cosine of the EastwardDifference within 2^-52 of
-// cosl's (the double cos of it, say), where that decides the single the
-// central cosine stores: the double central cosine lies within 2^-50 of
-// the extended one, so when the single is the same for 2^-49 either way,
-// it is the one ArcDegrees stores, and the arc is its own. None where the
-// interval holds two singles, or the single lies beyond -1 to 1 (whose
-// arc the extended path faults on).
-std::optional<float> ArcDegreesNear(const NearCity& origin,
-                                    const NearCity& destination,
-                                    double cos_east,
-                                    const AngleConstants& angles);
+// cosl's (the double cos of it, say), where the double central cosine
+// decides the single the extended one stores by `margin`: then the arc is
+// that single's. None where it does not, or the single lies beyond -1 to
+// 1 (whose arc the extended path faults on). The margin is a parameter
+// for the tests.
+std::optional<float> ArcDegreesInDouble(const NearCity& origin,
+                                        const NearCity& destination,
+                                        double cos_east,
+                                        const AngleConstants& angles,
+                                        double margin = kArcDegreesMargin);
 
 // The distance in `unit` of a stored arc, as SphereDistances has it.
 inline long double DistanceInUnit(const DistanceUnit& unit, float arc_degrees) {

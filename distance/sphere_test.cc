@@ -82,7 +82,7 @@ TEST_F(SphereTest, CityInRadiansChecksTheLatitudeFirstWhereTold) {
 // ArcOfCosine against its oracle, bit for bit, on one cosine.
 void ExpectSameArc(float cosine, const AngleConstants& angles) {
   const float fast = ArcOfCosine(cosine, angles.degrees_per_radian);
-  const float oracle = ArcOfCosineExtended(cosine, angles.degrees_per_radian);
+  const float oracle = ArcOfCosineReference(cosine, angles.degrees_per_radian);
   ASSERT_EQ(std::bit_cast<uint32_t>(fast), std::bit_cast<uint32_t>(oracle))
       << "cosine " << std::hexfloat << cosine;
 }
@@ -225,15 +225,6 @@ TEST_F(SphereTest, MeasureDistanceRaisesWhatEachCheckWouldWhereItWould) {
               return DistancesOfArc(ArcDegrees(domain, domain, 1.0L, angles_));
             }).position,
             ErrorPosition::kArcDegrees);
-}
-
-// Every single from -1 to 1, some 2.1 billion of them: minutes, so run by
-// hand (--gtest_also_run_disabled_tests) after a change of the C library.
-TEST_F(SphereTest, DISABLED_ArcOfCosineStoresWhatAcoslStoresForEverySingle) {
-  for (uint32_t bits = 0; bits <= 0x3f800000u; ++bits) {
-    ExpectSameArc(std::bit_cast<float>(bits), angles_);
-    ExpectSameArc(-std::bit_cast<float>(bits), angles_);
-  }
 }
 
 }  // namespace

@@ -335,7 +335,8 @@ char* NumberField::WriteScaledWhole(uint64_t n, bool pad, char* out) const {
 [[gnu::always_inline]] inline char* NumberField::WriteText(long double value,
                                                            bool pad,
                                                            char* out) const {
-  if (const std::optional<uint64_t> whole = NearWhole(value)) {
+  if (const std::optional<uint64_t> whole =
+          NearWholeInDouble(value, kNearWholeMargin)) {
     return WriteScaledWhole(*whole, pad, out);
   }
   if (!std::isfinite(value)) return WriteOverflow(value, out);

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string_view>
 
+#include "support/rounding_margin.h"
+
 namespace airdist {
 
 // The magnitude as significand x 10^exponent, the significand of 16 digits
@@ -34,6 +36,15 @@ struct DecimalSignificand {
 // numbers to integers are read from the 80-bit fields of normal
 // encodings; truncl(x) == x is asked as rintl(x) == x.
 DecimalSignificand SixteenDigits(long double value);
+
+// The margin of NumberField::NearWholeInDouble (support/rounding_margin.h),
+// relative to the scaled double. The budget: the 16 digits the picture
+// rounds lie within half a unit of their 16th, 5.0e-16 of the value (the
+// long double steps that make them add a few 2^-64); the value's double
+// and its product with the place scale each add 2^-53: E < 7.3e-16. The
+// ends' rounding adds 2^-53, HalfUp's 2^-52: 1.06e-15 in all, under 2^-49
+// (1.78e-15).
+inline constexpr double kNearWholeMargin = 0x1p-49;
 
 // One number field: a run of "#", "," and at most one ".", as a picture
 // reads it. Cheap to copy; keep one per picture and write many numbers.
@@ -75,6 +86,17 @@ class NumberField {
     return WriteScaledWhole(n, false, out);
   }
 
+  // The fast path of Write and WriteUnpadded: the value x 10^places
+  // rounded half up on its 16 significant digits, as the picture rounds
+  // it, where the double of the value, scaled, decides it by `margin`
+  // (relative to the scaled double). None where it does not; and without
+  // looking for a field with grouping or more than 9 places, a value
+  // outside 0 to below 10^14, or a whole number too wide for the integer
+  // positions (the overflow form). The margin is a parameter for the
+  // tests, which show a quarter of it failing.
+  std::optional<uint64_t> NearWholeInDouble(
+      long double value, double margin = kNearWholeMargin) const;
+
   int integer_positions() const { return integer_positions_; }
   int decimal_places() const { return decimal_places_; }
   int width() const { return width_; }
@@ -83,10 +105,8 @@ class NumberField {
 
  private:
   char* WriteText(long double value, bool pad, char* out) const;
-  // The value x 10^places rounded half up, where a double decides it.
-  std::optional<uint64_t> NearWhole(long double value) const;
   char* WriteScaledWhole(uint64_t n, bool pad, char* out) const;
-  // WriteUnpadded where NearWhole does not decide.
+  // WriteUnpadded where NearWholeInDouble does not decide.
   char* WriteUnpaddedExtended(long double value, char* out) const;
 
   int integer_positions_ = 0;
@@ -96,17 +116,9 @@ class NumberField {
   bool has_point_ = false;
 };
 
-// Where the double nearest the value, scaled to the places, is far from a
-// half: the text is that of the whole number nearest it. The decimal of
-// 16 digits lies within 5.1e-16 of the value (relative), the double and
-// its scaling within 2.3e-16 more, together under 2^-50; rounded half up,
-// any number within 2^-48 of the scaled double (which also holds the
-// rounding of the two ends) goes to one whole number when both ends do.
-// Only without grouping, for the 0 to 9 places of the command line's
-// figures, and from 0 to below 10^14, so the text is never the overflow
-// form of a field of 15 integer positions (and the double is never out of
-// range); else none. Inline: a long double crosses a call through memory.
-inline std::optional<uint64_t> NumberField::NearWhole(long double value) const {
+// Inline: a long double crosses a call through memory.
+inline std::optional<uint64_t> NumberField::NearWholeInDouble(
+    long double value, double margin) const {
   static constexpr double kScales[] = {1e0, 1e1, 1e2, 1e3, 1e4,
                                        1e5, 1e6, 1e7, 1e8, 1e9};
   static constexpr uint64_t kPowers[] = {1,
@@ -128,10 +140,8 @@ inline std::optional<uint64_t> NumberField::NearWhole(long double value) const {
   if (!(value >= 0 && value < 1e14L)) return std::nullopt;
   const double scaled = static_cast<double>(value) * kScales[decimal_places_];
   if (!(scaled < 0x1p52)) return std::nullopt;
-  const double margin = scaled * 0x1p-48;
-  // Positive and below 2^52: the conversion truncates, as floor would.
-  const auto low = static_cast<uint64_t>(scaled - margin + 0.5);
-  if (low != static_cast<uint64_t>(scaled + margin + 0.5)) return std::nullopt;
+  uint64_t low;
+  if (!RoundedAlike(scaled, scaled * margin, HalfUp, low)) return std::nullopt;
   // Below 10^14, at most 15 integer digits: a narrower field may not hold
   // them.
   if (integer_positions_ < 15 &&
@@ -142,7 +152,8 @@ inline std::optional<uint64_t> NumberField::NearWhole(long double value) const {
 }
 
 inline char* NumberField::WriteUnpadded(long double value, char* out) const {
-  if (const std::optional<uint64_t> whole = NearWhole(value)) {
+  if (const std::optional<uint64_t> whole =
+          NearWholeInDouble(value, kNearWholeMargin)) {
     return WriteScaledWhole(*whole, false, out);
   }
   return WriteUnpaddedExtended(value, out);

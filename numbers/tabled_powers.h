@@ -1,8 +1,9 @@
 // PowerOfTen(k) for the k that magnitudes from about 1e-50 to 1e60 need,
-// written out as the C library's exp2l gives them outside 0..18, so that
-// the number writer reads them from a constant table instead of filling
-// one (113 exp2l calls) the first time it writes a number. The number
-// writer's tests compare each entry with PowerOfTen itself, bit for bit.
+// written out by tools/make-tabled-powers as the C library's exp2l gives
+// them outside 0..18, so that the number writer reads them from a
+// constant table instead of filling one (113 exp2l calls) the first time
+// it writes a number. The number writer's tests compare each entry with
+// PowerOfTen itself, bit for bit; a test runs the script with --check.
 #ifndef AIRDIST_NUMBERS_TABLED_POWERS_H_
 #define AIRDIST_NUMBERS_TABLED_POWERS_H_
 
