@@ -11,9 +11,9 @@
 
 #include "cli/command_line.h"
 #include "dialogue/program.h"
-#include "testing/cli/string_streams.h"
 #include "testing/console/recording_sink.h"
 #include "testing/console/scripted_keys.h"
+#include "testing/console/string_streams.h"
 
 namespace airdist {
 namespace {

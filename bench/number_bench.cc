@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/number_text.h"
+#include "distance/course.h"
+#include "formats/number_text.h"
 #include "numbers/number_writer.h"
 #include "numbers/picture.h"
-#include "distance/course.h"
 
 namespace airdist {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/message_text.h"
 #include "console/streams.h"
+#include "places/message_text.h"
 
 namespace airdist {
 

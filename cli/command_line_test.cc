@@ -17,7 +17,7 @@
 #include "cities/city_table.h"
 #include "testing/cities/table_city.h"
 #include "testing/cli/command_line_run.h"
-#include "testing/cli/string_streams.h"
+#include "testing/console/string_streams.h"
 
 namespace airdist {
 namespace {

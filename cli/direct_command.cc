@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "cli/direct_text.h"
-#include "cli/place.h"
+#include "places/direct_text.h"
+#include "places/place.h"
 
 namespace airdist {
 

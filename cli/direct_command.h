@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cities/city_table.h"
-#include "cli/city_resolver.h"
 #include "distance/direct.h"
+#include "places/city_resolver.h"
 
 namespace airdist {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "testing/cli/string_streams.h"
+#include "testing/console/string_streams.h"
 
 namespace airdist {
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "cli/city_resolver.h"
-#include "cli/number_text.h"
+#include "formats/number_text.h"
+#include "places/city_resolver.h"
 
 namespace airdist {
 namespace {

@@ -14,8 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/writers.h"
 #include "distance/model.h"
+#include "distance/path.h"
+#include "formats/writers.h"
 
 namespace airdist {
 
@@ -28,8 +29,6 @@ enum class Mode {
   kVersion,  // --version
 };
 
-// The most points along a leg.
-inline constexpr int kMostPoints = 100000;
 // The points along a leg in the geojson and svg formats unless --points
 // or --step says.
 inline constexpr int kGeoJsonPoints = 64;

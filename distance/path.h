@@ -12,6 +12,9 @@
 
 namespace airdist {
 
+// The most points along a leg that the command line draws or lists.
+inline constexpr int kMostPoints = 100000;
+
 // One point of a leg. Index 0 is the origin and index count - 1 the
 // destination; degrees in the standard sign convention (north and east
 // positive, longitude -180 to 180); the distance is along the path.

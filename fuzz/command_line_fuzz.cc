@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "testing/cli/string_streams.h"
+#include "testing/console/string_streams.h"
 
 namespace airdist {
 namespace {

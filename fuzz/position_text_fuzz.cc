@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "cli/direct_text.h"
-#include "cli/position_text.h"
+#include "places/direct_text.h"
+#include "places/position_text.h"
 
 namespace airdist {
 namespace {

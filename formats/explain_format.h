@@ -1,0 +1,28 @@
+// The --explain text: how the distance between two cities is reached, in
+// plain lines ended by LF, for the user who wonders why two tools
+// disagree. The stored degrees, the radians made from them, the arc, each
+// unit's factor per degree and the Earth radius it implies, then the
+// sphere's distances against the ellipsoid's with their differences:
+//
+//   LONDON TO PARIS
+//   stored degrees (north and west positive):
+//     LONDON  latitude 51.5  longitude 0
+//   ...
+//   sphere against ellipsoid      sphere   ellipsoid  difference
+//     statute miles             211.092     211.246      -0.154  -0.073 %
+#ifndef AIRDIST_FORMATS_EXPLAIN_FORMAT_H_
+#define AIRDIST_FORMATS_EXPLAIN_FORMAT_H_
+
+#include "distance/explanation.h"
+#include "distance/sphere.h"
+#include "support/text.h"
+
+namespace airdist {
+
+// `angles` are the ones the explanation was made with.
+Text ExplanationText(const Explanation& explanation,
+                     const AngleConstants& angles);
+
+}  // namespace airdist
+
+#endif  // AIRDIST_FORMATS_EXPLAIN_FORMAT_H_

@@ -1,0 +1,93 @@
+#include "formats/leg.h"
+
+#include <bit>
+#include <cstddef>
+#include <memory>
+#include <utility>
+
+namespace airdist {
+
+std::array<long double, kDistanceUnits.size()> InUnits(
+    const LegFigures& figures) {
+  return {figures.statute_miles, figures.nautical_miles, figures.kilometers};
+}
+
+void RouteTotal::Add(const Leg& leg) {
+  model = leg.model;
+  line = leg.line;
+  arc_degrees += leg.figures.arc_degrees;
+  const auto values = InUnits(leg.figures);
+  for (size_t i = 0; i < in_units.size(); ++i) in_units[i] += values[i];
+}
+
+const SphereCity& LegMeter::Prepared(int16_t number) const {
+  const auto n = static_cast<size_t>(number);
+  if (!is_prepared_[n]) {
+    std::construct_at(
+        &prepared_[n].city,
+        PrepareSphereCity(table_.Record(number), angles_, kOriginChecks));
+    is_prepared_[n] = true;
+  }
+  return prepared_[n].city;
+}
+
+const SphereCity& LegMeter::Prepared(const CityRecord& city,
+                                     const RadianChecks& checks,
+                                     KeptPositions& kept) const {
+  // A position has no row, so no slot of the table's: slot 0 would hand
+  // its preparation to the next position.
+  if (city.number != 0) return Prepared(city.number);
+  if (kept.slots.empty()) kept.slots.resize(kKeptSlots);
+  const uint64_t key = uint64_t{std::bit_cast<uint32_t>(city.latitude)} << 32 |
+                       std::bit_cast<uint32_t>(city.longitude);
+  // Fibonacci hashing, then the next slots in turn; at most half the
+  // slots are taken, so a free one ends the search.
+  size_t i = (key * 0x9E3779B97F4A7C15u) >> (64 - std::countr_zero(kKeptSlots));
+  for (; kept.slots[i].kept; i = (i + 1) % kKeptSlots) {
+    if (kept.slots[i].key == key) return kept.slots[i].prepared;
+  }
+  if (kept.count == kKeptSlots / 2) {
+    kept.overflow = PrepareSphereCity(city, angles_, checks);
+    return kept.overflow;
+  }
+  ++kept.count;
+  kept.slots[i] = {key, true, PrepareSphereCity(city, angles_, checks)};
+  return kept.slots[i].prepared;
+}
+
+Leg LegMeter::Measure(int16_t origin, int16_t destination) const {
+  return Measure(table_.Record(origin), table_.Record(destination));
+}
+
+Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
+  Leg leg{std::move(origin), std::move(destination), model_, {}, {}};
+  const CityRecord& from = leg.origin;
+  const CityRecord& to = leg.destination;
+  const bool rounded = course_places_ != kUnroundedCourses;
+  if (model_ == Model::kSphere) {
+    const SphereCity& prepared_from =
+        Prepared(from, kOriginChecks, kept_origins_);
+    const SphereCity& prepared_to =
+        Prepared(to, kDestinationChecks, kept_destinations_);
+    if (rounded) {
+      MeasureSphereLegRounded(prepared_from, prepared_to, angles_,
+                              course_places_, leg.figures);
+    } else {
+      leg.figures = MeasureSphereLeg(prepared_from, prepared_to, angles_);
+    }
+  } else {
+    leg.figures = MeasureLeg(model_, from, to, angles_);
+    if (rounded) RoundCourses(course_places_, leg.figures);
+  }
+  if (step_kilometers_ > 0) {
+    leg.path = model_ == Model::kSphere
+                   ? SpherePathEvery(from, to, step_kilometers_, angles_)
+                   : GeodesicPathEvery(from, to, step_kilometers_);
+  } else if (points_ >= 2) {
+    leg.path = model_ == Model::kSphere ? SpherePath(from, to, points_, angles_)
+                                        : GeodesicPath(from, to, points_);
+  }
+  return leg;
+}
+
+}  // namespace airdist

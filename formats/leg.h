@@ -1,0 +1,123 @@
+// What the command line prints about a pair of cities: the two rows, the
+// figures of the leg on the chosen model (on the sphere, the dialogue's
+// own), the points along it when asked for, and the sum over a route.
+// Every format writes these and nothing else, so all formats agree.
+#ifndef AIRDIST_FORMATS_LEG_H_
+#define AIRDIST_FORMATS_LEG_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "cities/city_table.h"
+#include "distance/model.h"
+#include "distance/path.h"
+#include "distance/sphere.h"
+
+namespace airdist {
+
+// The distances of `figures` in the order of kDistanceUnits.
+std::array<long double, kDistanceUnits.size()> InUnits(
+    const LegFigures& figures);
+
+struct Leg {
+  CityRecord origin;
+  CityRecord destination;
+  Model model = Model::kSphere;
+  LegFigures figures;  // unrounded, but the courses of a rounding LegMeter
+  std::vector<PathPoint> path;  // empty unless points were asked for
+  long line = 0;  // the batch line it answers, from 1; 0 outside a batch
+};
+
+// The sum of the legs' arcs and of their unrounded distances, on the
+// legs' model.
+struct RouteTotal {
+  Model model = Model::kSphere;
+  long double arc_degrees = 0;
+  std::array<long double, kDistanceUnits.size()> in_units{};
+  long line = 0;  // as a leg's
+
+  void Add(const Leg& leg);
+};
+
+// Measures legs on one model by MeasureLeg: on the sphere as the dialogue
+// does, so its figures are the dialogue's to the last bit. With `points`
+// of 2 or more each leg also gets that many points along its path (both
+// cities included); with 0, none. On the sphere each city is prepared
+// (PrepareSphereCity) on its first leg and kept, so a batch does the work
+// of a city once; the table's cities never fault, so which side's checks
+// the preparation names does not show. A position (number 0) is kept too,
+// by its stored singles, in a cache of each side, up to 512 (an origin's
+// preparation, made with the origin's checks, is never handed to a
+// destination), so a position repeated over a batch is prepared once;
+// the preparation is a pure function of the singles and the checks, so
+// what is kept is what would be made. A `step_kilometers` above 0 wins
+// over `points`: a point every step along the path, then the destination.
+// With `course_places` of 0 to 9, both courses come through
+// RoundCourse(course, course_places), the course a writer prints with that
+// many decimals (RoundCourse keeps a course it rounded), which spares most
+// sphere legs the extended sine, cosine and arctangent
+// (MeasureSphereLegRounded); with kUnroundedCourses, as measured.
+class LegMeter {
+ public:
+  static constexpr int kUnroundedCourses = -1;
+
+  LegMeter(const CityTable& table, const AngleConstants& angles,
+           Model model = Model::kSphere, int points = 0,
+           double step_kilometers = 0, int course_places = kUnroundedCourses)
+      : table_(table),
+        angles_(angles),
+        model_(model),
+        points_(points),
+        step_kilometers_(step_kilometers),
+        course_places_(course_places) {}
+
+  Leg Measure(int16_t origin, int16_t destination) const;
+  // The same for records: rows of the table (numbered) or positions.
+  Leg Measure(CityRecord origin, CityRecord destination) const;
+
+ private:
+  // Positions prepared on one side, by their singles' bits: open
+  // addressing over kKeptSlots, made on the first position; once half
+  // the slots are taken, a new position is prepared into `overflow`.
+  struct KeptPosition {
+    uint64_t key = 0;
+    bool kept = false;
+    SphereCity prepared;
+  };
+  static constexpr size_t kKeptSlots = 1024;
+  struct KeptPositions {
+    std::vector<KeptPosition> slots;
+    size_t count = 0;
+    SphereCity overflow;
+  };
+
+  const SphereCity& Prepared(int16_t number) const;
+  // A row's kept preparation, or a position's kept in `kept`, the cache of
+  // the side whose `checks` they are.
+  const SphereCity& Prepared(const CityRecord& city, const RadianChecks& checks,
+                             KeptPositions& kept) const;
+
+  const CityTable& table_;
+  const AngleConstants& angles_;
+  Model model_;
+  int points_;
+  double step_kilometers_;
+  int course_places_;
+  // Left unset until prepared: setting every slot at the start cost a
+  // one-shot 16 KiB of stack written (four pages faulted in) for the two
+  // cities it measures.
+  union PreparedSlot {
+    PreparedSlot() {}
+    SphereCity city;
+  };
+  mutable std::array<PreparedSlot, kCityCount + 1> prepared_;
+  mutable std::array<bool, kCityCount + 1> is_prepared_{};
+  mutable KeptPositions kept_origins_;
+  mutable KeptPositions kept_destinations_;
+};
+
+}  // namespace airdist
+
+#endif  // AIRDIST_FORMATS_LEG_H_

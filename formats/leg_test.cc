@@ -1,0 +1,54 @@
+#include "formats/leg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "places/position_text.h"
+#include "testing/cities/table_city.h"
+
+namespace airdist {
+namespace {
+
+void ExpectSameFigures(const LegFigures& kept, const LegFigures& fresh) {
+  EXPECT_EQ(kept.arc_degrees, fresh.arc_degrees);
+  const auto kept_units = InUnits(kept);
+  const auto fresh_units = InUnits(fresh);
+  for (size_t i = 0; i < kept_units.size(); ++i) {
+    EXPECT_EQ(kept_units[i], fresh_units[i]) << i;
+  }
+  EXPECT_EQ(kept.initial_course, fresh.initial_course);
+  EXPECT_EQ(kept.final_course, fresh.final_course);
+}
+
+// A meter that keeps positions measures each leg as a new meter does,
+// over more positions than it keeps (so slots are taken over), each
+// repeated on both sides, rows and positions mixed.
+TEST(LegMeterTest, KeptPositionsMeasureAsNewOnes) {
+  const CityTable& table = FilledTable();
+  const AngleConstants angles = ComputeAngleConstants();
+  std::mt19937 random(16);
+  std::uniform_real_distribution<double> latitude(-90, 90);
+  std::uniform_real_distribution<double> longitude(-180, 180);
+  std::vector<CityRecord> places;
+  for (int i = 0; i < 3000; ++i) {
+    places.push_back(PositionRecord({latitude(random), longitude(random)}));
+  }
+  for (int16_t n = 1; n <= kCityCount; n += 7) {
+    places.push_back(table.Record(n));
+    places.push_back(PositionRecord(table.Record(n).Position()));
+  }
+  const LegMeter meter(table, angles);
+  for (int i = 0; i < 40000; ++i) {
+    const CityRecord& from = places[random() % places.size()];
+    const CityRecord& to = places[random() % places.size()];
+    SCOPED_TRACE(from.name + " to " + to.name);
+    ExpectSameFigures(meter.Measure(from, to).figures,
+                      LegMeter(table, angles).Measure(from, to).figures);
+  }
+}
+
+}  // namespace
+}  // namespace airdist

@@ -1,0 +1,138 @@
+#include "formats/text_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "formats/number_text.h"
+#include "numbers/distance_text.h"
+#include "numbers/picture.h"
+
+namespace airdist {
+namespace {
+
+constexpr size_t kNameColumns = 16;
+
+Text Pictured(std::string_view picture_text, long double value) {
+  Picture picture;
+  picture.SetPicture(picture_text);
+  return picture.FormatNumber(value);
+}
+
+// The dialogue's words after each distance, in the order of
+// kDistanceUnits.
+constexpr const char* kUnitLabels[] = {" STATUTE MILES  ", " NAUTICAL MILES  ",
+                                       " KILOMETERS"};
+
+// `number` right-aligned in 5 columns.
+Text Numbered(int number) {
+  const std::string digits = std::to_string(number);
+  return std::string(5 - std::min<size_t>(5, digits.size()), ' ') + digits;
+}
+
+std::string_view WithoutLeadingBlanks(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  return text;
+}
+
+// The dialogue's picture with `decimals` places: "#####,.###" for three.
+std::string DistancePicture(int decimals) {
+  std::string picture = kDistancePicture;
+  picture.resize(picture.find('.') + (decimals == 0 ? 0 : 1));
+  return picture + std::string(static_cast<size_t>(decimals), '#');
+}
+
+// A distance by DistancePicture(decimals), by the dialogue's own
+// FormatDistance when that is its picture.
+Text Distance(long double value, int decimals) {
+  if (decimals == 1) return FormatDistance(value);
+  return Pictured(DistancePicture(decimals), value);
+}
+
+}  // namespace
+
+Text HemispheresText(const GeoPosition& position) {
+  // The hemisphere of what is printed: a value that prints as 0.0000 is on
+  // the equator or the meridian, however little below zero it lies.
+  const auto degrees = [](const char* picture, double value,
+                          const char* negative, const char* positive) {
+    const Text text = Pictured(picture, std::fabs(value));
+    const bool zero = text.find_first_of("123456789") == Text::npos;
+    return text + (value < 0 && !zero ? negative : positive);
+  };
+  return degrees("##.####", position.latitude, " S", " N") + "  " +
+         degrees("###.####", position.longitude, " W", " E");
+}
+
+Text UnitsLine(const std::array<long double, kDistanceUnits.size()>& values,
+               int decimals) {
+  Text line;
+  for (size_t i = 0; i < values.size(); ++i) {
+    line += Distance(values[i], decimals);
+    line += kUnitLabels[i];
+  }
+  return line;
+}
+
+Text SumDistance(long double sum, int decimals) {
+  // The picture drops the commas before it gives up the digits, so the
+  // sum takes the narrowest widening that reads as a wide field does; a
+  // sum that no width holds (not finite) keeps the picture's "%" form.
+  constexpr size_t kMostWidened = 64;
+  const std::string narrowest = DistancePicture(decimals);
+  const std::string wide =
+      Pictured(std::string(kMostWidened, '#') + narrowest, sum);
+  std::string picture = narrowest;
+  Text fitted = Distance(sum, decimals);
+  while (WithoutLeadingBlanks(fitted) != WithoutLeadingBlanks(wide) &&
+         picture.size() < kMostWidened) {
+    picture.insert(0, 1, '#');
+    fitted = Pictured(picture, sum);
+  }
+  return fitted;
+}
+
+Text SumsLine(const std::array<long double, kDistanceUnits.size()>& sums,
+              int decimals) {
+  Text line;
+  for (size_t i = 0; i < sums.size(); ++i) {
+    line += SumDistance(sums[i], decimals);
+    line += kUnitLabels[i];
+  }
+  return line;
+}
+
+void TextLegWriter::WriteLeg(const Leg& leg) {
+  Text text = "THE DISTANCE FROM " + leg.origin.name + " TO " +
+              leg.destination.name +
+              (leg.model == Model::kWgs84 ? " ON THE ELLIPSOID IS:" : " IS:");
+  const int decimals = layout_.decimals;
+  text += "\n" + UnitsLine(InUnits(leg.figures), decimals) + "\n";
+  if (layout_.course) {
+    text += "INITIAL COURSE " +
+            CourseDecimals(leg.figures.initial_course, decimals) +
+            "  FINAL COURSE " +
+            CourseDecimals(leg.figures.final_course, decimals) + "\n";
+  }
+  for (const PathPoint& point : leg.path) {
+    text += "POINT " + Numbered(point.index + 1) + "  " +
+            HemispheresText({point.latitude, point.longitude}) + "  " +
+            Distance(point.kilometers, decimals) + " KILOMETERS\n";
+  }
+  sink_.Write(text);
+}
+
+void TextLegWriter::WriteTotal(const RouteTotal& total) {
+  sink_.Write("TOTAL:\n" + SumsLine(total.in_units, layout_.decimals) + "\n");
+}
+
+void TextListWriter::WriteCity(const CityRecord& city) {
+  Text row = Numbered(city.number) + "  " + city.name;
+  if (row.size() < 7 + kNameColumns) row.resize(7 + kNameColumns, ' ');
+  row += "  " + HemispheresText(city.Position());
+  sink_.Write(row + "\n");
+}
+
+}  // namespace airdist

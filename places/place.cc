@@ -1,0 +1,67 @@
+#include "places/place.h"
+
+#include <bit>
+#include <cstdint>
+#include <utility>
+
+#include "places/position_text.h"
+
+namespace airdist {
+
+namespace {
+
+// ReadPlace of a trimmed text that does not look like a position: a row.
+PlaceReading ReadRow(const CityTable& table, const CityResolver& resolver,
+                     std::string_view text) {
+  PlaceReading reading;
+  int16_t number = resolver.Find(text);
+  if (number == 0) {
+    Resolution resolved = resolver.Resolve(text);
+    number = resolved.number;
+    reading.error = std::move(resolved.error);
+  }
+  if (number != 0) {
+    reading.place = table.Record(number);
+    reading.found = true;
+  }
+  return reading;
+}
+
+}  // namespace
+
+PlaceReading ReadPlace(const CityTable& table, const CityResolver& resolver,
+                       std::string_view text) {
+  text = TrimBlanks(text);
+  if (!LooksLikePosition(text)) return ReadRow(table, resolver, text);
+  PlaceReading reading;
+  PositionReading position = ReadPosition(text);
+  reading.found = position.error.empty();
+  reading.place = std::move(position.place);
+  reading.error = std::move(position.error);
+  return reading;
+}
+
+PlaceReading PlaceReader::Read(std::string_view text) {
+  text = TrimBlanks(text);
+  if (!LooksLikePosition(text)) return ReadRow(table_, resolver_, text);
+  if (kept_.empty()) kept_.resize(kKeptSlots);
+  // FNV-1a, its top bits the first slot, then the next slots in turn; at
+  // most half the slots are taken, so a free one ends the search.
+  uint64_t hash = 0xCBF29CE484222325u;
+  for (const char c : text) {
+    hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+  }
+  size_t i = hash >> (64 - std::countr_zero(kKeptSlots));
+  for (; !kept_[i].text.empty(); i = (i + 1) % kKeptSlots) {
+    if (kept_[i].text == text) return {kept_[i].place, true, {}};
+  }
+  PositionReading position = ReadPosition(text);
+  if (!position.error.empty()) return {{}, false, std::move(position.error)};
+  if (kept_count_ < kKeptSlots / 2) {
+    ++kept_count_;
+    kept_[i] = {std::string(text), position.place};
+  }
+  return {std::move(position.place), true, {}};
+}
+
+}  // namespace airdist
