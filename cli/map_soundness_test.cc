@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -307,6 +306,27 @@ void CheckGeoJson(const Route& route, const std::string& what) {
   }
 }
 
+size_t CountOf(const std::string& text, const std::string& what) {
+  size_t count = 0;
+  for (size_t at = 0; (at = text.find(what, at)) != std::string::npos; ++at) {
+    ++count;
+  }
+  return count;
+}
+
+// The d attribute of every leg an svg draws, in order.
+std::vector<std::string> LegPaths(const std::string& svg) {
+  static const std::string kLeg = R"(<path class="leg" d=")";
+  std::vector<std::string> paths;
+  for (size_t at = svg.find(kLeg); at != std::string::npos;
+       at = svg.find(kLeg, at)) {
+    at += kLeg.size();
+    const size_t end = svg.find('"', at);
+    paths.push_back(svg.substr(at, end - at));
+  }
+  return paths;
+}
+
 // The numbers of an svg path's "d": its subpaths of x, y pairs.
 std::vector<std::vector<Position>> Subpaths(const std::string& d) {
   std::vector<std::vector<Position>> parts;
@@ -352,15 +372,11 @@ void CheckSvg(const Route& route, const std::string& what) {
     places.insert(KeyOf(leg.at("origin")));
     places.insert(KeyOf(leg.at("destination")));
   }
-  static const std::regex kLeg(R"re(<path class="leg" d="([^"]*)")re");
-  static const std::regex kDot(R"re(<circle class="city" cx="([^"]*)")re");
-  static const std::regex kTotal(">Total: ");
   size_t leg = 0;
   double low = 1e9, high = -1e9;
-  for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), kLeg);
-       it != std::sregex_iterator(); ++it, ++leg) {
+  for (const std::string& d : LegPaths(run.out)) {
     ASSERT_LT(leg, arcs.size()) << what;
-    const auto parts = Subpaths((*it)[1]);
+    const auto parts = Subpaths(d);
     ExpectOnThePath(parts, route.LongestStep(arcs[leg]), what + " svg");
     for (const auto& part : parts) {
       for (const Position& p : part) {
@@ -368,17 +384,15 @@ void CheckSvg(const Route& route, const std::string& what) {
         high = std::max(high, p.longitude);
       }
     }
+    ++leg;
   }
   EXPECT_EQ(leg, arcs.size()) << what;
   // Every leg within the map's 360 degrees.
   EXPECT_LE(high - low, 360 + 1e-4) << what;
-  const auto count = [&](const std::regex& pattern) {
-    return static_cast<size_t>(std::distance(
-        std::sregex_iterator(run.out.begin(), run.out.end(), pattern),
-        std::sregex_iterator()));
-  };
-  EXPECT_EQ(count(kDot), places.size()) << what << ": one dot each";
-  EXPECT_EQ(count(kTotal), route.places.size() >= 3 ? 1u : 0u) << what;
+  EXPECT_EQ(CountOf(run.out, R"(<circle class="city" cx=")"), places.size())
+      << what << ": one dot each";
+  EXPECT_EQ(CountOf(run.out, ">Total: "), route.places.size() >= 3 ? 1u : 0u)
+      << what;
 }
 
 std::string Described(const Route& route) {
@@ -458,14 +472,6 @@ std::vector<std::vector<std::vector<Position>>> LegLines(
   return legs;
 }
 
-size_t CountOf(const std::string& text, const std::string& what) {
-  size_t count = 0;
-  for (size_t at = 0; (at = text.find(what, at)) != std::string::npos; ++at) {
-    ++count;
-  }
-  return count;
-}
-
 // A leg from pole to pole runs down one meridian, and a leg of nothing at
 // a pole stays there: once drawn across the map from a pole's longitude.
 TEST(MapSoundness, ALegAtAPoleRunsAlongOneMeridian) {
@@ -482,11 +488,10 @@ TEST(MapSoundness, ALegAtAPoleRunsAlongOneMeridian) {
     std::vector<std::string> args = {"--format=svg", "--"};
     args.insert(args.end(), c.places.begin(), c.places.end());
     const std::string svg = RunOnStrings(args).out;
-    static const std::regex kLeg(R"re(<path class="leg" d="([^"]*)")re");
-    std::smatch leg;
-    ASSERT_TRUE(std::regex_search(svg, leg, kLeg)) << c.places[0];
-    const auto parts = Subpaths(leg[1]);
-    ASSERT_EQ(parts.size(), 1u) << c.places[0] << " " << leg[1];
+    const std::vector<std::string> legs = LegPaths(svg);
+    ASSERT_FALSE(legs.empty()) << c.places[0];
+    const auto parts = Subpaths(legs[0]);
+    ASSERT_EQ(parts.size(), 1u) << c.places[0] << " " << legs[0];
     for (const Position& p : parts[0]) {
       EXPECT_EQ(p.longitude, parts[0][0].longitude) << c.places[0];
     }
