@@ -247,8 +247,9 @@ void RouteMap::Write(ByteSink& sink) const {
   out += "\">\n";
   size_t begin = 0;
   for (const Line& line : legs_) {
-    const std::vector<LonLat> points(points_.begin() + begin,
-                                     points_.begin() + line.end);
+    const std::vector<LonLat> points(
+        points_.begin() + static_cast<std::ptrdiff_t>(begin),
+        points_.begin() + static_cast<std::ptrdiff_t>(line.end));
     begin = line.end;
     out += "<path class=\"leg\" d=\"";
     for (const std::vector<LonLat>& part :
