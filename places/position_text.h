@@ -65,9 +65,9 @@ PositionReading ReadPositionByGrammar(std::string_view text);
 
 // A decoded position as a row keeps its place: each degree rounded to the
 // nearest single, the longitude turned west positive, no -0 (a zero is
-// stored +0); of kind kPosition, number 0; the name its PositionName. The text of a row's
-// csv position ("51.5,0") reads back through ReadPosition to the row's
-// stored singles, bit for bit.
+// stored +0); of kind kPosition, number 0; the name its PositionName. The
+// text of a row's csv position ("51.5,0") reads back through ReadPosition
+// to the row's stored singles, bit for bit.
 CityRecord PositionRecord(const GeoPosition& position);
 
 // The position of a record as normalised text, north and east positive,
