@@ -26,14 +26,25 @@ struct GeoPosition {
   double longitude = 0;
 };
 
-// One row of the table: name of 4 to 16 characters (A to Z, blank, '.',
-// '-'), latitude and longitude in degrees as stored, north and west
-// positive, and its CityNumber (0 for a city made up by a test).
+// What a place is. Code whose behaviour differs by kind switches on it
+// with no default, so the compiler (-Wswitch) names every such spot when a
+// kind is added.
+enum class PlaceKind : uint8_t {
+  kRow,       // a row of the table, known by its CityNumber
+  kPosition,  // degrees written on the command line: no number, no row
+};
+
+// A place: most often one row of the table, its name of 4 to 16
+// characters (A to Z, blank, '.', '-'), latitude and longitude in degrees
+// as stored, north and west positive, and its CityNumber (0 for a city
+// made up by a test). A position is held alike, its number 0 and of no
+// meaning.
 struct CityRecord {
   Text name;
   float latitude = 0;
   float longitude = 0;
   int16_t number = 0;
+  PlaceKind kind = PlaceKind::kRow;
 
   // The stored singles widened to double, the longitude turned east
   // positive (a longitude of 0 stays +0).

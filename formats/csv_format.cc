@@ -43,7 +43,24 @@ void AppendFigures(long double arc_degrees, const Values& in_units,
 
 // A row's number; nothing for a position, which has none.
 void AppendNumber(const CityRecord& city, Text& line) {
-  if (city.number != 0) AppendWhole(city.number, line);
+  switch (city.kind) {
+    case PlaceKind::kRow:
+      AppendWhole(city.number, line);
+      break;
+    case PlaceKind::kPosition:
+      break;
+  }
+}
+
+// AppendNumber written at `out`; returns its end.
+char* WriteNumber(const CityRecord& city, char* out) {
+  switch (city.kind) {
+    case PlaceKind::kRow:
+      return WriteWholeNumber(city.number, out);
+    case PlaceKind::kPosition:
+      break;
+  }
+  return out;
 }
 
 // The fields before the figures: "167,LONDON,218,PARIS".
@@ -134,13 +151,11 @@ void CsvLegWriter::WriteLeg(const Leg& leg) {
     p = std::to_chars(p, p + 24, leg.line).ptr;
     *p++ = ',';
   }
-  if (leg.origin.number != 0) p = WriteWholeNumber(leg.origin.number, p);
+  p = WriteNumber(leg.origin, p);
   *p++ = ',';
   p = WriteCsvField(origin, p);
   *p++ = ',';
-  if (leg.destination.number != 0) {
-    p = WriteWholeNumber(leg.destination.number, p);
-  }
+  p = WriteNumber(leg.destination, p);
   *p++ = ',';
   p = WriteCsvField(destination, p);
   *p++ = ',';

@@ -85,7 +85,13 @@ Text DirectCsv(const DirectLeg& leg, int decimals) {
       "origin_number,origin,course,arc_degrees,statute_miles,nautical_miles,"
       "kilometers,reached,reached_latitude,reached_longitude,final_course,"
       "model\n";
-  if (leg.origin.number != 0) line += std::to_string(leg.origin.number);
+  switch (leg.origin.kind) {
+    case PlaceKind::kRow:
+      line += std::to_string(leg.origin.number);
+      break;
+    case PlaceKind::kPosition:
+      break;  // a position has no number
+  }
   line += ',' + CsvField(leg.origin.name) + ',' +
           CourseDecimals(leg.course, decimals) + ',' +
           FixedDecimals(leg.solution.arc_degrees, 4);

@@ -191,7 +191,7 @@ void FeatureStream::City(const CityRecord& city) {
   box.AddLine({{position.longitude, position.latitude}});
   box_.Add(box);
   Json properties;
-  properties["number"] = city.number != 0 ? Json(city.number) : Json(nullptr);
+  properties["number"] = NumberOrNull(city);
   properties["name"] = city.name;
   Feature(FeatureText(std::move(point), std::move(properties)));
 }

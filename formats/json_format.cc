@@ -76,10 +76,19 @@ char* Put(std::string_view text, char* out) {
 
 }  // namespace
 
+Json NumberOrNull(const CityRecord& city) {
+  switch (city.kind) {
+    case PlaceKind::kRow:
+      return Json(city.number);
+    case PlaceKind::kPosition:
+      break;  // a position has no number
+  }
+  return Json(nullptr);
+}
+
 Json CityObject(const CityRecord& city) {
   Json object;
-  // A position has no number.
-  object["number"] = city.number != 0 ? Json(city.number) : Json(nullptr);
+  object["number"] = NumberOrNull(city);
   object["name"] = city.name;
   const GeoPosition position = city.Position();
   object["latitude"] = PointDegrees(position.latitude);
@@ -146,13 +155,18 @@ char* FigureJsonInPlace(char* text, char* end, int places) {
 }
 
 const Text& JsonLegWriter::CityText(const CityRecord& city, Text& scratch) {
-  const auto n = static_cast<size_t>(city.number);
-  if (n == 0 || n >= city_texts_.size()) {  // a position, or a test's city
-    scratch = JsonText(CityObject(city));
-    return scratch;
+  switch (city.kind) {
+    case PlaceKind::kRow: {
+      const auto n = static_cast<size_t>(city.number);
+      if (n == 0 || n >= city_texts_.size()) break;  // a test's city
+      if (city_texts_[n].empty()) city_texts_[n] = JsonText(CityObject(city));
+      return city_texts_[n];
+    }
+    case PlaceKind::kPosition:
+      break;  // no row to keep its text by
   }
-  if (city_texts_[n].empty()) city_texts_[n] = JsonText(CityObject(city));
-  return city_texts_[n];
+  scratch = JsonText(CityObject(city));
+  return scratch;
 }
 
 void JsonLegWriter::WriteLeg(const Leg& leg) {

@@ -25,6 +25,8 @@
 namespace airdist {
 
 // The objects of the format, for the formats built on it.
+// A place's "number": a row's CityNumber, null for a position.
+nlohmann::ordered_json NumberOrNull(const CityRecord& city);
 nlohmann::ordered_json CityObject(const CityRecord& city);
 // A leg's object without its points, its distances and courses with
 // `decimals` places.

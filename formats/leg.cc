@@ -34,9 +34,14 @@ const SphereCity& LegMeter::Prepared(int16_t number) const {
 const SphereCity& LegMeter::Prepared(const CityRecord& city,
                                      const RadianChecks& checks,
                                      KeptPositions& kept) const {
-  // A position has no row, so no slot of the table's: slot 0 would hand
-  // its preparation to the next position.
-  if (city.number != 0) return Prepared(city.number);
+  switch (city.kind) {
+    case PlaceKind::kRow:
+      return Prepared(city.number);
+    case PlaceKind::kPosition:
+      // No row, so no slot of the table's: slot 0 would hand its
+      // preparation to the next position.
+      break;
+  }
   if (kept.slots.empty()) kept.slots.resize(kKeptSlots);
   const uint64_t key = uint64_t{std::bit_cast<uint32_t>(city.latitude)} << 32 |
                        std::bit_cast<uint32_t>(city.longitude);

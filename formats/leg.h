@@ -47,7 +47,7 @@ struct RouteTotal {
 // cities included); with 0, none. On the sphere each city is prepared
 // (PrepareSphereCity) on its first leg and kept, so a batch does the work
 // of a city once; the table's cities never fault, so which side's checks
-// the preparation names does not show. A position (number 0) is kept too,
+// the preparation names does not show. A position is kept too,
 // by its stored singles, in a cache of each side, up to 512 (an origin's
 // preparation, made with the origin's checks, is never handed to a
 // destination), so a position repeated over a batch is prepared once;

@@ -6,11 +6,15 @@
 namespace airdist {
 
 bool PlacesDrawn::First(const CityRecord& city) {
-  if (city.number != 0) {
-    const size_t n = static_cast<size_t>(city.number);
-    if (n >= rows_.size() || rows_[n]) return false;
-    rows_[n] = true;
-    return true;
+  switch (city.kind) {
+    case PlaceKind::kRow: {
+      const size_t n = static_cast<size_t>(city.number);
+      if (n >= rows_.size() || rows_[n]) return false;
+      rows_[n] = true;
+      return true;
+    }
+    case PlaceKind::kPosition:
+      break;
   }
   // -0 and +0 store the same place: + 0.0f makes both +0.
   const uint64_t key = uint64_t{std::bit_cast<uint32_t>(city.latitude + 0.0f)}

@@ -1,6 +1,6 @@
 // The places a map has drawn (the geojson's Points, the svg's dots), so
 // that each is drawn once however often it comes: a row of the table by
-// its number, a position (number 0) by its stored singles, as a batch
+// its number, a position by its stored singles, as a batch
 // keeps them (place.h, leg.h). Two positions written apart but stored
 // alike (51.5,0 and 51.5N 0E) are one place, its name the first's; a row
 // and a position at the same place stay two.

@@ -9,9 +9,10 @@ TEST(PlacesDrawnTest, EachPlaceComesFirstOnce) {
   const CityRecord london{"LONDON", 51.5f, 0, 167};
   const CityRecord london_again{"LONDON", 51.5f, 0, 167};
   const CityRecord paris{"PARIS", 48.8441f, -2.3562f, 218};
-  const CityRecord position{"51.5,0", 51.5f, 0, 0};
-  const CityRecord written_apart{"51.5N 0E", 51.5f, -0.0f, 0};
-  const CityRecord other{"10,10", 10, -10, 0};
+  constexpr PlaceKind kPosition = PlaceKind::kPosition;
+  const CityRecord position{"51.5,0", 51.5f, 0, 0, kPosition};
+  const CityRecord written_apart{"51.5N 0E", 51.5f, -0.0f, 0, kPosition};
+  const CityRecord other{"10,10", 10, -10, 0, kPosition};
   PlacesDrawn drawn;
   const struct {
     const CityRecord* city;

@@ -17,7 +17,7 @@
 namespace airdist {
 
 struct PlaceReading {
-  // The row, or a position's record (number 0, see PositionRecord).
+  // The row, or a position's record (see PositionRecord).
   CityRecord place;
   bool found = false;
   // Empty when found; else the resolver's or ReadPosition's message, as

@@ -41,10 +41,41 @@ TEST(PlaceReaderTest, KeptPositionsReadAsNewOnes) {
     EXPECT_EQ(kept.error, fresh.error);
     EXPECT_EQ(kept.place.name, fresh.place.name);
     EXPECT_EQ(kept.place.number, fresh.place.number);
+    EXPECT_EQ(kept.place.kind, fresh.place.kind);
     EXPECT_EQ(std::bit_cast<uint32_t>(kept.place.latitude),
               std::bit_cast<uint32_t>(fresh.place.latitude));
     EXPECT_EQ(std::bit_cast<uint32_t>(kept.place.longitude),
               std::bit_cast<uint32_t>(fresh.place.longitude));
+  }
+}
+
+// A name or a number is a row, degrees are a position, on every path: read
+// once, read by a reader, and read again from what the reader kept.
+TEST(PlaceReaderTest, EachPlaceHasItsKind) {
+  const CityTable& table = FilledTable();
+  const CityResolver resolver(table);
+  const struct {
+    const char* text;
+    PlaceKind kind;
+    int16_t number;
+  } kCases[] = {
+      {"LONDON", PlaceKind::kRow, 167},
+      {"#167", PlaceKind::kRow, 167},
+      {"1", PlaceKind::kRow, 1},
+      {"51.5,0", PlaceKind::kPosition, 0},
+      {" 51.5N 0W ", PlaceKind::kPosition, 0},
+      {"0,0", PlaceKind::kPosition, 0},
+  };
+  PlaceReader reader(table, resolver);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    for (const PlaceReading& reading :
+         {ReadPlace(table, resolver, c.text), reader.Read(c.text),
+          reader.Read(c.text)}) {
+      ASSERT_TRUE(reading.found);
+      EXPECT_EQ(reading.place.kind, c.kind);
+      EXPECT_EQ(reading.place.number, c.number);
+    }
   }
 }
 

@@ -173,6 +173,7 @@ PositionReading ReadPositionByGrammar(std::string_view text) {
 
 CityRecord PositionRecord(const GeoPosition& position) {
   CityRecord record;
+  record.kind = PlaceKind::kPosition;
   // Adding +0 turns a -0 into +0; negating a single is exact, so the
   // longitude is the single nearest the west-positive degrees.
   record.latitude = static_cast<float>(position.latitude) + 0.0f;

@@ -2,7 +2,7 @@
 // two angles (angle_text.h), latitude first unless hemisphere letters say
 // otherwise: "51.4775,-0.4614", "1e-05,0.5", "51.4775N 0.4614W",
 // "51°28'39\"N 0°27'41\"W", "51:28:39N 0:27:41W". A position becomes a
-// row-like record (number 0): its degrees rounded to singles as the
+// record of kind kPosition: its degrees rounded to singles as the
 // table's are, so that on the sphere it measures as a row at the same
 // stored position does.
 #ifndef AIRDIST_PLACES_POSITION_TEXT_H_
@@ -65,9 +65,9 @@ PositionReading ReadPositionByGrammar(std::string_view text);
 
 // A decoded position as a row keeps its place: each degree rounded to the
 // nearest single, the longitude turned west positive, no -0 (a zero is
-// stored +0); number 0; the name its PositionName. The text of a row's
-// csv position ("51.5,0") reads back through ReadPosition to the row's
-// stored singles, bit for bit.
+// stored +0); of kind kPosition, number 0; the name its PositionName. The
+// text of a row's csv position ("51.5,0") reads back through ReadPosition
+// to the row's stored singles, bit for bit.
 CityRecord PositionRecord(const GeoPosition& position);
 
 // The position of a record as normalised text, north and east positive,

@@ -33,6 +33,7 @@ void ExpectSameReading(const PositionReading& fast,
             std::bit_cast<uint32_t>(oracle.place.longitude));
   EXPECT_EQ(fast.place.name, oracle.place.name);
   EXPECT_EQ(fast.place.number, oracle.place.number);
+  EXPECT_EQ(fast.place.kind, oracle.place.kind);
 }
 
 // A random plain decimal: a sign or none, 1 to 4 digits before the point
@@ -179,6 +180,7 @@ TEST(PositionTextTest, ReadsEachForm) {
       EXPECT_FALSE(std::signbit(reading.place.longitude));
     }
     EXPECT_EQ(reading.place.number, 0);
+    EXPECT_EQ(reading.place.kind, PlaceKind::kPosition);
     EXPECT_EQ(reading.place.name, c.name);
   }
 }
