@@ -103,8 +103,8 @@ TEST_F(CourseTest, OnShortLegsTheSphereSteersAsTheEllipsoid) {
   for (const auto& pair : kPairs) {
     SCOPED_TRACE(std::string(pair[0]) + " to " + pair[1]);
     const Courses sphere = Between(pair[0], pair[1]);
-    const GeodesicLeg ellipsoid =
-        SolveGeodesic(TableCity(pair[0]), TableCity(pair[1]));
+    const GeodesicLeg ellipsoid = SolveGeodesic(TableCity(pair[0]).Position(),
+                                                TableCity(pair[1]).Position());
     EXPECT_LT(std::abs(Turn(sphere.initial_course, ellipsoid.initial_course)),
               0.25);
     EXPECT_LT(std::abs(Turn(sphere.final_course, ellipsoid.final_course)),
@@ -126,7 +126,8 @@ TEST_F(CourseTest, FromAPoleAlongTheMeridianOfItsLongitude) {
   // lies 10 degrees west of that meridian, so 190 true; every course from
   // the pole points south in the sense of that meridian.
   const Courses courses = SphereCourses(Place(90, 10), Place(40, 20), angles_);
-  const GeodesicLeg ellipsoid = SolveGeodesic({"N", 90, 10}, {"P", 40, 20});
+  const GeodesicLeg ellipsoid = SolveGeodesic(
+      CityRecord{"N", 90, 10}.Position(), CityRecord{"P", 40, 20}.Position());
   EXPECT_NEAR(Turn(courses.initial_course, ellipsoid.initial_course), 0, 0.01);
   EXPECT_NEAR(Turn(courses.final_course, ellipsoid.final_course), 0, 0.01);
 }

@@ -16,7 +16,8 @@ LegFigures MeasureLeg(Model model, const CityRecord& origin,
                       const AngleConstants& angles) {
   if (model == Model::kWgs84) {
     LegFigures figures;
-    const GeodesicLeg leg = SolveGeodesic(origin, destination);
+    const GeodesicLeg leg =
+        SolveGeodesic(origin.Position(), destination.Position());
     figures.arc_degrees = leg.arc_degrees;
     figures.statute_miles = leg.statute_miles;
     figures.nautical_miles = leg.nautical_miles;

@@ -63,7 +63,7 @@ TEST_F(LegTest, TheEllipsoidGivesTheGeodesic) {
   const CityRecord nome = TableCity("NOME");
   const CityRecord tokyo = TableCity("TOKYO");
   const LegFigures leg = MeasureLeg(Model::kWgs84, nome, tokyo, angles_);
-  const GeodesicLeg geodesic = SolveGeodesic(nome, tokyo);
+  const GeodesicLeg geodesic = SolveGeodesic(nome.Position(), tokyo.Position());
   EXPECT_EQ(leg.arc_degrees, geodesic.arc_degrees);
   EXPECT_EQ(leg.statute_miles, geodesic.statute_miles);
   EXPECT_EQ(leg.nautical_miles, geodesic.nautical_miles);
