@@ -51,7 +51,7 @@ int Run() {
       const double sphere =
           static_cast<double>(static_cast<long double>(kKilometersPerDegree) *
                               ArcDegrees(from, to, angles));
-      const GeodesicLeg leg = SolveGeodesic(a, b);
+      const GeodesicLeg leg = SolveGeodesic(a.Position(), b.Position());
       const double share = 100 * (sphere - leg.kilometers) / leg.kilometers;
       percent_sum += share;
       km.Offer(sphere - leg.kilometers, i, j);
@@ -78,7 +78,7 @@ int Run() {
         l.what, l.value, l.a, a.name.c_str(), l.b, b.name.c_str(),
         static_cast<double>(static_cast<long double>(kKilometersPerDegree) *
                             ArcDegrees(from, to, angles)),
-        SolveGeodesic(a, b).kilometers);
+        SolveGeodesic(a.Position(), b.Position()).kilometers);
   }
   return 0;
 }

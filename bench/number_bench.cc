@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "distance/course.h"
 #include "formats/number_text.h"
+#include "formats/printed_leg.h"
 #include "numbers/number_writer.h"
 #include "numbers/picture.h"
 

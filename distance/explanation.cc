@@ -37,7 +37,8 @@ Explanation ExplainLeg(const CityRecord& origin, const CityRecord& destination,
       CityInRadians(destination, angles, kDestinationChecks);
   explanation.arc_degrees = ArcDegrees(explanation.origin_radians,
                                        explanation.destination_radians, angles);
-  explanation.ellipsoid = SolveGeodesic(origin, destination);
+  explanation.ellipsoid =
+      SolveGeodesic(origin.Position(), destination.Position());
   const float arc = explanation.arc_degrees;
   const GeodesicLeg& leg = explanation.ellipsoid;
   explanation.statute_miles =

@@ -13,10 +13,7 @@ double CourseFromAzimuth(double azimuth) {
   return course + 0.0;  // -0 becomes +0
 }
 
-GeodesicLeg SolveGeodesic(const CityRecord& origin,
-                          const CityRecord& destination) {
-  const GeoPosition from = origin.Position();
-  const GeoPosition to = destination.Position();
+GeodesicLeg SolveGeodesic(const GeoPosition& from, const GeoPosition& to) {
   GeodesicLeg leg;
   if (from.latitude == to.latitude && from.longitude == to.longitude) {
     return leg;

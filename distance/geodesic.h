@@ -28,14 +28,15 @@ struct GeodesicLeg {
   double final_course = 0;
 };
 
-// The shortest geodesic from `origin` to `destination`. Two cities at the
-// same stored position give a leg of zero with both courses 0. For a pole,
-// the course is taken as along the meridian of the stored longitude, and
+// The shortest geodesic from `origin` to `destination`, two positions
+// (a row's is CityRecord::Position, its stored singles widened). Two at the
+// same position give a leg of zero with both courses 0. For a pole, the
+// course is taken as along the meridian of the given longitude, and
 // for the antipodes the library picks one of the equal routes. Leaves the
 // floating-point status flags as it found them, so that the dialogue's
 // fault checks never see the library's internal arithmetic.
-GeodesicLeg SolveGeodesic(const CityRecord& origin,
-                          const CityRecord& destination);
+GeodesicLeg SolveGeodesic(const GeoPosition& origin,
+                          const GeoPosition& destination);
 
 }  // namespace airdist
 

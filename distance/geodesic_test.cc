@@ -59,7 +59,8 @@ TEST(GeodesicTest, AgreesWithGeodSolve) {
     const CityRecord destination = TableCity(pair[1]);
     const Reference reference =
         GeodSolve(origin.Position(), destination.Position());
-    const GeodesicLeg leg = SolveGeodesic(origin, destination);
+    const GeodesicLeg leg =
+        SolveGeodesic(origin.Position(), destination.Position());
     EXPECT_NEAR(leg.meters, reference.meters, 1e-6);
     EXPECT_NEAR(leg.initial_course,
                 CourseFromAzimuth(reference.initial_azimuth), 1e-9);
@@ -90,7 +91,8 @@ TEST(GeodesicTest, PinnedFigures) {
   for (const auto& pinned : kLegs) {
     SCOPED_TRACE(std::string(pinned.origin) + " to " + pinned.destination);
     const GeodesicLeg leg =
-        SolveGeodesic(TableCity(pinned.origin), TableCity(pinned.destination));
+        SolveGeodesic(TableCity(pinned.origin).Position(),
+                      TableCity(pinned.destination).Position());
     EXPECT_NEAR(leg.meters, pinned.meters, 0.001);
     EXPECT_NEAR(leg.arc_degrees, pinned.arc_degrees, 1e-6);
     EXPECT_NEAR(leg.initial_course, pinned.initial_course, 1e-6);
@@ -100,8 +102,8 @@ TEST(GeodesicTest, PinnedFigures) {
 
 TEST(GeodesicTest, AZeroLegHasCoursesOfZero) {
   // The library itself reports 180 for coincident points.
-  const GeodesicLeg leg =
-      SolveGeodesic(TableCity("LONDON"), TableCity("LONDON"));
+  const GeodesicLeg leg = SolveGeodesic(TableCity("LONDON").Position(),
+                                        TableCity("LONDON").Position());
   EXPECT_EQ(leg.meters, 0);
   EXPECT_EQ(leg.kilometers, 0);
   EXPECT_EQ(leg.arc_degrees, 0);
@@ -127,10 +129,10 @@ TEST(GeodesicTest, LeavesTheFloatingPointFlagsAsItFoundThem) {
   const CityRecord nome = TableCity("NOME");
   const CityRecord tokyo = TableCity("TOKYO");
   std::feclearexcept(FE_ALL_EXCEPT);
-  SolveGeodesic(nome, tokyo);
+  SolveGeodesic(nome.Position(), tokyo.Position());
   EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
   std::feraiseexcept(FE_DIVBYZERO);
-  SolveGeodesic(nome, tokyo);
+  SolveGeodesic(nome.Position(), tokyo.Position());
   EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW),
             FE_DIVBYZERO);
   std::feclearexcept(FE_ALL_EXCEPT);

@@ -41,23 +41,6 @@ LegFigures MeasureSphereLeg(const SphereCity& origin,
                             const SphereCity& destination,
                             const AngleConstants& angles);
 
-// Both courses of `figures` through RoundCourse(course, places).
-void RoundCourses(int places, LegFigures& figures);
-
-// MeasureSphereLeg with each course through RoundCourse(course, places),
-// places 0 to 9: the figures that print the same at those places. Most
-// legs take the double arithmetic of ArcDegreesInDouble and
-// RoundedCoursesInDouble, which give those very figures where they decide
-// them and raise no watched flag; the rest (and every leg after a fault
-// left pending, and every city NearCityOf refuses) take MeasureSphereLeg
-// itself, so an error is raised where it would be.
-// The figures are written into `figures` in place: copied whole just
-// after their long doubles were stored, they would wait on those stores.
-void MeasureSphereLegRounded(const SphereCity& origin,
-                             const SphereCity& destination,
-                             const AngleConstants& angles, int places,
-                             LegFigures& figures);
-
 }  // namespace airdist
 
 #endif  // AIRDIST_DISTANCE_MODEL_H_

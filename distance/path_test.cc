@@ -105,7 +105,8 @@ TEST_F(PathTest, GeodesicPointsAreAtEqualStepsOfTheGeodesic) {
   const std::vector<PathPoint> points = GeodesicPath(origin, destination, 5);
   ASSERT_EQ(points.size(), 5u);
   ExpectEndsAtTheCities(points, origin, destination);
-  const GeodesicLeg leg = SolveGeodesic(origin, destination);
+  const GeodesicLeg leg =
+      SolveGeodesic(origin.Position(), destination.Position());
   EXPECT_NEAR(points.back().kilometers, leg.kilometers, 1e-9);
   const GeoPosition from = origin.Position();
   for (const PathPoint& point : points) {
@@ -190,7 +191,8 @@ TEST_F(PathTest, StepsOfDistanceOnBothModels) {
       const double leg =
           model == Model::kSphere
               ? SpherePath(origin, destination, 2, angles_).back().kilometers
-              : SolveGeodesic(origin, destination).kilometers;
+              : SolveGeodesic(origin.Position(), destination.Position())
+                    .kilometers;
       EXPECT_EQ(points.back().kilometers, leg);
       for (size_t i = 1; i < points.size(); ++i) {
         double gap = 0;
@@ -222,7 +224,8 @@ TEST_F(PathTest, AStepOfTheLegOrMoreGivesTheEnds) {
   const CityRecord paris = TableCity("PARIS");
   const double sphere_leg =
       SpherePath(london, paris, 2, angles_).back().kilometers;
-  const double wgs84_leg = SolveGeodesic(london, paris).kilometers;
+  const double wgs84_leg =
+      SolveGeodesic(london.Position(), paris.Position()).kilometers;
   for (const double step : {sphere_leg, 345.0, 1e9}) {
     EXPECT_EQ(SpherePathEvery(london, paris, step, angles_).size(), 2u);
     ExpectEndsAtTheCities(SpherePathEvery(london, paris, step, angles_), london,

@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "distance/course.h"
 #include "formats/number_text.h"
+#include "formats/printed_leg.h"
 #include "numbers/number_writer.h"
 #include "numbers/power_of_ten.h"
 

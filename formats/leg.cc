@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "formats/printed_leg.h"
+
 namespace airdist {
 
 std::array<long double, kDistanceUnits.size()> InUnits(
@@ -75,14 +77,17 @@ Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
     const SphereCity& prepared_to =
         Prepared(to, kDestinationChecks, kept_destinations_);
     if (rounded) {
-      MeasureSphereLegRounded(prepared_from, prepared_to, angles_,
-                              course_places_, leg.figures);
+      leg.figures = MeasureSphereLegRounded(prepared_from, prepared_to, angles_,
+                                            course_places_)
+                        .figures;
     } else {
       leg.figures = MeasureSphereLeg(prepared_from, prepared_to, angles_);
     }
   } else {
     leg.figures = MeasureLeg(model_, from, to, angles_);
-    if (rounded) RoundCourses(course_places_, leg.figures);
+    if (rounded) {
+      leg.figures = RoundCourses(leg.figures, course_places_).figures;
+    }
   }
   if (step_kilometers_ > 0) {
     leg.path = model_ == Model::kSphere

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "distance/course.h"
+#include "formats/printed_leg.h"
 #include "numbers/picture.h"
 
 namespace airdist {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "distance/course.h"
+#include "formats/printed_leg.h"
 #include "numbers/number_writer.h"
 #include "numbers/shortest_text.h"
 #include "support/rounding_margin.h"

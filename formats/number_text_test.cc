@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "distance/course.h"
 #include "formats/csv_format.h"
+#include "formats/printed_leg.h"
 
 namespace airdist {
 namespace {

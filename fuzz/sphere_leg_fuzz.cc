@@ -11,8 +11,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "distance/course.h"
 #include "distance/model.h"
+#include "distance/sphere.h"
+#include "formats/printed_leg.h"
 #include "support/run_time_error.h"
 
 namespace airdist {
@@ -72,9 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return figures;
   });
   const Outcome rounded = OutcomeOf([&] {
-    LegFigures figures;
-    MeasureSphereLegRounded(origin, destination, angles, places, figures);
-    return figures;
+    return MeasureSphereLegRounded(origin, destination, angles, places).figures;
   });
   if (std::memcmp(&oracle, &rounded, sizeof oracle) != 0) {
     std::fprintf(stderr, "%a %a -> %a %a at %d places: the legs differ\n",
