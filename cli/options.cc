@@ -3,15 +3,14 @@
 #include <getopt.h>
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "cli/format_table.h"
 #include "cli/option_rules.h"
+#include "cli/option_values.h"
 #include "formats/number_text.h"
 #include "places/city_resolver.h"
 
@@ -53,50 +52,6 @@ constexpr option kLongOptions[] = {
 // reported apart. -b and -l take no value of their own (FILE and PREFIX
 // are operands), so that they bundle with the others: -bfcsv.
 constexpr char kShortOptions[] = ":f:m:blhV";
-
-bool ParseModel(std::string_view name, Model* model) {
-  if (name == "sphere") {
-    *model = Model::kSphere;
-  } else if (name == "wgs84") {
-    *model = Model::kWgs84;
-  } else {
-    return false;
-  }
-  return true;
-}
-
-// A whole number from `least` to `most` in decimal digits only, leading
-// zeros allowed (as printf's %03d writes them): no sign, no blank.
-bool ParseWhole(std::string_view text, int least, int most, int* number) {
-  if (text.empty() || text.front() < '0' || text.front() > '9') return false;
-  int value = 0;
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return false;
-  if (value < least || value > most) return false;
-  *number = value;
-  return true;
-}
-
-// A distance in kilometres from kShortestStep up, as a plain decimal
-// number: digits with at most one '.', no sign, no exponent.
-bool ParseStep(std::string_view text, double* kilometers) {
-  const size_t point = text.find('.');
-  const std::string_view digits = "0123456789";
-  if (text.find_first_not_of(".0123456789") != std::string_view::npos ||
-      text.find_first_of(digits) == std::string_view::npos ||
-      (point != std::string_view::npos &&
-       text.find('.', point + 1) != std::string_view::npos)) {
-    return false;
-  }
-  double value = 0;
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return false;
-  if (!(value >= kShortestStep)) return false;
-  *kilometers = value;
-  return true;
-}
 
 // The option as written, without "=value".
 std::string OptionName(const char* written) {
@@ -242,7 +197,7 @@ Scan ScanArguments(const std::vector<std::string>& args) {
         seen.decimals = true;
         break;
       case kStepOption:
-        if (!ParseStep(optarg, &options.step_kilometers)) {
+        if (!ParseStep(optarg, kShortestStep, &options.step_kilometers)) {
           scan.usage_error =
               "--step takes kilometres, 0.25 or more, as "
               "500 or 12.5, not " +
