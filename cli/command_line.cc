@@ -64,8 +64,7 @@ class CommandLine {
 
  private:
   static int PointsPerLeg(const Options& options) {
-    if (options.points == 0 && (options.format == Format::kGeoJson ||
-                                options.format == Format::kSvg)) {
+    if (options.points == 0 && RowOf(options.format).draws_lines) {
       return kGeoJsonPoints;
     }
     return options.points;
@@ -234,11 +233,12 @@ class CommandLine {
         return kStatusFailed;
       }
     }
-    WriteDirect(
-        options_.format,
-        MeasureDirect(options_.model, request.place, request.course,
-                      request.length, PointsPerLeg(options_), step, angles_),
-        options_.decimals, io_.out);
+    // The options let --direct through only to a format that writes it.
+    RowOf(options_.format)
+        .write_direct(MeasureDirect(options_.model, request.place,
+                                    request.course, request.length,
+                                    PointsPerLeg(options_), step, angles_),
+                      options_.decimals, io_.out);
     return kStatusDone;
   }
 

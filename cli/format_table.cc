@@ -1,5 +1,9 @@
 #include "cli/format_table.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 #include "formats/csv_format.h"
 #include "formats/geojson_format.h"
 #include "formats/json_format.h"
@@ -7,39 +11,100 @@
 #include "map/svg_format.h"
 
 namespace airdist {
+namespace {
+
+// A writer that takes the layout whole.
+template <typename Writer>
+std::unique_ptr<LegWriter> LaidOut(ByteSink& sink, const LegLayout& layout) {
+  return std::make_unique<Writer>(sink, layout);
+}
+
+template <typename Writer>
+std::unique_ptr<ListWriter> Listing(ByteSink& sink) {
+  return std::make_unique<Writer>(sink);
+}
+
+constexpr std::array kRows = {
+    FormatRow{Format::kText, "text", false, LaidOut<TextLegWriter>,
+              Listing<TextListWriter>, WriteDirectText},
+    FormatRow{Format::kCsv, "csv", false, LaidOut<CsvLegWriter>,
+              Listing<CsvListWriter>, WriteDirectCsv},
+    FormatRow{Format::kJson, "json", false, LaidOut<JsonLegWriter>,
+              Listing<JsonListWriter>, WriteDirectJson},
+    FormatRow{Format::kGeoJson, "geojson", true,
+              [](ByteSink& sink,
+                 const LegLayout& layout) -> std::unique_ptr<LegWriter> {
+                return std::make_unique<GeoJsonLegWriter>(sink, layout.decimals,
+                                                          layout.lines);
+              },
+              Listing<GeoJsonListWriter>, WriteDirectGeoJson},
+    // The direct problem's way has no map to be drawn on.
+    FormatRow{Format::kSvg, "svg", true,
+              [](ByteSink& sink,
+                 const LegLayout& layout) -> std::unique_ptr<LegWriter> {
+                return std::make_unique<SvgLegWriter>(sink, layout.decimals);
+              },
+              Listing<SvgListWriter>, nullptr},
+};
+
+// Every enumerator, so that -Wswitch stops a new one at this file, where
+// the static_assert below then wants its row.
+constexpr bool Enumerated(Format format) {
+  switch (format) {
+    case Format::kText:
+    case Format::kCsv:
+    case Format::kJson:
+    case Format::kGeoJson:
+    case Format::kSvg:
+      return true;
+  }
+  return false;
+}
+
+// RowOf indexes the rows by the enumerator.
+constexpr bool OneRowEachInOrder() {
+  for (size_t i = 0; i < kRows.size(); ++i) {
+    if (kRows[i].format != static_cast<Format>(i)) return false;
+  }
+  return !Enumerated(static_cast<Format>(kRows.size()));
+}
+static_assert(OneRowEachInOrder());
+
+}  // namespace
+
+std::span<const FormatRow> FormatRows() { return kRows; }
+
+const FormatRow& RowOf(Format format) {
+  return kRows[static_cast<size_t>(format)];
+}
+
+const FormatRow* FindFormat(std::string_view name) {
+  const auto found =
+      std::find_if(kRows.begin(), kRows.end(),
+                   [name](const FormatRow& row) { return row.name == name; });
+  return found == kRows.end() ? nullptr : &*found;
+}
+
+std::string FormatNames(bool (*keep)(const FormatRow& row)) {
+  std::vector<std::string_view> names;
+  for (const FormatRow& row : kRows) {
+    if (keep(row)) names.push_back(row.name);
+  }
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+    text += names[i];
+  }
+  return text;
+}
 
 std::unique_ptr<LegWriter> MakeLegWriter(Format format, ByteSink& sink,
                                          const LegLayout& layout) {
-  switch (format) {
-    case Format::kCsv:
-      return std::make_unique<CsvLegWriter>(sink, layout);
-    case Format::kJson:
-      return std::make_unique<JsonLegWriter>(sink, layout);
-    case Format::kGeoJson:
-      return std::make_unique<GeoJsonLegWriter>(sink, layout.decimals,
-                                                layout.lines);
-    case Format::kSvg:
-      return std::make_unique<SvgLegWriter>(sink, layout.decimals);
-    case Format::kText:
-      break;
-  }
-  return std::make_unique<TextLegWriter>(sink, layout);
+  return RowOf(format).make_leg_writer(sink, layout);
 }
 
 std::unique_ptr<ListWriter> MakeListWriter(Format format, ByteSink& sink) {
-  switch (format) {
-    case Format::kCsv:
-      return std::make_unique<CsvListWriter>(sink);
-    case Format::kJson:
-      return std::make_unique<JsonListWriter>(sink);
-    case Format::kGeoJson:
-      return std::make_unique<GeoJsonListWriter>(sink);
-    case Format::kSvg:
-      return std::make_unique<SvgListWriter>(sink);
-    case Format::kText:
-      break;
-  }
-  return std::make_unique<TextListWriter>(sink);
+  return RowOf(format).make_list_writer(sink);
 }
 
 }  // namespace airdist

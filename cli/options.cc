@@ -3,11 +3,14 @@
 #include <getopt.h>
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <string_view>
-#include <system_error>
+#include <utility>
+#include <vector>
 
+#include "cli/format_table.h"
+#include "cli/option_rules.h"
+#include "cli/option_values.h"
 #include "formats/number_text.h"
 #include "places/city_resolver.h"
 
@@ -49,67 +52,6 @@ constexpr option kLongOptions[] = {
 // reported apart. -b and -l take no value of their own (FILE and PREFIX
 // are operands), so that they bundle with the others: -bfcsv.
 constexpr char kShortOptions[] = ":f:m:blhV";
-
-bool ParseFormat(std::string_view name, Format* format) {
-  if (name == "text") {
-    *format = Format::kText;
-  } else if (name == "csv") {
-    *format = Format::kCsv;
-  } else if (name == "json") {
-    *format = Format::kJson;
-  } else if (name == "geojson") {
-    *format = Format::kGeoJson;
-  } else if (name == "svg") {
-    *format = Format::kSvg;
-  } else {
-    return false;
-  }
-  return true;
-}
-
-bool ParseModel(std::string_view name, Model* model) {
-  if (name == "sphere") {
-    *model = Model::kSphere;
-  } else if (name == "wgs84") {
-    *model = Model::kWgs84;
-  } else {
-    return false;
-  }
-  return true;
-}
-
-// A whole number from `least` to `most` in decimal digits only, leading
-// zeros allowed (as printf's %03d writes them): no sign, no blank.
-bool ParseWhole(std::string_view text, int least, int most, int* number) {
-  if (text.empty() || text.front() < '0' || text.front() > '9') return false;
-  int value = 0;
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return false;
-  if (value < least || value > most) return false;
-  *number = value;
-  return true;
-}
-
-// A distance in kilometres from kShortestStep up, as a plain decimal
-// number: digits with at most one '.', no sign, no exponent.
-bool ParseStep(std::string_view text, double* kilometers) {
-  const size_t point = text.find('.');
-  const std::string_view digits = "0123456789";
-  if (text.find_first_not_of(".0123456789") != std::string_view::npos ||
-      text.find_first_of(digits) == std::string_view::npos ||
-      (point != std::string_view::npos &&
-       text.find('.', point + 1) != std::string_view::npos)) {
-    return false;
-  }
-  double value = 0;
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return false;
-  if (!(value >= kShortestStep)) return false;
-  *kilometers = value;
-  return true;
-}
 
 // The option as written, without "=value".
 std::string OptionName(const char* written) {
@@ -172,9 +114,19 @@ std::string TakeOperands(std::vector<std::string> operands, bool file_given,
   return "";
 }
 
-}  // namespace
+// What the scan read: the values, what was given, and the operands.
+struct Scan {
+  Options options;
+  OptionsSeen seen;
+  bool value_given = false;   // --batch=FILE or --list=PREFIX
+  Mode asked = Mode::kRoute;  // kHelp or kVersion once asked for
+  std::vector<std::string> operands;
+  std::string usage_error;  // the first bad option or value; then no more
+};
 
-ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+// Reads `args` with getopt_long, each option into its value, stopping at
+// the first that is bad; looks at no rule of what goes with what.
+Scan ScanArguments(const std::vector<std::string>& args) {
   // getopt_long may permute the vector it is given: it gets copies. A
   // negative number ("-33.9,151.2", "-90") is no option: getopt_long sees
   // it without its '-', which goes back on once it is an operand.
@@ -193,17 +145,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   argv.push_back(nullptr);
   const int argc = static_cast<int>(argv.size() - 1);
 
-  ParsedOptions parsed;
-  Options& options = parsed.options;
-  bool batch = false;
-  bool list = false;
-  bool direct = false;
-  bool model_given = false;
-  bool value_given = false;
-  bool decimals_given = false;
-  Mode asked = Mode::kRoute;  // kHelp or kVersion once asked for
-  optind = 0;                 // a fresh scan, whatever ran before
-  opterr = 0;                 // the messages are ours
+  Scan scan;
+  Options& options = scan.options;
+  OptionsSeen& seen = scan.seen;
+  optind = 0;  // a fresh scan, whatever ran before
+  opterr = 0;  // the messages are ours
   // The element getopt_long has just read.
   const auto last_read = [&argv] {
     return argv[static_cast<size_t>(optind - 1)];
@@ -214,46 +160,49 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (code == -1) break;
     switch (code) {
       case 'f':
-      case kFormatOption:
-        if (!ParseFormat(optarg, &options.format)) {
-          parsed.usage_error = "unknown format " + QuotedForMessage(optarg) +
-                               "; use text, csv, json, geojson or svg";
-          return parsed;
+      case kFormatOption: {
+        const FormatRow* row = FindFormat(optarg);
+        if (row == nullptr) {
+          scan.usage_error = "unknown format " + QuotedForMessage(optarg) +
+                             "; use " + FormatNames();
+          return scan;
         }
+        options.format = row->format;
         break;
+      }
       case 'm':
       case kModelOption:
         if (!ParseModel(optarg, &options.model)) {
-          parsed.usage_error = "unknown model " + QuotedForMessage(optarg) +
-                               "; use sphere or wgs84";
-          return parsed;
+          scan.usage_error = "unknown model " + QuotedForMessage(optarg) +
+                             "; use sphere or wgs84";
+          return scan;
         }
-        model_given = true;
+        seen.model = true;
         break;
       case kPointsOption:
         if (!ParseWhole(optarg, 2, kMostPoints, &options.points)) {
-          parsed.usage_error = "--points takes a whole number from 2 to " +
-                               std::to_string(kMostPoints) + ", not " +
-                               QuotedForMessage(optarg);
-          return parsed;
+          scan.usage_error = "--points takes a whole number from 2 to " +
+                             std::to_string(kMostPoints) + ", not " +
+                             QuotedForMessage(optarg);
+          return scan;
         }
         break;
       case kDecimalsOption:
         if (!ParseWhole(optarg, 0, kMostDecimals, &options.decimals)) {
-          parsed.usage_error = "--decimals takes a whole number from 0 to " +
-                               std::to_string(kMostDecimals) + ", not " +
-                               QuotedForMessage(optarg);
-          return parsed;
+          scan.usage_error = "--decimals takes a whole number from 0 to " +
+                             std::to_string(kMostDecimals) + ", not " +
+                             QuotedForMessage(optarg);
+          return scan;
         }
-        decimals_given = true;
+        seen.decimals = true;
         break;
       case kStepOption:
-        if (!ParseStep(optarg, &options.step_kilometers)) {
-          parsed.usage_error =
+        if (!ParseStep(optarg, kShortestStep, &options.step_kilometers)) {
+          scan.usage_error =
               "--step takes kilometres, 0.25 or more, as "
               "500 or 12.5, not " +
               QuotedForMessage(optarg);
-          return parsed;
+          return scan;
         }
         break;
       case kCourseOption:
@@ -263,22 +212,23 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         options.explain = true;
         break;
       case kDirectOption:
-        direct = true;
+        seen.direct = true;
         break;
       case 'b':
       case 'l':
       case kBatchOption:
       case kListOption: {
         const bool is_batch = code == 'b' || code == kBatchOption;
+        bool& given = is_batch ? seen.batch : seen.list;
         // A second would have its file or prefix win or be lost unseen.
-        if (is_batch ? batch : list) {
-          parsed.usage_error =
+        if (given) {
+          scan.usage_error =
               std::string(is_batch ? "--batch" : "--list") + " given twice";
-          return parsed;
+          return scan;
         }
-        (is_batch ? batch : list) = true;
+        given = true;
         if (optarg != nullptr) {
-          value_given = true;
+          scan.value_given = true;
           (is_batch ? options.file : options.prefix) = optarg;
         }
         break;
@@ -287,90 +237,57 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       // a bad option or value is a usage error wherever it stands.
       case 'h':
       case kHelpOption:
-        if (asked == Mode::kRoute) asked = Mode::kHelp;
+        if (scan.asked == Mode::kRoute) scan.asked = Mode::kHelp;
         break;
       case 'V':
       case kVersionOption:
-        if (asked == Mode::kRoute) asked = Mode::kVersion;
+        if (scan.asked == Mode::kRoute) scan.asked = Mode::kVersion;
         break;
       case ':':
-        parsed.usage_error = "option " +
-                             QuotedForMessage(Written(optopt, last_read())) +
-                             " needs a value";
-        return parsed;
+        scan.usage_error = "option " +
+                           QuotedForMessage(Written(optopt, last_read())) +
+                           " needs a value";
+        return scan;
       default:  // '?'
-        parsed.usage_error = UnknownOption(optopt, last_read());
-        return parsed;
+        scan.usage_error = UnknownOption(optopt, last_read());
+        return scan;
     }
   }
-  // Help and the version ask for nothing else: what goes with what, and
-  // the operands, are not looked at.
-  if (asked != Mode::kRoute) {
-    options.mode = asked;
-    return parsed;
-  }
-  if (batch && list) {
-    parsed.usage_error = "--batch and --list cannot be used together";
-    return parsed;
-  }
-  if (direct && (batch || list || options.explain)) {
-    parsed.usage_error =
-        "--direct cannot be used with --" + std::string(batch  ? "batch"
-                                                        : list ? "list"
-                                                               : "explain");
-    return parsed;
-  }
-  if (direct && options.format == Format::kSvg) {
-    parsed.usage_error = "--direct writes text, csv, json or geojson, not svg";
-    return parsed;
-  }
-  // Its text, csv and json have no points, as its svg has no map.
-  if (direct && (options.points != 0 || options.step_kilometers > 0) &&
-      options.format != Format::kGeoJson) {
-    parsed.usage_error = "--direct draws its points only in geojson";
-    return parsed;
-  }
-  if (options.explain && (batch || list)) {
-    parsed.usage_error = "--explain takes one pair of cities, not --" +
-                         std::string(batch ? "batch" : "list");
-    return parsed;
-  }
-  // Two spacings of the points: the one given last would win unseen.
-  if (options.points != 0 && options.step_kilometers > 0) {
-    parsed.usage_error = "--points and --step cannot be used together";
-    return parsed;
-  }
-  if (options.explain && (options.format != Format::kText ||
-                          options.points != 0 || options.step_kilometers > 0)) {
-    parsed.usage_error = std::string("--explain writes plain text; drop --") +
-                         (options.points != 0           ? "points"
-                          : options.step_kilometers > 0 ? "step"
-                                                        : "format");
-    return parsed;
-  }
-  if (options.explain && decimals_given) {
-    parsed.usage_error = "--explain writes its own decimals; drop --decimals";
-    return parsed;
-  }
-  // The explanation sets both models side by side and has no courses.
-  if (options.explain && (model_given || options.course)) {
-    parsed.usage_error =
-        std::string(
-            "--explain compares both models and gives no courses; "
-            "drop --") +
-        (model_given ? "model" : "course");
-    return parsed;
-  }
-  if (batch) options.mode = Mode::kBatch;
-  if (list) options.mode = Mode::kList;
-  if (direct) options.mode = Mode::kDirect;
-  std::vector<std::string> operands;
+  // Those the rules read from the values themselves: the last of a
+  // repeated option counts.
+  seen.explain = options.explain;
+  seen.points = options.points != 0;
+  seen.step = options.step_kilometers > 0;
+  seen.course = options.course;
+  seen.format = options.format;
   for (auto arg = argv.begin() + optind; arg + 1 < argv.end(); ++arg) {
     const bool was_negative =
         std::find(negative.begin(), negative.end(), *arg) != negative.end();
-    operands.push_back((was_negative ? "-" : "") + std::string(*arg));
+    scan.operands.push_back((was_negative ? "-" : "") + std::string(*arg));
   }
-  parsed.usage_error = TakeOperands(std::move(operands), value_given, options);
+  return scan;
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+  Scan scan = ScanArguments(args);
+  ParsedOptions parsed{std::move(scan.options), std::move(scan.usage_error)};
+  if (!parsed.usage_error.empty()) return parsed;
+  Options& options = parsed.options;
+  // Help and the version ask for nothing else: what goes with what, and
+  // the operands, are not looked at.
+  if (scan.asked != Mode::kRoute) {
+    options.mode = scan.asked;
+    return parsed;
+  }
+  parsed.usage_error = BrokenRule(scan.seen);
+  if (!parsed.usage_error.empty()) return parsed;
+  if (scan.seen.batch) options.mode = Mode::kBatch;
+  if (scan.seen.list) options.mode = Mode::kList;
+  if (scan.seen.direct) options.mode = Mode::kDirect;
+  parsed.usage_error =
+      TakeOperands(std::move(scan.operands), scan.value_given, options);
   return parsed;
 }
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/format_table.h"
 #include "distance/model.h"
 #include "distance/path.h"
-#include "formats/writers.h"
 
 namespace airdist {
 

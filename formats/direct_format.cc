@@ -172,24 +172,20 @@ DirectLeg MeasureDirect(Model model, const CityRecord& origin,
   return leg;
 }
 
-void WriteDirect(Format format, const DirectLeg& leg, int decimals,
-                 ByteSink& sink) {
-  switch (format) {
-    case Format::kText:
-      sink.Write(DirectText(leg, decimals));
-      return;
-    case Format::kCsv:
-      sink.Write(DirectCsv(leg, decimals));
-      return;
-    case Format::kJson:
-      sink.Write(JsonText(DirectObject(leg, decimals)) + "\n");
-      return;
-    case Format::kGeoJson:
-      DirectGeoJson(leg, decimals, sink);
-      return;
-    case Format::kSvg:
-      break;  // turned down by the options
-  }
+void WriteDirectText(const DirectLeg& leg, int decimals, ByteSink& sink) {
+  sink.Write(DirectText(leg, decimals));
+}
+
+void WriteDirectCsv(const DirectLeg& leg, int decimals, ByteSink& sink) {
+  sink.Write(DirectCsv(leg, decimals));
+}
+
+void WriteDirectJson(const DirectLeg& leg, int decimals, ByteSink& sink) {
+  sink.Write(JsonText(DirectObject(leg, decimals)) + "\n");
+}
+
+void WriteDirectGeoJson(const DirectLeg& leg, int decimals, ByteSink& sink) {
+  DirectGeoJson(leg, decimals, sink);
 }
 
 }  // namespace airdist

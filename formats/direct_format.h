@@ -31,7 +31,6 @@
 #include "distance/model.h"
 #include "distance/path.h"
 #include "distance/sphere.h"
-#include "formats/writers.h"
 
 namespace airdist {
 
@@ -67,11 +66,13 @@ DirectLeg MeasureDirect(Model model, const CityRecord& origin,
                         long double course, const Length& length, int points,
                         double step_kilometers, const AngleConstants& angles);
 
-// Writes `leg` whole in `format` (not svg), its courses and distances with
-// `decimals` places (0 to 9) as the inverse problem's; the arc in degrees
-// keeps its four, the reached place its shortest decimals.
-void WriteDirect(Format format, const DirectLeg& leg, int decimals,
-                 ByteSink& sink);
+// Write `leg` whole, one format each (the svg has none), its courses and
+// distances with `decimals` places (0 to 9) as the inverse problem's; the
+// arc in degrees keeps its four, the reached place its shortest decimals.
+void WriteDirectText(const DirectLeg& leg, int decimals, ByteSink& sink);
+void WriteDirectCsv(const DirectLeg& leg, int decimals, ByteSink& sink);
+void WriteDirectJson(const DirectLeg& leg, int decimals, ByteSink& sink);
+void WriteDirectGeoJson(const DirectLeg& leg, int decimals, ByteSink& sink);
 
 }  // namespace airdist
 

@@ -1,7 +1,7 @@
-// The output formats of the command line, each a small writer over the
-// per-leg results (leg.h) or over rows of the table. A writer is given the
-// records in output order and writes each as soon as it has it, one
-// record a line, ended by LF, so a batch streams.
+// The writers of the output formats, each a small one over the per-leg
+// results (leg.h) or over rows of the table. A writer is given the records
+// in output order and writes each as soon as it has it, one record a line,
+// ended by LF, so a batch streams.
 #ifndef AIRDIST_FORMATS_WRITERS_H_
 #define AIRDIST_FORMATS_WRITERS_H_
 
@@ -13,8 +13,6 @@
 #include "formats/leg.h"
 
 namespace airdist {
-
-enum class Format { kText, kCsv, kJson, kGeoJson, kSvg };
 
 // What the leg writers add to every leg.
 struct LegLayout {

@@ -1,0 +1,80 @@
+#include "cli/option_rules.h"
+
+#include <string_view>
+#include <vector>
+
+namespace airdist {
+namespace {
+
+struct Excluded {
+  std::string_view name;  // as "{}" in the message names it
+  bool given;
+};
+
+struct Rule {
+  bool given;  // the option (or the options) the rule is about
+  std::vector<Excluded> excluded;  // in the order a message names them
+  std::string message;             // "{}": the first excluded one given
+};
+
+std::string Named(std::string message, std::string_view name) {
+  const size_t at = message.find("{}");
+  if (at != std::string::npos) message.replace(at, 2, name);
+  return message;
+}
+
+}  // namespace
+
+std::string BrokenRule(const OptionsSeen& seen) {
+  const FormatRow& format = RowOf(seen.format);
+  const std::string_view format_name = format.name;
+  // A message is the first broken rule's: the order is the table's.
+  const Rule rules[] = {
+      {seen.batch,
+       {{"list", seen.list}},
+       "--batch and --{} cannot be used together"},
+      {seen.direct,
+       {{"batch", seen.batch}, {"list", seen.list}, {"explain", seen.explain}},
+       "--direct cannot be used with --{}"},
+      {seen.direct,
+       {{format_name, format.write_direct == nullptr}},
+       "--direct writes " + FormatNames([](const FormatRow& row) {
+         return row.write_direct != nullptr;
+       }) + ", not {}"},
+      // Its text, csv and json have no points, as its svg has no map.
+      {seen.direct && !format.draws_lines,
+       {{"points", seen.points}, {"step", seen.step}},
+       "--direct draws its points only in " +
+           FormatNames([](const FormatRow& row) {
+             return row.write_direct != nullptr && row.draws_lines;
+           })},
+      {seen.explain,
+       {{"batch", seen.batch}, {"list", seen.list}},
+       "--explain takes one pair of cities, not --{}"},
+      // Two spacings of the points: the one given last would win unseen.
+      {seen.points,
+       {{"step", seen.step}},
+       "--points and --{} cannot be used together"},
+      {seen.explain,
+       {{"points", seen.points},
+        {"step", seen.step},
+        {"format", seen.format != Format::kText}},
+       "--explain writes plain text; drop --{}"},
+      {seen.explain,
+       {{"decimals", seen.decimals}},
+       "--explain writes its own decimals; drop --{}"},
+      // The explanation sets both models side by side and has no courses.
+      {seen.explain,
+       {{"model", seen.model}, {"course", seen.course}},
+       "--explain compares both models and gives no courses; drop --{}"},
+  };
+  for (const Rule& rule : rules) {
+    if (!rule.given) continue;
+    for (const Excluded& excluded : rule.excluded) {
+      if (excluded.given) return Named(rule.message, excluded.name);
+    }
+  }
+  return "";
+}
+
+}  // namespace airdist
