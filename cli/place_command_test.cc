@@ -48,13 +48,15 @@ TEST(PositionArgumentTest, EachFormReadsAsItsPosition) {
   };
   for (const Written& form : kForms) {
     SCOPED_TRACE(form.text);
-    const CommandLineRun run = RunOnStrings({"--format=csv", form.text, "PARIS"});
+    const CommandLineRun run =
+        RunOnStrings({"--format=csv", form.text, "PARIS"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> fields = CsvFields(FirstRecord(run.out));
     EXPECT_EQ(fields[0], "");  // a position has no number
     EXPECT_EQ(fields[1], form.name);
     // Its name is itself a place, the same stored position.
-    const CommandLineRun again = RunOnStrings({"--format=csv", form.name, "PARIS"});
+    const CommandLineRun again =
+        RunOnStrings({"--format=csv", form.name, "PARIS"});
     EXPECT_EQ(again.out, run.out);
   }
 }
@@ -145,21 +147,24 @@ TEST(PositionArgumentTest, PositionsInARouteAndABatchMeasureAsAlone) {
   }
   const std::string body = whole.out.substr(whole.out.find('\n') + 1);
   EXPECT_EQ(body.substr(0, legs.size()), legs);
-  const CommandLineRun batch = RunOnStrings({"--batch", "--format=csv"}, batch_input);
+  const CommandLineRun batch =
+      RunOnStrings({"--batch", "--format=csv"}, batch_input);
   ASSERT_EQ(batch.status, 0) << batch.err << batch_input;
   EXPECT_EQ(batch.out.substr(batch.out.find('\n') + 1), batch_legs)
       << batch_input;
 }
 
 TEST(PositionArgumentTest, EveryFormatWritesAPositionWithoutANumber) {
-  const CommandLineRun json = RunOnStrings({"--format=json", "10,20", "LONDON"});
+  const CommandLineRun json =
+      RunOnStrings({"--format=json", "10,20", "LONDON"});
   EXPECT_NE(json.out.find(R"("origin":{"number":null,"name":"10,20",)"),
             std::string::npos)
       << json.out;
   const CommandLineRun text = RunOnStrings({"10,20", "LONDON"});
   EXPECT_EQ(text.out.rfind("THE DISTANCE FROM 10,20 TO LONDON IS:\n", 0), 0u);
   // Two positions are two points, neither numbered 0.
-  const CommandLineRun geojson = RunOnStrings({"--format=geojson", "10,20", "-5,30"});
+  const CommandLineRun geojson =
+      RunOnStrings({"--format=geojson", "10,20", "-5,30"});
   EXPECT_NE(geojson.out.find(R"("properties":{"number":null,"name":"10,20"})"),
             std::string::npos);
   EXPECT_NE(geojson.out.find(R"("properties":{"number":null,"name":"-5,30"})"),

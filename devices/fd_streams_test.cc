@@ -1,7 +1,6 @@
 // The command line's real devices on a non-blocking pipe, a closed pipe,
 // a full device and a directory.
 #include "devices/fd_streams.h"
-#include "devices/fd_sink.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+
+#include "devices/fd_sink.h"
 
 namespace airdist {
 namespace {

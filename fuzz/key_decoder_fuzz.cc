@@ -58,8 +58,7 @@ std::vector<Chunk> SplitIntoChunks(const uint8_t* data, size_t size) {
 // Every decoded key, checked as it is taken, with the count of bytes fed.
 class Decoding {
  public:
-  explicit Decoding(Mode mode)
-      : mode_(mode), decoder_(mode) {}
+  explicit Decoding(Mode mode) : mode_(mode), decoder_(mode) {}
 
   void Later() { now_ += KeyDecoder::kEscapeWait; }
 

@@ -29,8 +29,7 @@ namespace airdist {
 // flag and a plain value, not an optional, which the compiler keeps in
 // registers through the inlined callers.
 template <typename Rounding, typename Rounded>
-[[gnu::always_inline]] constexpr bool RoundedAlike(double approx,
-                                                   double margin,
+[[gnu::always_inline]] constexpr bool RoundedAlike(double approx, double margin,
                                                    Rounding rounding,
                                                    Rounded& rounded) {
   rounded = rounding(approx - margin);
