@@ -109,6 +109,96 @@ Text Graticule(const MapFrame& frame) {
   return d;
 }
 
+// A pixel of the map, in its degrees.
+double Pixel(const MapFrame& frame) { return 1 / frame.PixelsPerDegree(); }
+
+// Sends what is made once it is a piece.
+void SendPiece(Text& out, ByteSink& sink) {
+  if (out.size() < kPiece) return;
+  sink.Write(out);
+  out.clear();
+}
+
+// The picture's height in pixels: the map's, and the caption's lines
+// under it.
+double PictureHeight(const MapFrame& frame, size_t caption_lines) {
+  return frame.height + 12 + kCaptionLine * static_cast<double>(caption_lines);
+}
+
+// The outer picture in pixels, white, and in it the map's <svg> in
+// degrees, opened, with its sea.
+void WriteFrame(const MapFrame& frame, size_t caption_lines, Text& out) {
+  const double height = PictureHeight(frame, caption_lines);
+  out += R"(<?xml version="1.0" encoding="UTF-8"?>)"
+         "\n"
+         R"(<svg xmlns="http://www.w3.org/2000/svg" )"
+         R"(xmlns:xlink="http://www.w3.org/1999/xlink" version="1.1" width=")";
+  Append(out, frame.width);
+  out += "\" height=\"";
+  Append(out, height, 0);
+  out += "\" viewBox=\"0 0 ";
+  Append(out, frame.width);
+  out += ' ';
+  Append(out, height, 0);
+  out +=
+      "\" font-family=\"DejaVu Sans, Arial, Helvetica, sans-serif\">\n"
+      "<title>airdist</title>\n"
+      "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
+      "<svg class=\"map\" x=\"0\" y=\"0\" width=\"";
+  Append(out, frame.width);
+  out += "\" height=\"";
+  Append(out, frame.height);
+  out += "\" viewBox=\"";
+  Append(out, frame.west, 4);
+  out += ' ';
+  Append(out, -frame.north, 4);
+  out += ' ';
+  Append(out, frame.east - frame.west, 4);
+  out += ' ';
+  Append(out, frame.north - frame.south, 4);
+  out +=
+      "\" preserveAspectRatio=\"none\">\n<rect x=\"-540\" y=\"-90\" "
+      "width=\"1080\" height=\"180\" fill=\"#dbe8f3\"/>\n";
+}
+
+// The land once, defined, and used thrice, a world apart, so that a
+// window across the edge meridian shows it on both sides.
+void WriteLand(const MapFrame& frame, Text& out) {
+  out +=
+      "<defs><path id=\"land\" transform=\"scale(0.01 -0.01)\" "
+      "fill-rule=\"evenodd\" stroke-width=\"";
+  Append(out, 100 * 0.8 * Pixel(frame), 3);
+  out += "\" d=\"" + LandPath() + "\"/></defs>\n";
+  out += "<g class=\"land\" fill=\"#f1ede2\" stroke=\"#9c9582\">";
+  for (const char* x : {"-360", "0", "360"}) {
+    out += "<use xlink:href=\"#land\" x=\"" + Text(x) + "\"/>";
+  }
+  out += "</g>\n";
+}
+
+void WriteGraticule(const MapFrame& frame, Text& out) {
+  out +=
+      "<path class=\"graticule\" fill=\"none\" stroke=\"#b7c6d4\" "
+      "stroke-width=\"";
+  Append(out, 0.7 * Pixel(frame), 4);
+  out += "\" d=\"" + Graticule(frame) + "\"/>\n";
+}
+
+// The caption's lines under the map, the last (the key) in grey.
+void WriteCaption(const MapFrame& frame, const std::vector<Text>& caption,
+                  Text& out) {
+  out += "<g class=\"caption\" font-size=\"";
+  Append(out, kCaptionSize, 0);
+  out += "\" fill=\"#1b1b1b\">\n";
+  for (size_t i = 0; i < caption.size(); ++i) {
+    out += "<text x=\"10\" y=\"";
+    Append(out, frame.height + kCaptionLine * static_cast<double>(i + 1), 0);
+    out += "\"" + Text(i + 1 == caption.size() ? " fill=\"#666666\"" : "") +
+           ">" + caption[i] + "</text>\n";
+  }
+  out += "</g>\n";
+}
+
 }  // namespace
 
 void RouteMap::AddCity(const CityRecord& city) {
@@ -161,16 +251,36 @@ Text RouteMap::Svg() const {
   return std::move(sink.text);
 }
 
+// The picture, bottom layer first: the frame and the sea, the land, the
+// graticule, the legs and the dots inside the map; the labels and the
+// caption below and over it.
 void RouteMap::Write(ByteSink& sink) const {
+  const MapFrame frame = Fitted();
+  const std::vector<Text> caption = Caption();
+  Text out;
+  out.reserve(2 * kPiece);
+  WriteFrame(frame, caption.size(), out);
+  WriteLand(frame, out);
+  WriteGraticule(frame, out);
+  WriteLegs(frame, out, sink);
+  WriteDots(frame, out, sink);
+  out += "</svg>\n";
+  WriteLabels(frame, out, sink);
+  WriteCaption(frame, caption, out);
+  out += "</svg>\n";
+  sink.Write(out);
+}
+
+MapFrame RouteMap::Fitted() const {
   std::vector<LonLat> dots;
   dots.reserve(cities_.size());
   for (const City& city : cities_) {
     dots.push_back({city.longitude, city.latitude});
   }
-  const MapFrame frame = FitFrame(points_, dots);
-  dots = {};
-  const double unit = 1 / frame.PixelsPerDegree();  // a pixel, in degrees
+  return FitFrame(points_, dots);
+}
 
+std::vector<Text> RouteMap::Caption() const {
   std::vector<Text> caption = captions_;
   if (legs_untold_ > 0) {
     caption.push_back("and " + std::to_string(legs_untold_) + " more legs");
@@ -186,64 +296,15 @@ void RouteMap::Write(ByteSink& sink) const {
       Text("mi statute miles, nmi nautical miles, km kilometres; ") +
       (wgs84_ ? "geodesics on the WGS84 ellipsoid" : "great circles") +
       "; equirectangular; land: Natural Earth");
-  const double height =
-      frame.height + 12 + kCaptionLine * static_cast<double>(caption.size());
+  return caption;
+}
 
-  Text out;
-  out.reserve(2 * kPiece);
-  // Sends what is made once it is a piece.
-  const auto sent = [&] {
-    if (out.size() < kPiece) return;
-    sink.Write(out);
-    out.clear();
-  };
-  out += R"(<?xml version="1.0" encoding="UTF-8"?>)"
-         "\n"
-         R"(<svg xmlns="http://www.w3.org/2000/svg" )"
-         R"(xmlns:xlink="http://www.w3.org/1999/xlink" version="1.1" width=")";
-  Append(out, frame.width);
-  out += "\" height=\"";
-  Append(out, height, 0);
-  out += "\" viewBox=\"0 0 ";
-  Append(out, frame.width);
-  out += ' ';
-  Append(out, height, 0);
-  out +=
-      "\" font-family=\"DejaVu Sans, Arial, Helvetica, sans-serif\">\n"
-      "<title>airdist</title>\n"
-      "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
-      "<svg class=\"map\" x=\"0\" y=\"0\" width=\"";
-  Append(out, frame.width);
-  out += "\" height=\"";
-  Append(out, frame.height);
-  out += "\" viewBox=\"";
-  Append(out, frame.west, 4);
-  out += ' ';
-  Append(out, -frame.north, 4);
-  out += ' ';
-  Append(out, frame.east - frame.west, 4);
-  out += ' ';
-  Append(out, frame.north - frame.south, 4);
-  out +=
-      "\" preserveAspectRatio=\"none\">\n<rect x=\"-540\" y=\"-90\" "
-      "width=\"1080\" height=\"180\" fill=\"#dbe8f3\"/>\n"
-      "<defs><path id=\"land\" transform=\"scale(0.01 -0.01)\" "
-      "fill-rule=\"evenodd\" stroke-width=\"";
-  Append(out, 100 * 0.8 * unit, 3);
-  out += "\" d=\"" + LandPath() + "\"/></defs>\n";
-  out += "<g class=\"land\" fill=\"#f1ede2\" stroke=\"#9c9582\">";
-  for (const char* x : {"-360", "0", "360"}) {
-    out += "<use xlink:href=\"#land\" x=\"" + Text(x) + "\"/>";
-  }
-  out +=
-      "</g>\n<path class=\"graticule\" fill=\"none\" stroke=\"#b7c6d4\" "
-      "stroke-width=\"";
-  Append(out, 0.7 * unit, 4);
-  out += "\" d=\"" + Graticule(frame) + "\"/>\n";
+void RouteMap::WriteLegs(const MapFrame& frame, Text& out,
+                         ByteSink& sink) const {
   out +=
       "<g fill=\"none\" stroke=\"#c8102e\" stroke-linejoin=\"round\" "
       "stroke-linecap=\"round\" stroke-width=\"";
-  Append(out, 2.5 * unit, 4);
+  Append(out, 2.5 * Pixel(frame), 4);
   out += "\">\n";
   size_t begin = 0;
   for (const Line& line : legs_) {
@@ -261,28 +322,39 @@ void RouteMap::Write(ByteSink& sink) const {
       }
     }
     out += "\"/>\n";
-    sent();
+    SendPiece(out, sink);
   }
-  out += "</g>\n<g fill=\"#1b1b1b\" stroke=\"#ffffff\" stroke-width=\"";
+  out += "</g>\n";
+}
+
+void RouteMap::WriteDots(const MapFrame& frame, Text& out,
+                         ByteSink& sink) const {
+  const double unit = Pixel(frame);
+  out += "<g fill=\"#1b1b1b\" stroke=\"#ffffff\" stroke-width=\"";
   Append(out, 1.5 * unit, 4);
   out += "\">\n";
-  std::vector<LabelRequest> requests;
   for (const City& city : cities_) {
-    const double x = frame.MapX(city.longitude);
     out += "<circle class=\"city\" cx=\"";
-    Append(out, x, 4);
+    Append(out, frame.MapX(city.longitude), 4);
     out += "\" cy=\"";
     Append(out, -city.latitude, 4);
     out += "\" r=\"";
     Append(out, 4 * unit, 4);
     out += "\"/>\n";
-    requests.push_back(
-        {frame.PixelX(x), frame.PixelY(city.latitude), city.name.size()});
-    sent();
+    SendPiece(out, sink);
   }
-  out += "</g>\n</svg>\n";
+  out += "</g>\n";
+}
 
-  // The names, with a white halo to read over the land and the legs.
+// The names, with a white halo to read over the land and the legs.
+void RouteMap::WriteLabels(const MapFrame& frame, Text& out,
+                           ByteSink& sink) const {
+  std::vector<LabelRequest> requests;
+  requests.reserve(cities_.size());
+  for (const City& city : cities_) {
+    requests.push_back({frame.PixelX(frame.MapX(city.longitude)),
+                        frame.PixelY(city.latitude), city.name.size()});
+  }
   out += "<g font-size=\"";
   Append(out, kLabelSize, 0);
   out +=
@@ -298,19 +370,9 @@ void RouteMap::Write(ByteSink& sink) const {
     Append(out, places[i].y, 1);
     out += "\" text-anchor=\"" + Text(kAnchors[places[i].anchor]) + "\">" +
            Escaped(cities_[i].name) + "</text>\n";
-    sent();
+    SendPiece(out, sink);
   }
-  out += "</g>\n<g class=\"caption\" font-size=\"";
-  Append(out, kCaptionSize, 0);
-  out += "\" fill=\"#1b1b1b\">\n";
-  for (size_t i = 0; i < caption.size(); ++i) {
-    out += "<text x=\"10\" y=\"";
-    Append(out, frame.height + kCaptionLine * static_cast<double>(i + 1), 0);
-    out += "\"" + Text(i + 1 == caption.size() ? " fill=\"#666666\"" : "") +
-           ">" + caption[i] + "</text>\n";
-  }
-  out += "</g>\n</svg>\n";
-  sink.Write(out);
+  out += "</g>\n";
 }
 
 void SvgLegWriter::WriteLeg(const Leg& leg) { map_.AddLeg(leg); }

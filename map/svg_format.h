@@ -31,6 +31,8 @@
 
 namespace airdist {
 
+struct MapFrame;
+
 // What one picture shows, gathered as it comes.
 class RouteMap {
  public:
@@ -57,6 +59,16 @@ class RouteMap {
     size_t end;
     Model model;
   };
+  // The window that fits every leg and dot.
+  MapFrame Fitted() const;
+  // The caption's lines, the key to its units last.
+  std::vector<Text> Caption() const;
+  // The picture's layers of the route, each appended to `out`, which is
+  // sent on to `sink` in pieces as it grows.
+  void WriteLegs(const MapFrame& frame, Text& out, ByteSink& sink) const;
+  void WriteDots(const MapFrame& frame, Text& out, ByteSink& sink) const;
+  void WriteLabels(const MapFrame& frame, Text& out, ByteSink& sink) const;
+
   std::vector<City> cities_;
   PlacesDrawn drawn_;
   std::vector<LonLat> points_;
