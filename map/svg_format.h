@@ -7,7 +7,8 @@
 // miles and kilometres: the first ten legs, each route's total after its
 // last leg, then "and N more legs", the totals of the routes that end
 // among those (up to ten, then "and M more totals"). The projection and
-// the window are svg_map.h's.
+// the window are svg_map.h's, the layers the route does not shape
+// (frame, land, graticule, caption) svg_layers.h's.
 //
 // The picture: an outer <svg> in pixels holding, at its top, an inner
 // <svg class="map"> whose viewBox is in degrees (x the longitude within
