@@ -90,8 +90,8 @@ Text RouteMap::Svg() const {
 }
 
 // The picture, bottom layer first: the frame and the sea, the land, the
-// graticule, the legs and the dots inside the map; the labels and the
-// caption below and over it.
+// graticule, the legs and the dots inside the map; then the labels over
+// the map and the caption under it.
 void RouteMap::Write(ByteSink& sink) const {
   const MapFrame frame = Fitted();
   const std::vector<Text> caption = Caption();
