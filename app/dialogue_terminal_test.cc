@@ -233,6 +233,8 @@ TEST(FullDialogueTerminal, BroughtBackItShowsTheEntryAgain) {
   PtySession session(nullptr);
   StartProgram(session);
   const std::string typed = "LONDON" + std::string(51, 'X');
+  // What of it fits on the prompt's row of 80 columns; the rest wraps.
+  const size_t on_the_row = 80 - kOriginShown.size();
   session.Type(typed);
   ASSERT_TRUE(session.ReadUntil("XX", session.output().find(kOriginShown)));
   kill(-session.job(), SIGTSTP);
@@ -247,14 +249,15 @@ TEST(FullDialogueTerminal, BroughtBackItShowsTheEntryAgain) {
   const size_t fg = session.output().find("$ fg");
   ASSERT_TRUE(session.BringToForeground());
   ASSERT_TRUE(session.WaitRaw(true));
-  ASSERT_TRUE(session.ReadUntil(kOriginShown + typed.substr(0, 55), fg));
+  ASSERT_TRUE(
+      session.ReadUntil(kOriginShown + typed.substr(0, on_the_row), fg));
   session.Type(std::string(51, '\x7f') + "\r");
   ASSERT_TRUE(session.ReadUntil(kDestinationShown));
 
   const std::vector<std::string> rows = ScreenRows(session.output());
   const std::vector<std::string> expected = {
-      kOriginShown + typed.substr(0, 55),
-      "XX",
+      kOriginShown + typed.substr(0, on_the_row),
+      typed.substr(on_the_row),
       "[1]+  Stopped   airdist",
       "$ bg",
       "$ fg",
