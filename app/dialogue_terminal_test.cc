@@ -1,7 +1,7 @@
 // The program itself on a pseudo-terminal: line entry as the user sees it,
 // keys typed ahead, and the terminal's settings given back on every way
-// out. These need the whole dialogue, whose first prompt is
-// "TYPE IN CITY OF ORIGIN ? ".
+// out. These need the whole dialogue, up to its first prompt, the
+// origin's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +11,10 @@
 
 #include "testing/app/pty_session.h"
 #include "testing/console/screen_model.h"
+#include "testing/dialogue/shown_prompts.h"
 
 namespace airdist {
 namespace {
-
-const char kFirstPrompt[] = "TYPE IN CITY OF ORIGIN ? ";
 
 // The rows of the screen a terminal shows for `output`.
 std::vector<std::string> ScreenRows(const std::string& output) {
@@ -40,7 +39,7 @@ std::string EntryShown(const std::string& output, const std::string& prompt) {
 void StartProgram(PtySession& session) {
   ASSERT_TRUE(session.started());
   ASSERT_TRUE(session.WaitRaw(true));
-  ASSERT_TRUE(session.ReadUntil(kFirstPrompt));
+  ASSERT_TRUE(session.ReadUntil(kOriginShown));
 }
 
 struct Entry {
@@ -69,8 +68,8 @@ TEST_P(FullDialogueEntry, EchoesTheEditedLine) {
   PtySession session(nullptr);
   StartProgram(session);
   session.Type(GetParam().typed + "\r");
-  ASSERT_TRUE(session.ReadUntil("TYPE IN DESTINATION CITY NAME ? "));
-  EXPECT_EQ(EntryShown(session.output(), kFirstPrompt), "LONDON");
+  ASSERT_TRUE(session.ReadUntil(kDestinationShown));
+  EXPECT_EQ(EntryShown(session.output(), kOriginShown), "LONDON");
   session.Type("PARIS\rN\r");
   EXPECT_EQ(session.Finish(), 0);
   EXPECT_NE(session.output().find("FROM LONDON TO PARIS"), std::string::npos);
@@ -89,8 +88,8 @@ TEST(FullDialogueTerminal, LoneEscapeErasesTheLine) {
   session.Type("PARIS\x1b");
   std::this_thread::sleep_for(milliseconds(300));
   session.Type("LONDON\r");
-  ASSERT_TRUE(session.ReadUntil("TYPE IN DESTINATION CITY NAME ? "));
-  EXPECT_EQ(EntryShown(session.output(), kFirstPrompt), "LONDON");
+  ASSERT_TRUE(session.ReadUntil(kDestinationShown));
+  EXPECT_EQ(EntryShown(session.output(), kOriginShown), "LONDON");
 }
 
 // Escape, then the start of a sequence within the wait and nothing more in
@@ -101,11 +100,11 @@ TEST(FullDialogueTerminal, ASequenceNotCompleteInTimeCountsAsTyped) {
     const char* begun;  // typed at once after PARIS and its ESC
     const char* later;
     const char* shown;
-    const char* next_prompt;
+    std::string next_prompt;
   };
   const Case cases[] = {
-      {"O", "SLO\r", "OSLO", "TYPE IN DESTINATION CITY NAME ? "},
-      {"[", "218\r", "[218", "ENTER 0, TO QUIT? "},
+      {"O", "SLO\r", "OSLO", kDestinationShown},
+      {"[", "218\r", "[218", kChoiceShown},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -117,7 +116,7 @@ TEST(FullDialogueTerminal, ASequenceNotCompleteInTimeCountsAsTyped) {
     std::this_thread::sleep_for(milliseconds(300));
     session.Type(c.later);
     EXPECT_TRUE(session.ReadUntil(c.next_prompt));
-    EXPECT_EQ(EntryShown(session.output(), kFirstPrompt), c.shown);
+    EXPECT_EQ(EntryShown(session.output(), kOriginShown), c.shown);
   }
 }
 
@@ -128,14 +127,14 @@ TEST(FullDialogueTerminal, ErasingGoesBackAcrossAWrappedLine) {
   // 56th and 57th stand on the next one.
   session.Type("LONDON" + std::string(51, 'X') + std::string(51, '\x7f') +
                "\r");
-  ASSERT_TRUE(session.ReadUntil("TYPE IN DESTINATION CITY NAME ? "));
+  ASSERT_TRUE(session.ReadUntil(kDestinationShown));
   ASSERT_NE(session.output().find("\x1b[A\x1b[80G"), std::string::npos);
   ScreenModel screen;
   screen.Play(session.output());
   EXPECT_EQ(screen.fault(), "");
-  const size_t prompt_row = screen.FindRow(kFirstPrompt);
+  const size_t prompt_row = screen.FindRow(kOriginShown);
   ASSERT_NE(prompt_row, ScreenModel::kNoRow);
-  EXPECT_EQ(screen.Row(prompt_row), std::string(kFirstPrompt) + "LONDON");
+  EXPECT_EQ(screen.Row(prompt_row), kOriginShown + "LONDON");
   EXPECT_EQ(screen.Row(prompt_row + 1), " 167          LONDON");
   session.Type("PARIS\rN\r");
   EXPECT_EQ(session.Finish(), 0);
@@ -146,9 +145,9 @@ TEST(FullDialogueTerminal, ALineHoldsAtMost255Characters) {
   StartProgram(session);
   // Q's block has no name of 255 letters: it is listed, then the choice.
   session.Type(std::string(300, 'Q') + "\r");
-  ASSERT_TRUE(session.ReadUntil("ENTER 0, TO QUIT? "));
+  ASSERT_TRUE(session.ReadUntil(kChoiceShown));
   const std::string& output = session.output();
-  const size_t typed = output.find(kFirstPrompt) + sizeof kFirstPrompt - 1;
+  const size_t typed = output.find(kOriginShown) + kOriginShown.size();
   const size_t listing = output.find(" 237 QUEBEC");
   ASSERT_NE(listing, std::string::npos);
   const std::string echo = output.substr(typed, listing - typed);
@@ -166,7 +165,7 @@ TEST(FullDialogueTerminal, KeysTypedAheadAreKeptForLaterPrompts) {
   // still to be printed.
   session.Type("B\r0\rN\r");
   EXPECT_EQ(session.Finish(), 0);
-  EXPECT_NE(session.output().find("NO CITY SELECTED"), std::string::npos);
+  EXPECT_NE(session.output().find(kNoCitySelected), std::string::npos);
   EXPECT_SAME_SETTINGS(session.Settings(), session.before());
 }
 
@@ -176,7 +175,7 @@ TEST(FullDialogueTerminal, KeysTypedBeforeTheStartAreKept) {
   PtySession session(nullptr, {.typed_ahead = "LONDON\rPARIS\rN\r"});
   ASSERT_TRUE(session.started());
   EXPECT_EQ(session.Finish(), 0);
-  EXPECT_EQ(EntryShown(session.output(), kFirstPrompt), "LONDON");
+  EXPECT_EQ(EntryShown(session.output(), kOriginShown), "LONDON");
   EXPECT_NE(session.output().find("FROM LONDON TO PARIS"), std::string::npos);
   EXPECT_SAME_SETTINGS(session.Settings(), session.before());
 }
@@ -187,7 +186,7 @@ TEST(FullDialogueTerminal, LinesEndedByLineFeed) {
   StartProgram(session);
   session.Type("LONDON\nPARIS\nN\n");
   EXPECT_EQ(session.Finish(), 0);
-  EXPECT_EQ(EntryShown(session.output(), kFirstPrompt), "LONDON");
+  EXPECT_EQ(EntryShown(session.output(), kOriginShown), "LONDON");
   EXPECT_NE(session.output().find("FROM LONDON TO PARIS"), std::string::npos);
 }
 
@@ -234,8 +233,10 @@ TEST(FullDialogueTerminal, BroughtBackItShowsTheEntryAgain) {
   PtySession session(nullptr);
   StartProgram(session);
   const std::string typed = "LONDON" + std::string(51, 'X');
+  // What of it fits on the prompt's row of 80 columns; the rest wraps.
+  const size_t on_the_row = 80 - kOriginShown.size();
   session.Type(typed);
-  ASSERT_TRUE(session.ReadUntil("XX", session.output().find(kFirstPrompt)));
+  ASSERT_TRUE(session.ReadUntil("XX", session.output().find(kOriginShown)));
   kill(-session.job(), SIGTSTP);
   ASSERT_TRUE(session.WaitJobState('T'));
   EXPECT_SAME_SETTINGS(session.Settings(), session.before());
@@ -249,24 +250,24 @@ TEST(FullDialogueTerminal, BroughtBackItShowsTheEntryAgain) {
   ASSERT_TRUE(session.BringToForeground());
   ASSERT_TRUE(session.WaitRaw(true));
   ASSERT_TRUE(
-      session.ReadUntil(std::string(kFirstPrompt) + typed.substr(0, 55), fg));
+      session.ReadUntil(kOriginShown + typed.substr(0, on_the_row), fg));
   session.Type(std::string(51, '\x7f') + "\r");
-  ASSERT_TRUE(session.ReadUntil("TYPE IN DESTINATION CITY NAME ? "));
+  ASSERT_TRUE(session.ReadUntil(kDestinationShown));
 
   const std::vector<std::string> rows = ScreenRows(session.output());
   const std::vector<std::string> expected = {
-      std::string(kFirstPrompt) + typed.substr(0, 55),
-      "XX",
+      kOriginShown + typed.substr(0, on_the_row),
+      typed.substr(on_the_row),
       "[1]+  Stopped   airdist",
       "$ bg",
       "$ fg",
       "airdist",
       "",
-      std::string(kFirstPrompt) + "LONDON",
+      kOriginShown + "LONDON",
       " 167          LONDON",
   };
   size_t first = 0;
-  while (first < rows.size() && rows[first].rfind(kFirstPrompt, 0)) ++first;
+  while (first < rows.size() && rows[first].rfind(kOriginShown, 0)) ++first;
   ASSERT_LE(first + expected.size(), rows.size());
   EXPECT_EQ(std::vector<std::string>(rows.begin() + first,
                                      rows.begin() + first + expected.size()),

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "testing/app/pty_session.h"
+#include "testing/dialogue/shown_prompts.h"
 
 namespace airdist {
 namespace {
@@ -37,7 +38,7 @@ struct Started {
   const char* ready;
 };
 Started RunNumber(int i) {
-  if (i % 4 == 3) return {nullptr, "TYPE IN CITY OF ORIGIN ? "};
+  if (i % 4 == 3) return {nullptr, kOriginShown.c_str()};
   return {ReadyThenKeys, "READY"};
 }
 

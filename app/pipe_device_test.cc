@@ -13,6 +13,7 @@
 #include <string>
 
 #include "testing/app/piped_run.h"
+#include "testing/dialogue/shown_prompts.h"
 
 namespace airdist {
 namespace {
@@ -25,7 +26,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 TEST(PipeDevice, LfCrAndCrLfAreEachOneEnter) {
   const PipedRun lf = RunOnPipes("LONDON\nPARIS\nN\n", Output::kPipe);
   EXPECT_EQ(lf.status, 0);
-  EXPECT_TRUE(EndsWith(lf.output, "RUN AGAIN? N\r\n")) << lf.output;
+  EXPECT_TRUE(EndsWith(lf.output, kRunAgainShown + "N\r\n")) << lf.output;
   for (const char* input : {"LONDON\rPARIS\rN\r", "LONDON\r\nPARIS\r\nN\r\n"}) {
     const PipedRun run = RunOnPipes(input, Output::kPipe);
     EXPECT_EQ(run.status, 0);
@@ -43,12 +44,12 @@ TEST(PipeDevice, TheSameBytesGoToAFile) {
 TEST(PipeDevice, EndOfInputWithNothingHeldStopsQuietly) {
   struct Row {
     const char* input;
-    const char* last_output;
+    const std::string& last_output;
   };
   const Row rows[] = {
-      {"", "TYPE IN CITY OF ORIGIN ? "},
-      {"LONDON\n", "TYPE IN DESTINATION CITY NAME ? "},
-      {"LONDON\nPARIS\n", "RUN AGAIN? "},
+      {"", kOriginShown},
+      {"LONDON\n", kDestinationShown},
+      {"LONDON\nPARIS\n", kRunAgainShown},
   };
   for (const Row& row : rows) {
     const PipedRun run = RunOnPipes(row.input, Output::kPipe);
@@ -61,7 +62,7 @@ TEST(PipeDevice, CharactersHeldAtTheEndAreTakenAsALine) {
   const PipedRun run = RunOnPipes("LONDON\nPARIS", Output::kPipe);
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.output.find("FROM LONDON TO PARIS"), std::string::npos);
-  EXPECT_TRUE(EndsWith(run.output, "RUN AGAIN? ")) << run.output;
+  EXPECT_TRUE(EndsWith(run.output, kRunAgainShown)) << run.output;
 }
 
 TEST(PipeDevice, ClosedOutputEndsQuietly) {
@@ -114,7 +115,7 @@ TEST(PipeDevice, OutputClosedMidRunEndsQuietly) {
   close(out[1]);
   const auto deadline = Clock::now() + std::chrono::seconds(10);
   std::string output;
-  while (output.find("ORIGIN ? ") == std::string::npos &&
+  while (output.find(kOriginShown) == std::string::npos &&
          Clock::now() < deadline) {
     pollfd p{out[0], POLLIN, 0};
     char block[4096];

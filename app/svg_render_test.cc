@@ -114,6 +114,7 @@ std::vector<std::vector<double>> PathPositions(const std::string& geojson) {
 }
 
 struct Case {
+  const char* name;
   std::vector<std::string> args;
   std::string input;  // for --batch
 };
@@ -176,13 +177,22 @@ TEST_P(RouteRender, RedLiesOnTheProjectedPathOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Routes, RouteRender,
     testing::Values(
-        Case{{"LONDON", "NEW YORK JFK", "TOKYO", "SYDNEY"}, ""},
+        Case{"FourContinents",
+             {"LONDON", "NEW YORK JFK", "TOKYO", "SYDNEY"},
+             ""},
         // Round the world: a leg leaves the map at its edge.
-        Case{{"LONDON", "TOKYO", "HONOLULU", "NEW YORK JFK", "LONDON"}, ""},
-        Case{{"NOME", "TOKYO"}, ""}, Case{{"HONOLULU", "SYDNEY"}, ""},
-        Case{{"NOME", "TOKYO", "--model=wgs84"}, ""},
-        Case{{"--batch"},
-             "NOME,TOKYO\nHONOLULU,SYDNEY\nLONDON,NEW YORK JFK\n"}));
+        Case{"RoundTheWorld",
+             {"LONDON", "TOKYO", "HONOLULU", "NEW YORK JFK", "LONDON"},
+             ""},
+        Case{"NomeTokyo", {"NOME", "TOKYO"}, ""},
+        Case{"HonoluluSydney", {"HONOLULU", "SYDNEY"}, ""},
+        Case{"NomeTokyoOnTheEllipsoid", {"NOME", "TOKYO", "--model=wgs84"}, ""},
+        Case{"Batch",
+             {"--batch"},
+             "NOME,TOKYO\nHONOLULU,SYDNEY\nLONDON,NEW YORK JFK\n"}),
+    [](const testing::TestParamInfo<Case>& row) {
+      return std::string(row.param.name);
+    });
 
 TEST_F(SvgRender, LandAndSeaWhereTheyBelong) {
   const std::string svg =

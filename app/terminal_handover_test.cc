@@ -11,11 +11,10 @@
 #include <string>
 
 #include "testing/app/pty_session.h"
+#include "testing/dialogue/shown_prompts.h"
 
 namespace airdist {
 namespace {
-
-const char kFirstPrompt[] = "TYPE IN CITY OF ORIGIN ? ";
 
 // The terminal the job reads, by name, for a reader of its own later.
 std::string TerminalOf(pid_t job) {
@@ -50,7 +49,7 @@ TEST(TerminalHandover, KeysAfterTheLastAnswerAreLeftForTheShell) {
     SCOPED_TRACE(row.answers);
     PtySession session(nullptr);
     ASSERT_TRUE(session.started());
-    ASSERT_TRUE(session.ReadUntil(kFirstPrompt));
+    ASSERT_TRUE(session.ReadUntil(kOriginShown));
     const std::string terminal = TerminalOf(session.job());
     ASSERT_FALSE(terminal.empty());
     session.Type(std::string(row.answers) + "echo hi\r");

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "dialogue/prompts.h"
 #include "support/run_time_error.h"
 
 namespace airdist {
@@ -60,9 +61,9 @@ void CityLookup::ListLetterBlock() {
 
 int16_t CityLookup::ChooseCityNumber() {
   out_.EndOfLine();
-  out_.StringItem("CHOOSE THE NUMBER OF THE CITY YOU WANT");
+  out_.StringItem(kChooseLine);
   out_.EndOfLine();
-  in_.PromptAndRead("ENTER 0, TO QUIT", true);
+  in_.PromptAndRead(kChoicePrompt, true);
   const int16_t number = RoundToInt16(in_.TakeNumberField());
   StatementEndCheck(ErrorPosition::kChooseCityNumber);
   // The table ends at CityCount; a larger number names no city.

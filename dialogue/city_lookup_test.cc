@@ -9,12 +9,10 @@
 #include "testing/console/recording_sink.h"
 #include "testing/console/screen_model.h"
 #include "testing/console/scripted_keys.h"
+#include "testing/dialogue/shown_prompts.h"
 
 namespace airdist {
 namespace {
-
-constexpr std::string_view kChoice =
-    "CHOOSE THE NUMBER OF THE CITY YOU WANT\r\nENTER 0, TO QUIT? ";
 
 // The lookup on the real table, with `answer` typed at the choice prompt
 // if it comes. The cursor stands at the start of a line, as after the
@@ -109,12 +107,12 @@ TEST_F(CityLookupTest, LetterListingTabsToColumns1_24And48) {
 TEST_F(CityLookupTest, TheChoiceFollowsTheListingOnANewLine) {
   EXPECT_EQ(Lookup("Z", "337\n"), 337);
   EXPECT_EQ(bytes(), " 336 ZANESVILLE\r\n 337 ZURICH" + std::string(12, ' ') +
-                         "\r\n" + std::string(kChoice) + "337\r\n");
+                         "\r\n" + kChooseShown + "337\r\n");
 }
 
 TEST_F(CityLookupTest, AnEmptyBlockListsNothing) {
   EXPECT_EQ(Lookup("X", "0\n"), 0);
-  EXPECT_EQ(bytes(), "\r\n" + std::string(kChoice) + "0\r\n");
+  EXPECT_EQ(bytes(), "\r\n" + kChooseShown + "0\r\n");
 }
 
 // Each match: the number item, the zone step to column 15, the name.
@@ -128,13 +126,13 @@ TEST_F(CityLookupTest, SeveralMatchesAreListedThenChosenFrom) {
   EXPECT_EQ(bytes(),
             " 202          NEW YORK JFK\r\n 203          NEW YORK LGA"
             "\r\n\r\n" +
-                std::string(kChoice) + "203\r\n");
+                kChooseShown + "203\r\n");
 }
 
 TEST_F(CityLookupTest, NoMatchListsTheWholeBlock) {
   EXPECT_EQ(Lookup("QUEENS", "238\n"), 238);
   EXPECT_EQ(bytes(), " 237 QUEBEC\r\n 238 QUITO" + std::string(13, ' ') +
-                         "\r\n" + std::string(kChoice) + "238\r\n");
+                         "\r\n" + kChooseShown + "238\r\n");
 }
 
 // The number typed is rounded, ties to even, and returned as it is,
@@ -164,7 +162,7 @@ TEST_F(CityLookupTest, ATextThatIsNoLetterHasNoCities) {
     SCOPED_TRACE(typed);
     sink_.Clear();
     EXPECT_EQ(Lookup(typed, "5\n"), 5);
-    EXPECT_EQ(bytes(), "\r\n" + std::string(kChoice) + "5\r\n");
+    EXPECT_EQ(bytes(), "\r\n" + kChooseShown + "5\r\n");
   }
 }
 

@@ -6,6 +6,7 @@
 #include "dialogue/city_lookup.h"
 #include "dialogue/distance_report.h"
 #include "dialogue/error_report.h"
+#include "dialogue/prompts.h"
 #include "distance/sphere.h"
 #include "support/run_time_error.h"
 
@@ -39,14 +40,13 @@ class MainLoop {
   void Run() {
     do {
       out_.EndOfLine();
-      if (AskForCity("TYPE IN CITY OF ORIGIN ", origin_, kOriginChecks)) {
+      if (AskForCity(kOriginPrompt, origin_, kOriginChecks)) {
         out_.EndOfLine();
-        if (AskForCity("TYPE IN DESTINATION CITY NAME ", destination_,
-                       kDestinationChecks)) {
+        if (AskForCity(kDestinationPrompt, destination_, kDestinationChecks)) {
           DistanceReport(origin_, destination_, angles_, out_);
         }
       }
-      Ask("RUN AGAIN? ", false);
+      Ask(kRunAgainPrompt, false);
     } while (TextEquals(
         LeftPart(typed_text_, 1, ErrorPosition::kRunAgainAnswer), "Y"));
   }
@@ -64,7 +64,7 @@ class MainLoop {
     Ask(prompt, true);
     const int16_t number = lookup_.LookupCity(typed_text_);
     if (number <= 0) {
-      out_.StringItem("NO CITY SELECTED");
+      out_.StringItem(kNoCitySelected);
       out_.EndOfLine();
       out_.EndOfLine();
       return false;

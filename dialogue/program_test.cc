@@ -9,6 +9,7 @@
 #include "testing/console/recording_sink.h"
 #include "testing/console/screen_model.h"
 #include "testing/console/scripted_keys.h"
+#include "testing/dialogue/shown_prompts.h"
 
 namespace airdist {
 namespace {
@@ -34,15 +35,12 @@ RunResult RunTyped(std::string_view typed) {
 std::string Steps(const ScreenModel& screen) {
   struct Step {
     char letter;
-    const char* row_start;
+    std::string_view row_start;
   };
-  constexpr Step kSteps[] = {
-      {'O', "TYPE IN CITY OF ORIGIN ? "},
-      {'D', "TYPE IN DESTINATION CITY NAME ? "},
-      {'C', "ENTER 0, TO QUIT? "},
-      {'R', "THE DISTANCE FROM "},
-      {'N', "NO CITY SELECTED"},
-      {'A', "RUN AGAIN? "},
+  const Step kSteps[] = {
+      {'O', kOriginShown},    {'D', kDestinationShown},
+      {'C', kChoiceShown},    {'R', "THE DISTANCE FROM "},
+      {'N', kNoCitySelected}, {'A', kRunAgainShown},
   };
   std::string steps;
   for (size_t row = 0; row < screen.RowCount(); ++row) {
@@ -69,7 +67,7 @@ TEST(MainLoop, CyclesUntilTheAnswerIsNotYes) {
             "ODCNA"
             "OCDCRA");
   // The run ends at the start of the line below the last answer.
-  EXPECT_EQ(run.screen.Row(run.screen.row() - 1), "RUN AGAIN? N");
+  EXPECT_EQ(run.screen.Row(run.screen.row() - 1), kRunAgainShown + "N");
   EXPECT_EQ(run.screen.column(), 0u);
 }
 

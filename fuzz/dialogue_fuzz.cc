@@ -11,6 +11,7 @@
 #include "testing/console/recording_sink.h"
 #include "testing/console/screen_model.h"
 #include "testing/console/scripted_keys.h"
+#include "testing/dialogue/shown_prompts.h"
 
 namespace airdist {
 namespace {
@@ -23,11 +24,14 @@ namespace {
   std::abort();
 }
 
+// `row` is a prompt waiting for its answer, as the screen model gives it:
+// without the blank at its end.
 bool IsPrompt(std::string_view row) {
-  for (std::string_view prompt :
-       {"TYPE IN CITY OF ORIGIN ?", "TYPE IN DESTINATION CITY NAME ?",
-        "ENTER 0, TO QUIT?", "RUN AGAIN?"}) {
-    if (row == prompt) return true;
+  for (const std::string* shown :
+       {&kOriginShown, &kDestinationShown, &kChoiceShown, &kRunAgainShown}) {
+    if (row == std::string_view(*shown).substr(0, shown->size() - 1)) {
+      return true;
+    }
   }
   return false;
 }

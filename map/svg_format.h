@@ -7,7 +7,8 @@
 // miles and kilometres: the first ten legs, each route's total after its
 // last leg, then "and N more legs", the totals of the routes that end
 // among those (up to ten, then "and M more totals"). The projection and
-// the window are svg_map.h's.
+// the window are svg_map.h's, the layers the route does not shape
+// (frame, land, graticule, caption) svg_layers.h's.
 //
 // The picture: an outer <svg> in pixels holding, at its top, an inner
 // <svg class="map"> whose viewBox is in degrees (x the longitude within
@@ -30,6 +31,8 @@
 #include "formats/writers.h"
 
 namespace airdist {
+
+struct MapFrame;
 
 // What one picture shows, gathered as it comes.
 class RouteMap {
@@ -57,6 +60,16 @@ class RouteMap {
     size_t end;
     Model model;
   };
+  // The window that fits every leg and dot.
+  MapFrame Fitted() const;
+  // The caption's lines, the key to its units last.
+  std::vector<Text> Caption() const;
+  // The picture's layers of the route, each appended to `out`, which is
+  // sent on to `sink` in pieces as it grows.
+  void WriteLegs(const MapFrame& frame, Text& out, ByteSink& sink) const;
+  void WriteDots(const MapFrame& frame, Text& out, ByteSink& sink) const;
+  void WriteLabels(const MapFrame& frame, Text& out, ByteSink& sink) const;
+
   std::vector<City> cities_;
   PlacesDrawn drawn_;
   std::vector<LonLat> points_;

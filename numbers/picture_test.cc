@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -60,7 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
                     DistanceCase{0.45L, 0.45, "     0.5"},
                     DistanceCase{9999.95L, 9999.95, "10,000.0"},
                     DistanceCase{99999.94L, 99999.94, "99,999.9"},
-                    DistanceCase{999999.94L, 999999.94, "999999.9"}));
+                    DistanceCase{999999.94L, 999999.94, "999999.9"}),
+    // The value as written, its point an underscore: "Of999_95".
+    [](const testing::TestParamInfo<DistanceCase>& row) {
+      char digits[32];
+      const char* const end =
+          std::to_chars(digits, digits + sizeof digits, row.param.binary).ptr;
+      std::string name =
+          "Of" + std::string(digits, static_cast<size_t>(end - digits));
+      std::replace(name.begin(), name.end(), '.', '_');
+      return name;
+    });
 
 TEST(PictureTest, HalfUpActsOnTheSixteenDigitsNotOnTheBinaryValue) {
   // Below 0.05, but its 16 digits are 5000000000000000.
@@ -196,6 +208,7 @@ TEST(PictureTest, NoArithmeticFaultForAnyMagnitude) {
 }
 
 struct DigitsCase {
+  const char* name;
   long double value;
   bool negative;
   const char* digits;
@@ -215,33 +228,48 @@ TEST_P(DecimalDigitsTest, GivesSignDigitsAndExponent) {
 INSTANTIATE_TEST_SUITE_P(
     Values, DecimalDigitsTest,
     testing::Values(
-        DigitsCase{0.0L, false, "0", 0}, DigitsCase{-0.0L, false, "0", 0},
-        DigitsCase{LDBL_TRUE_MIN, false, "0", 0},
-        DigitsCase{337.0L, false, "337", 0}, DigitsCase{1.0L, false, "1", 0},
-        DigitsCase{-12.0L, true, "12", 0},
-        DigitsCase{4503599627370495.0L, false, "4503599627370495", 0},
-        DigitsCase{4503599627370496.0L, false, "4503599627370496", 0},
-        DigitsCase{999999999999999.0L, false, "999999999999999", 0},
+        DigitsCase{"Zero", 0.0L, false, "0", 0},
+        DigitsCase{"MinusZero", -0.0L, false, "0", 0},
+        DigitsCase{"SmallestSubnormal", LDBL_TRUE_MIN, false, "0", 0},
+        DigitsCase{"Whole337", 337.0L, false, "337", 0},
+        DigitsCase{"One", 1.0L, false, "1", 0},
+        DigitsCase{"MinusTwelve", -12.0L, true, "12", 0},
+        DigitsCase{"JustBelowTwoToThe52", 4503599627370495.0L, false,
+                   "4503599627370495", 0},
+        DigitsCase{"TwoToThe52", 4503599627370496.0L, false, "4503599627370496",
+                   0},
+        DigitsCase{"FifteenNines", 999999999999999.0L, false, "999999999999999",
+                   0},
         // Exact ties in the 17th digit go to even.
-        DigitsCase{1234567890123456.5L, false, "1234567890123456", 0},
-        DigitsCase{1234567890123457.5L, false, "1234567890123458", 0},
-        DigitsCase{13109.0L / 131072.0L, false, "1000137329101562", -16},
-        DigitsCase{13111.0L / 131072.0L, false, "1000289916992188", -16},
-        DigitsCase{0.15L, false, "1500000000000000", -16},
-        DigitsCase{0.15, false, "1500000000000000", -16},
-        DigitsCase{-2.5L, true, "2500000000000000", -15},
-        DigitsCase{211.1L, false, "2111000000000000", -13},
+        DigitsCase{"TieToEvenDown", 1234567890123456.5L, false,
+                   "1234567890123456", 0},
+        DigitsCase{"TieToEvenUp", 1234567890123457.5L, false,
+                   "1234567890123458", 0},
+        DigitsCase{"BinaryFractionTieDown", 13109.0L / 131072.0L, false,
+                   "1000137329101562", -16},
+        DigitsCase{"BinaryFractionTieUp", 13111.0L / 131072.0L, false,
+                   "1000289916992188", -16},
+        DigitsCase{"FifteenHundredthsLong", 0.15L, false, "1500000000000000",
+                   -16},
+        DigitsCase{"FifteenHundredthsDouble", 0.15, false, "1500000000000000",
+                   -16},
+        DigitsCase{"MinusTwoAndAHalf", -2.5L, true, "2500000000000000", -15},
+        DigitsCase{"Fraction211_1", 211.1L, false, "2111000000000000", -13},
         // The double lies above 10^-3, the long double below it, where
         // the product with 10^18 rounds down and the digits reach 10^16.
-        DigitsCase{0.001, false, "1000000000000000", -18},
-        DigitsCase{0.001L, false, "10000000000000000", -19},
-        DigitsCase{1.0L / 3.0L, false, "3333333333333333", -16},
-        DigitsCase{2.0L / 3.0L, false, "6666666666666667", -16},
+        DigitsCase{"ThousandthDouble", 0.001, false, "1000000000000000", -18},
+        DigitsCase{"ThousandthLong", 0.001L, false, "10000000000000000", -19},
+        DigitsCase{"OneThird", 1.0L / 3.0L, false, "3333333333333333", -16},
+        DigitsCase{"TwoThirds", 2.0L / 3.0L, false, "6666666666666667", -16},
         // The estimate of the power is one too high: scaled up by ten.
-        DigitsCase{0.96L, false, "9600000000000000", -16},
+        DigitsCase{"PowerEstimateTooHigh", 0.96L, false, "9600000000000000",
+                   -16},
         // Rounding reaches 10^16: seventeen digits.
-        DigitsCase{std::nextafterl(1.0L, 0.0L), false, "10000000000000000",
-                   -16}));
+        DigitsCase{"RoundsUpToSeventeenDigits", std::nextafterl(1.0L, 0.0L),
+                   false, "10000000000000000", -16}),
+    [](const testing::TestParamInfo<DigitsCase>& row) {
+      return std::string(row.param.name);
+    });
 
 }  // namespace
 }  // namespace airdist
