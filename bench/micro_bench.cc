@@ -39,7 +39,7 @@ BENCHMARK(BM_ParseNumber);
 
 ChosenCity MakeCity(const char* name, float latitude, float longitude,
                     const AngleConstants& angles) {
-  return CityInRadians({name, latitude, longitude}, angles, kOriginChecks);
+  return {CityInRadians({latitude, longitude}, angles, kOriginChecks), name};
 }
 
 void BM_DistanceReport(benchmark::State& state) {

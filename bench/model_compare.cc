@@ -46,8 +46,10 @@ int Run() {
       const CityRecord b = table.Record(j);
       if (a.latitude == b.latitude && a.longitude == b.longitude) continue;
       ++pairs;
-      const ChosenCity from = CityInRadians(a, angles, kOriginChecks);
-      const ChosenCity to = CityInRadians(b, angles, kDestinationChecks);
+      const RadianPosition from =
+          CityInRadians(a.Stored(), angles, kOriginChecks);
+      const RadianPosition to =
+          CityInRadians(b.Stored(), angles, kDestinationChecks);
       const double sphere =
           static_cast<double>(static_cast<long double>(kKilometersPerDegree) *
                               ArcDegrees(from, to, angles));
@@ -70,8 +72,10 @@ int Run() {
   for (const Largest& l : {km, percent, percent_100, course, course_1000}) {
     const CityRecord a = table.Record(l.a);
     const CityRecord b = table.Record(l.b);
-    const ChosenCity from = CityInRadians(a, angles, kOriginChecks);
-    const ChosenCity to = CityInRadians(b, angles, kDestinationChecks);
+    const RadianPosition from =
+        CityInRadians(a.Stored(), angles, kOriginChecks);
+    const RadianPosition to =
+        CityInRadians(b.Stored(), angles, kDestinationChecks);
     std::printf(
         "largest %s: %.3f, %d %s to %d %s (sphere %.1f km, ellipsoid %.1f "
         "km)\n",

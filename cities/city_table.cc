@@ -14,9 +14,11 @@ CityRecord CityTable::Record(int16_t number) const {
   return CityRecord{Text(names[n]), latitudes[n], longitudes[n], number};
 }
 
-GeoPosition CityRecord::Position() const {
+GeoPosition StoredPosition::Position() const {
   return {static_cast<double>(latitude), 0.0 - static_cast<double>(longitude)};
 }
+
+GeoPosition CityRecord::Position() const { return Stored().Position(); }
 
 void ReserveCityTable(CityTable& table) {
   table.names.fill(std::string_view());

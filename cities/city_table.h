@@ -26,6 +26,18 @@ struct GeoPosition {
   double longitude = 0;
 };
 
+// A place's coordinates as the table stores them: single-precision
+// degrees, north and WEST positive. The distance arithmetic starts from
+// these singles, so they are handed on as they are, never widened first.
+struct StoredPosition {
+  float latitude = 0;
+  float longitude = 0;
+
+  // The singles widened to double, the longitude turned east positive (a
+  // longitude of 0 stays +0).
+  GeoPosition Position() const;
+};
+
 // What a place is. Code whose behaviour differs by kind switches on it
 // with no default, so the compiler (-Wswitch) names every such spot when a
 // kind is added.
@@ -46,8 +58,10 @@ struct CityRecord {
   int16_t number = 0;
   PlaceKind kind = PlaceKind::kRow;
 
-  // The stored singles widened to double, the longitude turned east
-  // positive (a longitude of 0 stays +0).
+  // The two stored singles, as they are.
+  StoredPosition Stored() const { return {latitude, longitude}; }
+
+  // Stored().Position().
   GeoPosition Position() const;
 };
 

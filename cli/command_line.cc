@@ -15,7 +15,6 @@
 #include "cli/options.h"
 #include "cli/usage_text.h"
 #include "cli/version_text.h"
-#include "distance/explanation.h"
 #include "distance/sphere.h"
 #include "formats/direct_format.h"
 #include "formats/explain_format.h"
@@ -94,8 +93,7 @@ class CommandLine {
       return status;
     }
     if (options_.explain) {
-      io_.out.Write(
-          ExplanationText(ExplainLeg(places[0], places[1], angles_), angles_));
+      io_.out.Write(ExplanationText(places[0], places[1], angles_));
       return status;
     }
     const std::unique_ptr<LegWriter> writer =

@@ -22,9 +22,10 @@ class DistanceReportTest : public ::testing::Test {
   // A city from its stored degree texts, as the table holds them.
   ChosenCity City(const char* name, const char* latitude,
                   const char* longitude) const {
-    return CityInRadians(
-        {name, std::strtof(latitude, nullptr), std::strtof(longitude, nullptr)},
-        angles_, kOriginChecks);
+    return {CityInRadians({std::strtof(latitude, nullptr),
+                           std::strtof(longitude, nullptr)},
+                          angles_, kOriginChecks),
+            name};
   }
 
   std::string Report(const ChosenCity& origin, const ChosenCity& destination) {

@@ -69,7 +69,8 @@ class MainLoop {
       out_.EndOfLine();
       return false;
     }
-    city = CityInRadians(table_.Record(number), angles_, checks);
+    const CityRecord record = table_.Record(number);
+    city = {CityInRadians(record.Stored(), angles_, checks), record.name};
     return true;
   }
 

@@ -35,7 +35,8 @@ Courses SphereCourses(const SphereCity& origin, const SphereCity& destination,
   return courses;
 }
 
-Courses SphereCourses(const ChosenCity& origin, const ChosenCity& destination,
+Courses SphereCourses(const RadianPosition& origin,
+                      const RadianPosition& destination,
                       const AngleConstants& angles) {
   // The longitudes count west positive, so the eastward difference from
   // origin to destination is the origin's minus the destination's.

@@ -26,7 +26,8 @@ struct Courses {
 // meridian of its stored longitude, as the ellipsoid's solution does.
 // Radians are turned back into degrees with the dialogue's
 // DegreesPerRadian, the inverse of the ToRadians that made them.
-Courses SphereCourses(const ChosenCity& origin, const ChosenCity& destination,
+Courses SphereCourses(const RadianPosition& origin,
+                      const RadianPosition& destination,
                       const AngleConstants& angles);
 
 // The same courses from two prepared cities and the sine and cosine of

@@ -24,15 +24,15 @@ class CourseTest : public ::testing::Test {
   }
 
   // A place from degrees, north and west positive, as the table has them.
-  ChosenCity Place(float latitude, float longitude) const {
-    return CityInRadians({"PLACE", latitude, longitude}, angles_,
-                         kOriginChecks);
+  RadianPosition Place(float latitude, float longitude) const {
+    return CityInRadians({latitude, longitude}, angles_, kOriginChecks);
   }
 
   Courses Between(const char* origin, const char* destination) const {
     return SphereCourses(
-        CityInRadians(TableCity(origin), angles_, kOriginChecks),
-        CityInRadians(TableCity(destination), angles_, kDestinationChecks),
+        CityInRadians(TableCity(origin).Stored(), angles_, kOriginChecks),
+        CityInRadians(TableCity(destination).Stored(), angles_,
+                      kDestinationChecks),
         angles_);
   }
 

@@ -60,8 +60,8 @@ long double EllipsoidMeters(const Length& length) {
   return length.value * 1000;
 }
 
-DirectSolution SolveSphereDirect(const CityRecord& origin, long double course,
-                                 const Length& length,
+DirectSolution SolveSphereDirect(const StoredPosition& origin,
+                                 long double course, const Length& length,
                                  const AngleConstants& angles) {
   DirectSolution solution;
   solution.arc_degrees = SphereArcDegrees(length);
@@ -70,7 +70,7 @@ DirectSolution SolveSphereDirect(const CityRecord& origin, long double course,
     solution.final_course = CourseIn360(course);
     return solution;
   }
-  const ChosenCity from = CityInRadians(origin, angles, kOriginChecks);
+  const RadianPosition from = CityInRadians(origin, angles, kOriginChecks);
   const long double per_radian = angles.degrees_per_radian;
   const long double arc = solution.arc_degrees / per_radian;
   const long double heading = course / per_radian;
@@ -107,8 +107,8 @@ DirectSolution SolveSphereDirect(const CityRecord& origin, long double course,
   return solution;
 }
 
-DirectSolution SolveGeodesicDirect(const CityRecord& origin, long double course,
-                                   const Length& length) {
+DirectSolution SolveGeodesicDirect(const StoredPosition& origin,
+                                   long double course, const Length& length) {
   const GeoPosition from = origin.Position();
   DirectSolution solution;
   const FloatShield shield;
@@ -124,7 +124,7 @@ DirectSolution SolveGeodesicDirect(const CityRecord& origin, long double course,
   return solution;
 }
 
-DirectSolution SolveDirect(Model model, const CityRecord& origin,
+DirectSolution SolveDirect(Model model, const StoredPosition& origin,
                            long double course, const Length& length,
                            const AngleConstants& angles) {
   return model == Model::kSphere

@@ -55,18 +55,18 @@ struct DirectSolution {
 // position with the course given (reduced to 0 up to 360). From a pole,
 // the course counts from the meridian of the stored longitude, as
 // SphereCourses measures it there.
-DirectSolution SolveSphereDirect(const CityRecord& origin, long double course,
-                                 const Length& length,
+DirectSolution SolveSphereDirect(const StoredPosition& origin,
+                                 long double course, const Length& length,
                                  const AngleConstants& angles);
 
 // On the WGS84 ellipsoid, by GeographicLib's Geodesic::Direct from the
 // origin's stored singles widened to double. Leaves the floating-point
 // status flags as it found them.
-DirectSolution SolveGeodesicDirect(const CityRecord& origin, long double course,
-                                   const Length& length);
+DirectSolution SolveGeodesicDirect(const StoredPosition& origin,
+                                   long double course, const Length& length);
 
 // One of the two above, by `model`.
-DirectSolution SolveDirect(Model model, const CityRecord& origin,
+DirectSolution SolveDirect(Model model, const StoredPosition& origin,
                            long double course, const Length& length,
                            const AngleConstants& angles);
 

@@ -26,18 +26,18 @@ class DirectTest : public ::testing::Test {
 };
 
 // A place reached as a row keeps it: rounded to singles, west positive.
-CityRecord AsStored(const GeoPosition& position) {
-  CityRecord record;
-  record.latitude = static_cast<float>(position.latitude);
-  record.longitude = 0.0f - static_cast<float>(position.longitude);
-  return record;
+StoredPosition AsStored(const GeoPosition& position) {
+  StoredPosition stored;
+  stored.latitude = static_cast<float>(position.latitude);
+  stored.longitude = 0.0f - static_cast<float>(position.longitude);
+  return stored;
 }
 
-CityRecord At(float latitude, float west_longitude) {
-  CityRecord record;
-  record.latitude = latitude;
-  record.longitude = west_longitude;
-  return record;
+StoredPosition At(float latitude, float west_longitude) {
+  StoredPosition stored;
+  stored.latitude = latitude;
+  stored.longitude = west_longitude;
+  return stored;
 }
 
 // A figure in tenths, as the formats print it with one decimal.
@@ -91,16 +91,18 @@ TEST(LengthTest, EachModelTakesItsOwnUnits) {
 
 TEST_F(DirectTest, TheEllipsoidAgreesWithGeodSolve) {
   const struct {
-    CityRecord origin;
+    StoredPosition origin;
     long double course;
     Length length;
   } kCases[] = {
-      {TableCity("LONDON"), 149.5L, {339.7L, LengthUnit::kKilometers}},
-      {TableCity("NEW YORK JFK"), 51.2L, {3461.4L, LengthUnit::kStatuteMiles}},
-      {TableCity("NOME"), 270, {3000, LengthUnit::kNauticalMiles}},
-      {TableCity("SYDNEY"), 359.9L, {19990, LengthUnit::kKilometers}},
-      {TableCity("TOKYO"), 90, {25000, LengthUnit::kKilometers}},
-      {TableCity("QUITO"), 0, {1, LengthUnit::kKilometers}},
+      {TableCity("LONDON").Stored(), 149.5L, {339.7L, LengthUnit::kKilometers}},
+      {TableCity("NEW YORK JFK").Stored(),
+       51.2L,
+       {3461.4L, LengthUnit::kStatuteMiles}},
+      {TableCity("NOME").Stored(), 270, {3000, LengthUnit::kNauticalMiles}},
+      {TableCity("SYDNEY").Stored(), 359.9L, {19990, LengthUnit::kKilometers}},
+      {TableCity("TOKYO").Stored(), 90, {25000, LengthUnit::kKilometers}},
+      {TableCity("QUITO").Stored(), 0, {1, LengthUnit::kKilometers}},
       {At(90, -10), 90, {500, LengthUnit::kKilometers}},  // from the pole
       {At(-33, 180), 200, {800, LengthUnit::kKilometers}},
   };
@@ -126,7 +128,7 @@ TEST_F(DirectTest, TheEllipsoidAgreesWithGeodSolve) {
 }
 
 TEST_F(DirectTest, TheEllipsoidsInverseGivesBackTheDistanceInItsUnit) {
-  const CityRecord london = TableCity("LONDON");
+  const StoredPosition london = TableCity("LONDON").Stored();
   const DirectSolution miles =
       SolveGeodesicDirect(london, 100, {4000, LengthUnit::kStatuteMiles});
   const LegFigures back =
@@ -159,10 +161,11 @@ TEST_F(DirectTest, TheSphereRoundTripsFromEveryRow) {
       SCOPED_TRACE(origin.name + " " +
                    std::to_string(static_cast<double>(go.course)));
       const DirectSolution solution =
-          SolveSphereDirect(origin, go.course, go.length, angles_);
+          SolveSphereDirect(origin.Stored(), go.course, go.length, angles_);
       EXPECT_EQ(solution.arc_degrees, SphereArcDegrees(go.length));
-      const ChosenCity from = CityInRadians(origin, angles_, kOriginChecks);
-      const ChosenCity to =
+      const RadianPosition from =
+          CityInRadians(origin.Stored(), angles_, kOriginChecks);
+      const RadianPosition to =
           CityInRadians(AsStored(solution.reached), angles_, kOriginChecks);
       const SphereDistances back = MeasureDistance(from, to, angles_);
       EXPECT_EQ(Tenths(back.in_units[go.unit]), Tenths(go.length.value));
@@ -183,8 +186,8 @@ TEST_F(DirectTest, TheSphereReachesWhatItsInverseMeasured) {
   };
   for (const auto& pair : kPairs) {
     SCOPED_TRACE(std::string(pair[0]) + " to " + pair[1]);
-    const CityRecord origin = TableCity(pair[0]);
-    const CityRecord destination = TableCity(pair[1]);
+    const StoredPosition origin = TableCity(pair[0]).Stored();
+    const StoredPosition destination = TableCity(pair[1]).Stored();
     const LegFigures leg =
         MeasureLeg(Model::kSphere, origin, destination, angles_);
     const DirectSolution solution =
@@ -200,7 +203,7 @@ TEST_F(DirectTest, TheSphereReachesWhatItsInverseMeasured) {
 }
 
 TEST_F(DirectTest, EdgesOfTheSphere) {
-  const CityRecord london = TableCity("LONDON");
+  const StoredPosition london = TableCity("LONDON").Stored();
   // Nothing to go: the origin itself, and the course reduced.
   const DirectSolution still =
       SolveSphereDirect(london, -90, {0, LengthUnit::kStatuteMiles}, angles_);
@@ -212,7 +215,7 @@ TEST_F(DirectTest, EdgesOfTheSphere) {
   // on, as SphereCourses measures from a pole. The sphere's degree is a
   // 360th of its 355/113 turn, so its right angles are off by parts in
   // ten million: some 1e-5 degrees here.
-  const CityRecord pole = At(90, -10);
+  const StoredPosition pole = At(90, -10);
   const Length ten_degrees = {1112.03L, LengthUnit::kKilometers};
   const DirectSolution south =
       SolveSphereDirect(pole, 180, ten_degrees, angles_);

@@ -27,7 +27,8 @@ UnitComparison Compare(double per_degree, double kilometers_per_unit,
 
 }  // namespace
 
-Explanation ExplainLeg(const CityRecord& origin, const CityRecord& destination,
+Explanation ExplainLeg(const StoredPosition& origin,
+                       const StoredPosition& destination,
                        const AngleConstants& angles) {
   Explanation explanation;
   explanation.origin = origin;

@@ -25,11 +25,11 @@ struct UnitComparison {
 
 struct Explanation {
   // The stored degrees, north and west positive, as the table holds them.
-  CityRecord origin;
-  CityRecord destination;
+  StoredPosition origin;
+  StoredPosition destination;
   // The dialogue's single-precision radians of both (ToRadians).
-  ChosenCity origin_radians;
-  ChosenCity destination_radians;
+  RadianPosition origin_radians;
+  RadianPosition destination_radians;
   float arc_degrees = 0;  // the dialogue's central angle
   UnitComparison statute_miles;
   UnitComparison nautical_miles;
@@ -37,7 +37,8 @@ struct Explanation {
   GeodesicLeg ellipsoid;
 };
 
-Explanation ExplainLeg(const CityRecord& origin, const CityRecord& destination,
+Explanation ExplainLeg(const StoredPosition& origin,
+                       const StoredPosition& destination,
                        const AngleConstants& angles);
 
 }  // namespace airdist

@@ -23,7 +23,7 @@ class ExplanationTest : public ::testing::Test {
 TEST_F(ExplanationTest, LondonToParis) {
   const CityRecord london = TableCity("LONDON");
   const CityRecord paris = TableCity("PARIS");
-  const Explanation e = ExplainLeg(london, paris, angles_);
+  const Explanation e = ExplainLeg(london.Stored(), paris.Stored(), angles_);
   EXPECT_EQ(e.origin.latitude, 51.5f);
   EXPECT_EQ(e.destination.longitude, paris.longitude);
   EXPECT_EQ(e.origin_radians.latitude,
@@ -51,8 +51,8 @@ TEST_F(ExplanationTest, LondonToParis) {
 }
 
 TEST_F(ExplanationTest, TheRadiusEachFactorImplies) {
-  const Explanation e =
-      ExplainLeg(TableCity("LONDON"), TableCity("PARIS"), angles_);
+  const Explanation e = ExplainLeg(TableCity("LONDON").Stored(),
+                                   TableCity("PARIS").Stored(), angles_);
   const struct {
     const UnitComparison& unit;
     double radius;
@@ -69,8 +69,8 @@ TEST_F(ExplanationTest, TheRadiusEachFactorImplies) {
 }
 
 TEST_F(ExplanationTest, AZeroLegHasNoDifference) {
-  const Explanation e =
-      ExplainLeg(TableCity("LONDON"), TableCity("LONDON"), angles_);
+  const Explanation e = ExplainLeg(TableCity("LONDON").Stored(),
+                                   TableCity("LONDON").Stored(), angles_);
   for (const UnitComparison* unit :
        {&e.statute_miles, &e.nautical_miles, &e.kilometers}) {
     EXPECT_EQ(unit->sphere, 0);

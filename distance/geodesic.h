@@ -29,7 +29,7 @@ struct GeodesicLeg {
 };
 
 // The shortest geodesic from `origin` to `destination`, two positions
-// (a row's is CityRecord::Position, its stored singles widened). Two at the
+// (a stored one's is StoredPosition::Position, its singles widened). Two at the
 // same position give a leg of zero with both courses 0. For a pole, the
 // course is taken as along the meridian of the given longitude, and
 // for the antipodes the library picks one of the equal routes. Leaves the

@@ -11,8 +11,8 @@ std::string_view ModelName(Model model) {
   return model == Model::kSphere ? "sphere" : "wgs84";
 }
 
-LegFigures MeasureLeg(Model model, const CityRecord& origin,
-                      const CityRecord& destination,
+LegFigures MeasureLeg(Model model, const StoredPosition& origin,
+                      const StoredPosition& destination,
                       const AngleConstants& angles) {
   if (model == Model::kWgs84) {
     LegFigures figures;

@@ -31,8 +31,8 @@ struct LegFigures {
   long double final_course = 0;
 };
 
-LegFigures MeasureLeg(Model model, const CityRecord& origin,
-                      const CityRecord& destination,
+LegFigures MeasureLeg(Model model, const StoredPosition& origin,
+                      const StoredPosition& destination,
                       const AngleConstants& angles);
 
 // MeasureLeg on the sphere from two prepared cities (PrepareSphereCity with

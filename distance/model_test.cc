@@ -48,8 +48,9 @@ TEST_F(LegTest, TheSphereGivesTheDialoguesDigits) {
   };
   for (const auto& pinned : kLegs) {
     SCOPED_TRACE(std::string(pinned.origin) + " to " + pinned.destination);
-    const LegFigures leg = MeasureLeg(Model::kSphere, TableCity(pinned.origin),
-                                      TableCity(pinned.destination), angles_);
+    const LegFigures leg =
+        MeasureLeg(Model::kSphere, TableCity(pinned.origin).Stored(),
+                   TableCity(pinned.destination).Stored(), angles_);
     EXPECT_EQ(Tenths(leg.statute_miles), pinned.statute_miles);
     EXPECT_EQ(Tenths(leg.nautical_miles), pinned.nautical_miles);
     EXPECT_EQ(Tenths(leg.kilometers), pinned.kilometers);
@@ -60,8 +61,8 @@ TEST_F(LegTest, TheSphereGivesTheDialoguesDigits) {
 }
 
 TEST_F(LegTest, TheEllipsoidGivesTheGeodesic) {
-  const CityRecord nome = TableCity("NOME");
-  const CityRecord tokyo = TableCity("TOKYO");
+  const StoredPosition nome = TableCity("NOME").Stored();
+  const StoredPosition tokyo = TableCity("TOKYO").Stored();
   const LegFigures leg = MeasureLeg(Model::kWgs84, nome, tokyo, angles_);
   const GeodesicLeg geodesic = SolveGeodesic(nome.Position(), tokyo.Position());
   EXPECT_EQ(leg.arc_degrees, geodesic.arc_degrees);
@@ -83,12 +84,13 @@ TEST_F(LegTest, PreparedCitiesGiveTheSameFigures) {
   std::vector<SphereCity> prepared;
   for (int16_t n = 0; n <= kCityCount; ++n) {
     prepared.push_back(
-        PrepareSphereCity(table.Record(n), angles_, kOriginChecks));
+        PrepareSphereCity(table.Record(n).Stored(), angles_, kOriginChecks));
   }
   for (int16_t a = 1; a <= kCityCount; ++a) {
     for (int16_t b = 1; b <= kCityCount; ++b) {
       const LegFigures slow =
-          MeasureLeg(Model::kSphere, table.Record(a), table.Record(b), angles_);
+          MeasureLeg(Model::kSphere, table.Record(a).Stored(),
+                     table.Record(b).Stored(), angles_);
       const LegFigures fast =
           MeasureSphereLeg(prepared[static_cast<size_t>(a)],
                            prepared[static_cast<size_t>(b)], angles_);

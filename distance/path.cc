@@ -32,14 +32,14 @@ long double Dot(const Vector& a, const Vector& b) {
 
 // The unit vector of a chosen city; its longitude turns west positive,
 // which mirrors the sphere but keeps every great circle one.
-Vector UnitVector(const ChosenCity& city) {
+Vector UnitVector(const RadianPosition& city) {
   const long double lat = city.latitude;
   const long double lon = city.longitude;
   return {cosl(lat) * cosl(lon), cosl(lat) * sinl(lon), sinl(lat)};
 }
 
 // The unit vector pointing north along the meridian at `city`.
-Vector North(const ChosenCity& city) {
+Vector North(const RadianPosition& city) {
   const long double lat = city.latitude;
   const long double lon = city.longitude;
   return {-sinl(lat) * cosl(lon), -sinl(lat) * sinl(lon), cosl(lat)};
@@ -87,8 +87,8 @@ std::vector<Stop> Stops(const Spacing& spacing, double kilometers) {
 // would drift to: the same position, or one written at 180 E and 180 W,
 // or one pole at two longitudes.
 template <typename Middle>
-std::vector<PathPoint> Points(const CityRecord& origin,
-                              const CityRecord& destination,
+std::vector<PathPoint> Points(const StoredPosition& origin,
+                              const StoredPosition& destination,
                               const Spacing& spacing, double kilometers,
                               Middle middle) {
   const float apart = std::fabs(origin.longitude - destination.longitude);
@@ -166,12 +166,13 @@ Meridians MeridiansOf(const GeoPosition& from, const GeoPosition& to) {
 }
 
 // The great circle through the dialogue's radians of the two cities.
-std::vector<PathPoint> SpherePoints(const CityRecord& origin,
-                                    const CityRecord& destination,
+std::vector<PathPoint> SpherePoints(const StoredPosition& origin,
+                                    const StoredPosition& destination,
                                     const Spacing& spacing,
                                     const AngleConstants& angles) {
-  const ChosenCity from = CityInRadians(origin, angles, kOriginChecks);
-  const ChosenCity to = CityInRadians(destination, angles, kDestinationChecks);
+  const RadianPosition from = CityInRadians(origin, angles, kOriginChecks);
+  const RadianPosition to =
+      CityInRadians(destination, angles, kDestinationChecks);
   const long double kilometers =
       static_cast<long double>(kKilometersPerDegree) *
       static_cast<long double>(ArcDegrees(from, to, angles));
@@ -203,8 +204,8 @@ std::vector<PathPoint> SpherePoints(const CityRecord& origin,
       });
 }
 
-std::vector<PathPoint> GeodesicPoints(const CityRecord& origin,
-                                      const CityRecord& destination,
+std::vector<PathPoint> GeodesicPoints(const StoredPosition& origin,
+                                      const StoredPosition& destination,
                                       const Spacing& spacing) {
   const FloatShield shield;
   const GeoPosition from = origin.Position();
@@ -223,26 +224,27 @@ std::vector<PathPoint> GeodesicPoints(const CityRecord& origin,
 
 }  // namespace
 
-std::vector<PathPoint> SpherePath(const CityRecord& origin,
-                                  const CityRecord& destination, int count,
+std::vector<PathPoint> SpherePath(const StoredPosition& origin,
+                                  const StoredPosition& destination, int count,
                                   const AngleConstants& angles) {
   return SpherePoints(origin, destination, Spacing{count, 0}, angles);
 }
 
-std::vector<PathPoint> GeodesicPath(const CityRecord& origin,
-                                    const CityRecord& destination, int count) {
+std::vector<PathPoint> GeodesicPath(const StoredPosition& origin,
+                                    const StoredPosition& destination,
+                                    int count) {
   return GeodesicPoints(origin, destination, Spacing{count, 0});
 }
 
-std::vector<PathPoint> SpherePathEvery(const CityRecord& origin,
-                                       const CityRecord& destination,
+std::vector<PathPoint> SpherePathEvery(const StoredPosition& origin,
+                                       const StoredPosition& destination,
                                        double step_kilometers,
                                        const AngleConstants& angles) {
   return SpherePoints(origin, destination, Spacing{2, step_kilometers}, angles);
 }
 
-std::vector<PathPoint> GeodesicPathEvery(const CityRecord& origin,
-                                         const CityRecord& destination,
+std::vector<PathPoint> GeodesicPathEvery(const StoredPosition& origin,
+                                         const StoredPosition& destination,
                                          double step_kilometers) {
   return GeodesicPoints(origin, destination, Spacing{2, step_kilometers});
 }

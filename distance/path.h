@@ -40,14 +40,15 @@ struct PathPoint {
 // poles) has its points on them, at their stored longitudes (from pole to
 // pole, the origin's or the opposite), where the radians' rounding put
 // them within 0.001 degrees of arc of them.
-std::vector<PathPoint> SpherePath(const CityRecord& origin,
-                                  const CityRecord& destination, int count,
+std::vector<PathPoint> SpherePath(const StoredPosition& origin,
+                                  const StoredPosition& destination, int count,
                                   const AngleConstants& angles);
 
 // On the ellipsoid the points lie on the shortest geodesic, at equal
 // steps of its length.
-std::vector<PathPoint> GeodesicPath(const CityRecord& origin,
-                                    const CityRecord& destination, int count);
+std::vector<PathPoint> GeodesicPath(const StoredPosition& origin,
+                                    const StoredPosition& destination,
+                                    int count);
 
 // The same paths with a point every `step_kilometers` (> 0) along them
 // from the origin, at step x i kilometres, and then the destination, which
@@ -56,12 +57,12 @@ std::vector<PathPoint> GeodesicPath(const CityRecord& origin,
 // dropped for it). A step longer than the leg, or a leg of 0, gives the
 // two cities. The caller bounds the count: a leg of at most 20,040 km
 // has under 1 + 20,040 / step points.
-std::vector<PathPoint> SpherePathEvery(const CityRecord& origin,
-                                       const CityRecord& destination,
+std::vector<PathPoint> SpherePathEvery(const StoredPosition& origin,
+                                       const StoredPosition& destination,
                                        double step_kilometers,
                                        const AngleConstants& angles);
-std::vector<PathPoint> GeodesicPathEvery(const CityRecord& origin,
-                                         const CityRecord& destination,
+std::vector<PathPoint> GeodesicPathEvery(const StoredPosition& origin,
+                                         const StoredPosition& destination,
                                          double step_kilometers);
 
 // A position as GeoJSON writes it: [longitude, latitude], east positive.

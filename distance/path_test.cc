@@ -30,7 +30,7 @@ class PathTest : public ::testing::Test {
 
 // The central angle in degrees between a city and a point of a path, in
 // extended precision from their degrees.
-double ArcTo(const CityRecord& city, const PathPoint& point) {
+double ArcTo(const StoredPosition& city, const PathPoint& point) {
   const long double radians = acosl(-1.0L) / 180;
   const long double lat1 = city.latitude * radians;
   const long double lon1 = -city.longitude * radians;
@@ -46,8 +46,8 @@ double ArcTo(const CityRecord& city, const PathPoint& point) {
 }
 
 void ExpectEndsAtTheCities(const std::vector<PathPoint>& points,
-                           const CityRecord& origin,
-                           const CityRecord& destination) {
+                           const StoredPosition& origin,
+                           const StoredPosition& destination) {
   ASSERT_GE(points.size(), 2u);
   const GeoPosition from = origin.Position();
   const GeoPosition to = destination.Position();
@@ -68,8 +68,8 @@ TEST_F(PathTest, SpherePointsLieOnTheGreatCircleAtEqualSteps) {
       {"LONDON", "PARIS"}, {"NOME", "TOKYO"}, {"TOKYO", "RIO DE JANEIRO"}};
   for (const auto& pair : kPairs) {
     SCOPED_TRACE(std::string(pair[0]) + " to " + pair[1]);
-    const CityRecord origin = TableCity(pair[0]);
-    const CityRecord destination = TableCity(pair[1]);
+    const StoredPosition origin = TableCity(pair[0]).Stored();
+    const StoredPosition destination = TableCity(pair[1]).Stored();
     const std::vector<PathPoint> points =
         SpherePath(origin, destination, 9, angles_);
     ASSERT_EQ(points.size(), 9u);
@@ -94,14 +94,14 @@ TEST_F(PathTest, TheSphereMidpointOfTwoPlacesOnAParallel) {
   // The great circle from 45 N 0 to 45 N 90 E peaks halfway at
   // atan(sqrt(2)) = 54.7356 N, 45 E.
   const std::vector<PathPoint> points =
-      SpherePath({"A", 45, 0}, {"B", 45, -90}, 3, angles_);
+      SpherePath({45, 0}, {45, -90}, 3, angles_);
   EXPECT_NEAR(points[1].latitude, 54.7356, 1e-4);
   EXPECT_NEAR(points[1].longitude, 45, 1e-4);
 }
 
 TEST_F(PathTest, GeodesicPointsAreAtEqualStepsOfTheGeodesic) {
-  const CityRecord origin = TableCity("NEW YORK JFK");
-  const CityRecord destination = TableCity("LONDON");
+  const StoredPosition origin = TableCity("NEW YORK JFK").Stored();
+  const StoredPosition destination = TableCity("LONDON").Stored();
   const std::vector<PathPoint> points = GeodesicPath(origin, destination, 5);
   ASSERT_EQ(points.size(), 5u);
   ExpectEndsAtTheCities(points, origin, destination);
@@ -128,8 +128,8 @@ TEST_F(PathTest, GeodesicPointsAreAtEqualStepsOfTheGeodesic) {
 }
 
 TEST_F(PathTest, CountsBelowTwoGiveTheEnds) {
-  const CityRecord london = TableCity("LONDON");
-  const CityRecord paris = TableCity("PARIS");
+  const StoredPosition london = TableCity("LONDON").Stored();
+  const StoredPosition paris = TableCity("PARIS").Stored();
   for (int count : {-1, 0, 1, 2}) {
     ExpectEndsAtTheCities(SpherePath(london, paris, count, angles_), london,
                           paris);
@@ -139,7 +139,7 @@ TEST_F(PathTest, CountsBelowTwoGiveTheEnds) {
 }
 
 TEST_F(PathTest, AZeroLegStaysPut) {
-  const CityRecord london = TableCity("LONDON");
+  const StoredPosition london = TableCity("LONDON").Stored();
   for (const std::vector<PathPoint>& points :
        {SpherePath(london, london, 4, angles_),
         GeodesicPath(london, london, 4)}) {
@@ -156,8 +156,8 @@ TEST_F(PathTest, AZeroLegStaysPut) {
 
 // A point of a path as a row (longitudes west positive, singles: within a
 // metre), to measure from.
-CityRecord AsCity(const PathPoint& point) {
-  return {"P", static_cast<float>(point.latitude),
+StoredPosition AsCity(const PathPoint& point) {
+  return {static_cast<float>(point.latitude),
           static_cast<float>(-point.longitude)};
 }
 
@@ -177,8 +177,8 @@ TEST_F(PathTest, StepsOfDistanceOnBothModels) {
       {"TOKYO", "RIO DE JANEIRO", 2500, 9}  // 18,558 km
   };
   for (const StepCase& c : kCases) {
-    const CityRecord origin = TableCity(c.origin);
-    const CityRecord destination = TableCity(c.destination);
+    const StoredPosition origin = TableCity(c.origin).Stored();
+    const StoredPosition destination = TableCity(c.destination).Stored();
     for (const Model model : {Model::kSphere, Model::kWgs84}) {
       SCOPED_TRACE(std::string(c.origin) + " to " + c.destination +
                    (model == Model::kSphere ? " on the sphere" : " on wgs84"));
@@ -220,8 +220,8 @@ TEST_F(PathTest, StepsOfDistanceOnBothModels) {
 }
 
 TEST_F(PathTest, AStepOfTheLegOrMoreGivesTheEnds) {
-  const CityRecord london = TableCity("LONDON");
-  const CityRecord paris = TableCity("PARIS");
+  const StoredPosition london = TableCity("LONDON").Stored();
+  const StoredPosition paris = TableCity("PARIS").Stored();
   const double sphere_leg =
       SpherePath(london, paris, 2, angles_).back().kilometers;
   const double wgs84_leg =
@@ -246,7 +246,7 @@ TEST_F(PathTest, AStepOfTheLegOrMoreGivesTheEnds) {
 
 TEST_F(PathTest, FromPoleToPoleAlongAMeridian) {
   const std::vector<PathPoint> points =
-      SpherePath({"N", 90, 0}, {"S", -90, 0}, 7, angles_);
+      SpherePath({90, 0}, {-90, 0}, 7, angles_);
   for (size_t i = 1; i < points.size(); ++i) {
     EXPECT_LT(points[i].latitude, points[i - 1].latitude);
     EXPECT_NEAR(points[i].latitude, 90 - 30.0 * static_cast<double>(i), 1e-3);
@@ -262,8 +262,8 @@ std::vector<LonLat> Line(const std::vector<PathPoint>& points) {
 }
 
 TEST_F(PathTest, NomeToTokyoIsCutAtTheAntimeridian) {
-  const CityRecord nome = TableCity("NOME");
-  const CityRecord tokyo = TableCity("TOKYO");
+  const StoredPosition nome = TableCity("NOME").Stored();
+  const StoredPosition tokyo = TableCity("TOKYO").Stored();
   for (const std::vector<PathPoint>& points :
        {SpherePath(nome, tokyo, 64, angles_), GeodesicPath(nome, tokyo, 64)}) {
     const std::vector<LonLat> line = Line(points);
@@ -349,8 +349,9 @@ TEST_F(PathTest, TheCutLiesOnTheGreatCircle) {
                {"NORFOLK", "SINGAPORE", 64, 89.84}};
   for (const auto& leg : kLegs) {
     SCOPED_TRACE(std::string(leg.from) + " to " + leg.to);
-    const std::vector<LonLat> line = Line(
-        SpherePath(TableCity(leg.from), TableCity(leg.to), leg.count, angles_));
+    const std::vector<LonLat> line =
+        Line(SpherePath(TableCity(leg.from).Stored(),
+                        TableCity(leg.to).Stored(), leg.count, angles_));
     const std::vector<std::vector<LonLat>> parts =
         SplitAtAntimeridian(line, Model::kSphere);
     ASSERT_EQ(parts.size(), 2u);
@@ -371,7 +372,8 @@ TEST_F(PathTest, EveryCrossingOfTheTableIsCutOnThePath) {
   double sphere_worst = 0, geodesic_worst = 0;
   for (int16_t i = 1; i <= kCityCount; ++i) {
     for (int16_t j = static_cast<int16_t>(i + 1); j <= kCityCount; ++j) {
-      const CityRecord a = table.Record(i), b = table.Record(j);
+      const StoredPosition a = table.Record(i).Stored(),
+                           b = table.Record(j).Stored();
       const GeoPosition from = a.Position(), to = b.Position();
       if (std::fabs(from.longitude - to.longitude) <= 180) continue;
       ++crossings;

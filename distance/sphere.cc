@@ -76,22 +76,23 @@ float ToRadians(float degrees, const AngleConstants& angles,
   return radians;
 }
 
-ChosenCity CityInRadians(const CityRecord& city, const AngleConstants& angles,
-                         const RadianChecks& checks) {
+RadianPosition CityInRadians(const StoredPosition& position,
+                             const AngleConstants& angles,
+                             const RadianChecks& checks) {
   // A braced list is evaluated in order: the latitude is checked first.
-  return {city.name, ToRadians(city.latitude, angles, checks.latitude),
-          ToRadians(city.longitude, angles, checks.longitude)};
+  return {ToRadians(position.latitude, angles, checks.latitude),
+          ToRadians(position.longitude, angles, checks.longitude)};
 }
 
-SphereCity PrepareSphereCity(const ChosenCity& city) {
+SphereCity PrepareSphereCity(const RadianPosition& city) {
   const long double latitude = city.latitude;
   return {city.latitude, city.longitude, sinl(latitude), cosl(latitude)};
 }
 
-SphereCity PrepareSphereCity(const CityRecord& city,
+SphereCity PrepareSphereCity(const StoredPosition& position,
                              const AngleConstants& angles,
                              const RadianChecks& checks) {
-  return PrepareSphereCity(CityInRadians(city, angles, checks));
+  return PrepareSphereCity(CityInRadians(position, angles, checks));
 }
 
 long double EastwardDifference(float origin_longitude,
@@ -124,7 +125,8 @@ float ArcDegrees(const SphereCity& origin, const SphereCity& destination,
   return ArcDegreesOf<kChecked>(origin, destination, cos_east, angles);
 }
 
-float ArcDegrees(const ChosenCity& origin, const ChosenCity& destination,
+float ArcDegrees(const RadianPosition& origin,
+                 const RadianPosition& destination,
                  const AngleConstants& angles) {
   return ArcDegrees(
       PrepareSphereCity(origin), PrepareSphereCity(destination),
@@ -151,8 +153,8 @@ SphereDistances MeasureDistance(const SphereCity& origin,
   return DistancesOfArc(ArcDegrees(origin, destination, cos_east, angles));
 }
 
-SphereDistances MeasureDistance(const ChosenCity& origin,
-                                const ChosenCity& destination,
+SphereDistances MeasureDistance(const RadianPosition& origin,
+                                const RadianPosition& destination,
                                 const AngleConstants& angles) {
   return DistancesOfArc(ArcDegrees(origin, destination, angles));
 }

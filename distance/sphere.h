@@ -39,12 +39,16 @@ inline constexpr std::array<DistanceUnit, 3> kDistanceUnits = {{
     {kKilometersPerDegree, ErrorPosition::kKilometers},
 }};
 
-// A city as the main loop keeps it: its name and its coordinates in
-// radians, single precision.
-struct ChosenCity {
-  Text name;
+// A position in radians, single precision, north and west positive, as
+// ToRadians makes them of the stored degrees.
+struct RadianPosition {
   float latitude = 0;
   float longitude = 0;
+};
+
+// A city as the dialogue's main loop keeps it: its radians and its name.
+struct ChosenCity : RadianPosition {
+  Text name;
 };
 
 // Degrees / DegreesPerRadian in extended precision, stored as a single.
@@ -62,14 +66,15 @@ inline constexpr RadianChecks kOriginChecks = {ErrorPosition::kOriginLatitude,
 inline constexpr RadianChecks kDestinationChecks = {
     ErrorPosition::kDestinationLatitude, ErrorPosition::kDestinationLongitude};
 
-// A table row as the dialogue keeps a chosen city: its name, and its
-// stored latitude, then its longitude, through ToRadians, checked at
-// `checks`.
-ChosenCity CityInRadians(const CityRecord& city, const AngleConstants& angles,
-                         const RadianChecks& checks);
+// A stored position as the dialogue keeps a chosen city: its latitude,
+// then its longitude, through ToRadians, checked at `checks`.
+RadianPosition CityInRadians(const StoredPosition& position,
+                             const AngleConstants& angles,
+                             const RadianChecks& checks);
 
 // The central angle in degrees, 0 to just below 180, as a single.
-float ArcDegrees(const ChosenCity& origin, const ChosenCity& destination,
+float ArcDegrees(const RadianPosition& origin,
+                 const RadianPosition& destination,
                  const AngleConstants& angles);
 
 // A city made ready for many legs: its radians as CityInRadians gives them
@@ -82,8 +87,8 @@ struct SphereCity {
   long double sin_latitude = 0;
   long double cos_latitude = 0;
 };
-SphereCity PrepareSphereCity(const ChosenCity& city);
-SphereCity PrepareSphereCity(const CityRecord& city,
+SphereCity PrepareSphereCity(const RadianPosition& city);
+SphereCity PrepareSphereCity(const StoredPosition& position,
                              const AngleConstants& angles,
                              const RadianChecks& checks);
 
@@ -129,8 +134,8 @@ struct SphereDistances {
   float arc_degrees = 0;
   std::array<long double, kDistanceUnits.size()> in_units{};
 };
-SphereDistances MeasureDistance(const ChosenCity& origin,
-                                const ChosenCity& destination,
+SphereDistances MeasureDistance(const RadianPosition& origin,
+                                const RadianPosition& destination,
                                 const AngleConstants& angles);
 
 // The distances of MeasureDistance for an arc of ArcDegrees.

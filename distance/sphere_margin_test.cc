@@ -114,9 +114,9 @@ ArcSweep SweepCentralMiddles(double margin, const AngleConstants& angles) {
   std::uniform_real_distribution<float> centrals(-1.0f, 1.0f);
   for (int i = 0; i < 300000; ++i) {
     const SphereCity origin =
-        PrepareSphereCity(ChosenCity{"O", latitudes(random), 0});
+        PrepareSphereCity(RadianPosition{latitudes(random), 0});
     const SphereCity destination =
-        PrepareSphereCity(ChosenCity{"D", latitudes(random), 0});
+        PrepareSphereCity(RadianPosition{latitudes(random), 0});
     const NearCity near_origin = *NearCityOf(origin);
     const NearCity near_destination = *NearCityOf(destination);
     const float single = centrals(random);

@@ -26,9 +26,10 @@ class SphereTest : public ::testing::Test {
   // A city from its stored degree texts, as the table holds them.
   ChosenCity City(const char* name, const char* latitude,
                   const char* longitude) const {
-    return CityInRadians(
-        {name, std::strtof(latitude, nullptr), std::strtof(longitude, nullptr)},
-        angles_, kOriginChecks);
+    return {CityInRadians({std::strtof(latitude, nullptr),
+                           std::strtof(longitude, nullptr)},
+                          angles_, kOriginChecks),
+            name};
   }
 
   AngleConstants angles_;
@@ -41,10 +42,10 @@ TEST_F(SphereTest, AngleConstantsHaveTheirBitPatterns) {
 
 TEST_F(SphereTest, ArcDegreesAtTheEndsOfTheRange) {
   // A cosine of -1 gives just below 180, since DegreesPerRadian is low.
-  const ChosenCity north{"N",
-                         ToRadians(90, angles_, ErrorPosition::kArcDegrees), 0};
-  const ChosenCity south{
-      "S", ToRadians(-90, angles_, ErrorPosition::kArcDegrees), 0};
+  const RadianPosition north{ToRadians(90, angles_, ErrorPosition::kArcDegrees),
+                             0};
+  const RadianPosition south{
+      ToRadians(-90, angles_, ErrorPosition::kArcDegrees), 0};
   EXPECT_EQ(ArcDegrees(north, north, angles_), 0.0f);
   EXPECT_FLOAT_EQ(ArcDegrees(north, south, angles_), 179.99998f);
 }
@@ -70,7 +71,7 @@ TEST_F(SphereTest, CityInRadiansChecksTheLatitudeFirstWhereTold) {
     ResetArithmetic();
     NoteArithmeticFault(kOverflow);
     try {
-      CityInRadians({"ROME", 41.8833f, -12.5f}, angles_, checks);
+      CityInRadians({41.8833f, -12.5f}, angles_, checks);
       ADD_FAILURE() << "no error";
     } catch (const RunTimeError& error) {
       EXPECT_EQ(error.number, kOverflow);
@@ -91,10 +92,10 @@ TEST_F(SphereTest, ArcOfCosineStoresWhatAcoslStoresForEveryLegOfTheTable) {
   const CityTable& table = LoadBuiltInCities().table;
   for (int16_t from = 1; from <= kCityCount; ++from) {
     const SphereCity origin =
-        PrepareSphereCity(table.Record(from), angles_, kOriginChecks);
+        PrepareSphereCity(table.Record(from).Stored(), angles_, kOriginChecks);
     for (int16_t to = 1; to <= kCityCount; ++to) {
-      const SphereCity destination =
-          PrepareSphereCity(table.Record(to), angles_, kDestinationChecks);
+      const SphereCity destination = PrepareSphereCity(
+          table.Record(to).Stored(), angles_, kDestinationChecks);
       const long double cos_east =
           cosl(EastwardDifference(origin.longitude, destination.longitude));
       const auto cosine = static_cast<float>(
@@ -185,10 +186,10 @@ TEST_F(SphereTest, MeasureDistanceGivesEveryLegOfTheTableAsEachCheckWould) {
   const CityTable& table = LoadBuiltInCities().table;
   for (int16_t from = 1; from <= kCityCount; ++from) {
     const SphereCity origin =
-        PrepareSphereCity(table.Record(from), angles_, kOriginChecks);
+        PrepareSphereCity(table.Record(from).Stored(), angles_, kOriginChecks);
     for (int16_t to = 1; to <= kCityCount; ++to) {
-      const SphereCity destination =
-          PrepareSphereCity(table.Record(to), angles_, kDestinationChecks);
+      const SphereCity destination = PrepareSphereCity(
+          table.Record(to).Stored(), angles_, kDestinationChecks);
       ExpectSameDistances(
           origin, destination,
           cosl(EastwardDifference(origin.longitude, destination.longitude)),

@@ -145,7 +145,7 @@ DirectLeg MeasureDirect(Model model, const CityRecord& origin,
   leg.model = model;
   leg.course = course;
   leg.length = length;
-  leg.solution = SolveDirect(model, origin, course, length, angles);
+  leg.solution = SolveDirect(model, origin.Stored(), course, length, angles);
   leg.reached = PositionRecord(leg.solution.reached);
   leg.in_units = InModelUnits(model, length);
   const long double kilometers = leg.in_units.back();
@@ -162,7 +162,7 @@ DirectLeg MeasureDirect(Model model, const CityRecord& origin,
     const bool last = i + 1 == points;
     const GeoPosition at =
         last ? leg.solution.reached
-             : SolveDirect(model, origin, course,
+             : SolveDirect(model, origin.Stored(), course,
                            Length{length.value * share, length.unit}, angles)
                    .reached;
     leg.path.push_back(

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "distance/explanation.h"
 #include "formats/number_text.h"
 
 namespace airdist {
@@ -27,25 +28,28 @@ struct UnitRow {
 
 }  // namespace
 
-Text ExplanationText(const Explanation& e, const AngleConstants& angles) {
+Text ExplanationText(const CityRecord& origin, const CityRecord& destination,
+                     const AngleConstants& angles) {
+  const Explanation e =
+      ExplainLeg(origin.Stored(), destination.Stored(), angles);
   const size_t name_width =
-      std::max(e.origin.name.size(), e.destination.name.size());
+      std::max(origin.name.size(), destination.name.size());
   const auto city_line = [&](const Text& name, float latitude,
                              float longitude) {
     return "  " + LeftIn(name, name_width) + "  latitude " +
            LeftIn(ShortestDegrees(latitude), 12) + "longitude " +
            ShortestDegrees(longitude) + "\n";
   };
-  Text text = e.origin.name + " TO " + e.destination.name + "\n";
+  Text text = origin.name + " TO " + destination.name + "\n";
   text += "stored degrees (north and west positive, single precision):\n";
-  text += city_line(e.origin.name, e.origin.latitude, e.origin.longitude);
-  text += city_line(e.destination.name, e.destination.latitude,
+  text += city_line(origin.name, e.origin.latitude, e.origin.longitude);
+  text += city_line(destination.name, e.destination.latitude,
                     e.destination.longitude);
   text += "radians (degrees / " + ShortestDegrees(angles.degrees_per_radian) +
           ", single precision):\n";
-  text += city_line(e.origin.name, e.origin_radians.latitude,
+  text += city_line(origin.name, e.origin_radians.latitude,
                     e.origin_radians.longitude);
-  text += city_line(e.destination.name, e.destination_radians.latitude,
+  text += city_line(destination.name, e.destination_radians.latitude,
                     e.destination_radians.longitude);
   text += "arc (central angle by the law of cosines): " +
           ShortestDegrees(e.arc_degrees) + " degrees\n";

@@ -13,14 +13,15 @@
 #ifndef AIRDIST_FORMATS_EXPLAIN_FORMAT_H_
 #define AIRDIST_FORMATS_EXPLAIN_FORMAT_H_
 
-#include "distance/explanation.h"
+#include "cities/city_table.h"
 #include "distance/sphere.h"
 #include "support/text.h"
 
 namespace airdist {
 
-// `angles` are the ones the explanation was made with.
-Text ExplanationText(const Explanation& explanation,
+// The explanation of the leg from `origin` to `destination`, made with
+// `angles` (ExplainLeg on their stored positions), under their names.
+Text ExplanationText(const CityRecord& origin, const CityRecord& destination,
                      const AngleConstants& angles);
 
 }  // namespace airdist

@@ -18,7 +18,7 @@ class ExplainFormatTest : public testing::Test {
   }
 
   std::string Explain(const CityRecord& origin, const CityRecord& destination) {
-    return ExplanationText(ExplainLeg(origin, destination, angles_), angles_);
+    return ExplanationText(origin, destination, angles_);
   }
 
   AngleConstants angles_;

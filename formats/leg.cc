@@ -25,9 +25,9 @@ void RouteTotal::Add(const Leg& leg) {
 const SphereCity& LegMeter::Prepared(int16_t number) const {
   const auto n = static_cast<size_t>(number);
   if (!is_prepared_[n]) {
-    std::construct_at(
-        &prepared_[n].city,
-        PrepareSphereCity(table_.Record(number), angles_, kOriginChecks));
+    std::construct_at(&prepared_[n].city,
+                      PrepareSphereCity(table_.Record(number).Stored(), angles_,
+                                        kOriginChecks));
     is_prepared_[n] = true;
   }
   return prepared_[n].city;
@@ -54,11 +54,12 @@ const SphereCity& LegMeter::Prepared(const CityRecord& city,
     if (kept.slots[i].key == key) return kept.slots[i].prepared;
   }
   if (kept.count == kKeptSlots / 2) {
-    kept.overflow = PrepareSphereCity(city, angles_, checks);
+    kept.overflow = PrepareSphereCity(city.Stored(), angles_, checks);
     return kept.overflow;
   }
   ++kept.count;
-  kept.slots[i] = {key, true, PrepareSphereCity(city, angles_, checks)};
+  kept.slots[i] = {key, true,
+                   PrepareSphereCity(city.Stored(), angles_, checks)};
   return kept.slots[i].prepared;
 }
 
@@ -68,14 +69,14 @@ Leg LegMeter::Measure(int16_t origin, int16_t destination) const {
 
 Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
   Leg leg{std::move(origin), std::move(destination), model_, {}, {}};
-  const CityRecord& from = leg.origin;
-  const CityRecord& to = leg.destination;
+  const StoredPosition from = leg.origin.Stored();
+  const StoredPosition to = leg.destination.Stored();
   const bool rounded = course_places_ != kUnroundedCourses;
   if (model_ == Model::kSphere) {
     const SphereCity& prepared_from =
-        Prepared(from, kOriginChecks, kept_origins_);
+        Prepared(leg.origin, kOriginChecks, kept_origins_);
     const SphereCity& prepared_to =
-        Prepared(to, kDestinationChecks, kept_destinations_);
+        Prepared(leg.destination, kDestinationChecks, kept_destinations_);
     if (rounded) {
       leg.figures = MeasureSphereLegRounded(prepared_from, prepared_to, angles_,
                                             course_places_)

@@ -32,8 +32,9 @@ class PrintedLegTest : public ::testing::Test {
 
 // The command line's courses of a leg, printed to a tenth.
 TEST_F(PrintedLegTest, TheSphereGivesTheCommandLinesCourses) {
-  const LegFigures paris = MeasureLeg(Model::kSphere, TableCity("LONDON"),
-                                      TableCity("PARIS"), angles_);
+  const LegFigures paris =
+      MeasureLeg(Model::kSphere, TableCity("LONDON").Stored(),
+                 TableCity("PARIS").Stored(), angles_);
   EXPECT_EQ(RoundCourseToTenth(paris.initial_course), 149.5L);
   EXPECT_EQ(RoundCourseToTenth(paris.final_course), 151.3L);
 }
@@ -191,7 +192,7 @@ TEST_F(PrintedLegTest, RoundedLegsOfTheTableAreTheExtendedOnesAtEveryPlaces) {
   std::vector<SphereCity> prepared;
   for (int16_t n = 0; n <= kCityCount; ++n) {
     prepared.push_back(
-        PrepareSphereCity(table.Record(n), angles_, kOriginChecks));
+        PrepareSphereCity(table.Record(n).Stored(), angles_, kOriginChecks));
   }
   for (int places = 0; places <= 9; ++places) {
     for (size_t a = 1; a < prepared.size(); ++a) {
@@ -205,7 +206,7 @@ TEST_F(PrintedLegTest, RoundedLegsOfTheTableAreTheExtendedOnesAtEveryPlaces) {
 TEST_F(PrintedLegTest, RoundedLegsAnywhereAreTheExtendedOnes) {
   // Places as the command line stores them: degrees as singles.
   const auto place = [&](float latitude, float longitude) {
-    return PrepareSphereCity(CityRecord{"PLACE", latitude, longitude}, angles_,
+    return PrepareSphereCity(StoredPosition{latitude, longitude}, angles_,
                              kOriginChecks);
   };
   const float tiny = 1e-30f;  // its difference with 100 is no double

@@ -59,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SphereCity origin;
   SphereCity destination;
   try {
-    origin = PrepareSphereCity(CityRecord{"A", degrees[0], degrees[1]}, angles,
+    origin = PrepareSphereCity(StoredPosition{degrees[0], degrees[1]}, angles,
                                kOriginChecks);
-    destination = PrepareSphereCity(CityRecord{"B", degrees[2], degrees[3]},
+    destination = PrepareSphereCity(StoredPosition{degrees[2], degrees[3]},
                                     angles, kDestinationChecks);
   } catch (const RunTimeError&) {
     return 0;

@@ -155,14 +155,14 @@ TEST(DirectTextTest, DistancesHaveARange) {
 TEST(DirectTextTest, EachModelsInverseGivesBackTheUnitGiven) {
   ResetArithmetic();
   const AngleConstants angles = ComputeAngleConstants();
-  const CityRecord london = TableCity("LONDON");
+  const StoredPosition london = TableCity("LONDON").Stored();
   for (const Model model : {Model::kSphere, Model::kWgs84}) {
     SCOPED_TRACE(std::string(ModelName(model)));
     for (const char* text : {"100mi", "5000mi", "100nmi", "3000nmi"}) {
       const Length length = ReadLength(text).length;
       const DirectSolution solution =
           SolveDirect(model, london, 90, length, angles);
-      CityRecord reached;
+      StoredPosition reached;
       reached.latitude = static_cast<float>(solution.reached.latitude);
       reached.longitude = -static_cast<float>(solution.reached.longitude);
       const LegFigures back = MeasureLeg(model, london, reached, angles);
