@@ -117,6 +117,28 @@ TEST_F(FilledTable, RecordIsTheRowOfAllThreeTables) {
   EXPECT_EQ(Bits(zurich.longitude), Bits(table_.longitudes[N(kCityCount)]));
 }
 
+// The distance arithmetic starts from Stored(): it must be the table's
+// singles to the bit, and its widening the record's.
+TEST_F(FilledTable, StoredIsEveryRowsSinglesToTheBit) {
+  for (int16_t n = 1; n <= kCityCount; ++n) {
+    const CityRecord record = table_.Record(n);
+    const StoredPosition stored = record.Stored();
+    EXPECT_EQ(Bits(stored.latitude), Bits(table_.latitudes[N(n)])) << n;
+    EXPECT_EQ(Bits(stored.longitude), Bits(table_.longitudes[N(n)])) << n;
+    const GeoPosition widened = stored.Position();
+    const GeoPosition position = record.Position();
+    EXPECT_EQ(std::bit_cast<uint64_t>(widened.latitude),
+              std::bit_cast<uint64_t>(position.latitude))
+        << n;
+    EXPECT_EQ(std::bit_cast<uint64_t>(widened.longitude),
+              std::bit_cast<uint64_t>(position.longitude))
+        << n;
+  }
+  // Either zero of longitude widens to +0.
+  EXPECT_FALSE(std::signbit(StoredPosition{0, -0.0f}.Position().longitude));
+  EXPECT_FALSE(std::signbit(StoredPosition{0, 0.0f}.Position().longitude));
+}
+
 TEST_F(FilledTable, RecordCarriesItsNumberAndAnEastPositivePosition) {
   const CityRecord zurich = table_.Record(kCityCount);
   EXPECT_EQ(zurich.number, kCityCount);
