@@ -3,6 +3,7 @@
 #ifndef AIRDIST_TESTING_FORMATS_REPR_BY_PRINTF_H_
 #define AIRDIST_TESTING_FORMATS_REPR_BY_PRINTF_H_
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -29,9 +30,13 @@ inline std::string ReprByPrintf(double value) {
   const int n = exponent + 1;
   const int k = static_cast<int>(digits.size());
   if (n > -4 && n <= 16) {
-    if (n >= k) return sign + digits + std::string(n - k, '0') + ".0";
-    if (n > 0) return sign + digits.substr(0, n) + "." + digits.substr(n);
-    return sign + "0." + std::string(-n, '0') + digits;
+    if (n >= k)
+      return sign + digits + std::string(static_cast<size_t>(n - k), '0') +
+             ".0";
+    if (n > 0)
+      return sign + digits.substr(0, static_cast<size_t>(n)) + "." +
+             digits.substr(static_cast<size_t>(n));
+    return sign + "0." + std::string(static_cast<size_t>(-n), '0') + digits;
   }
   std::snprintf(text, sizeof text, "e%c%02d", exponent < 0 ? '-' : '+',
                 std::abs(exponent));
