@@ -80,8 +80,8 @@ class CommandLine {
     int status = kStatusDone;
     for (const std::string& city : options_.cities) {
       PlaceReading reading = ReadPlace(table_, resolver_, city);
-      if (!reading.found) {
-        Error(reading.error);
+      if (!reading.status.ok()) {
+        Error(reading.status.message());
         status = kStatusFailed;
       }
       places.push_back(std::move(reading.place));
@@ -145,7 +145,7 @@ class CommandLine {
     places_.clear();
     for (size_t i = 0; i < fields.size(); ++i) {
       PlaceReading reading = batch_places_.Read(fields[i]);
-      if (reading.found) {
+      if (reading.status.ok()) {
         places_.push_back(std::move(reading.place));
         continue;
       }
@@ -155,7 +155,7 @@ class CommandLine {
       if (!errors.empty()) errors += "; ";
       errors += TrimBlanks(fields[i]).empty()
                     ? "no " + FieldRole(i, fields.size())
-                    : reading.error;
+                    : reading.status.message();
     }
     if (failed > kListedFieldErrors) {
       errors += "; and " + std::to_string(failed - kListedFieldErrors) +

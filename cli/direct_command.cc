@@ -12,13 +12,13 @@ DirectRequest ReadDirectRequest(const CityTable& table,
                                 const std::vector<std::string>& operands) {
   DirectRequest request;
   PlaceReading place = ReadPlace(table, resolver, operands.at(0));
-  if (!place.found) request.errors.push_back(std::move(place.error));
+  if (!place.status.ok()) request.errors.push_back(place.status.message());
   request.place = std::move(place.place);
   CourseReading course = ReadCourse(operands.at(1));
-  if (!course.error.empty()) request.errors.push_back(std::move(course.error));
+  if (!course.status.ok()) request.errors.push_back(course.status.message());
   request.course = course.course;
   LengthReading length = ReadLength(operands.at(2));
-  if (!length.error.empty()) request.errors.push_back(std::move(length.error));
+  if (!length.status.ok()) request.errors.push_back(length.status.message());
   request.length = length.length;
   return request;
 }
