@@ -288,10 +288,10 @@ int RunCommandLine(const std::vector<std::string>& args, CommandLineIo& io,
   const MessageCharsetScope messages(charset);
   ResetArithmetic();
   const ParsedOptions parsed = ParseOptions(args);
-  if (!parsed.usage_error.empty()) {
-    io.err.Write("airdist: " + parsed.usage_error +
+  if (!parsed.status.ok()) {
+    io.err.Write("airdist: " + parsed.status.message() +
                  "\nTry 'airdist --help'.\n");
-    return Finish(io, kStatusUsage);
+    return Finish(io, parsed.status.exit_status());
   }
   switch (parsed.options.mode) {
     case Mode::kHelp:
