@@ -218,8 +218,13 @@ class CommandLine {
   int Direct() {
     const DirectRequest request =
         ReadDirectRequest(table_, resolver_, options_.cities);
-    for (const std::string& error : request.errors) Error(error);
-    if (!request.errors.empty()) return kStatusFailed;
+    int status = kStatusDone;
+    for (const Status& read : request.statuses) {
+      if (read.ok()) continue;
+      Error(read.message());
+      status = read.exit_status();
+    }
+    if (status != kStatusDone) return status;
     const double step = options_.step_kilometers;
     // The way may be five times an inverse leg's longest: a short step can
     // put more points on it than any leg has.

@@ -12,13 +12,13 @@ DirectRequest ReadDirectRequest(const CityTable& table,
                                 const std::vector<std::string>& operands) {
   DirectRequest request;
   PlaceReading place = ReadPlace(table, resolver, operands.at(0));
-  if (!place.status.ok()) request.errors.push_back(place.status.message());
+  request.statuses[0] = std::move(place.status);
   request.place = std::move(place.place);
   CourseReading course = ReadCourse(operands.at(1));
-  if (!course.status.ok()) request.errors.push_back(course.status.message());
+  request.statuses[1] = std::move(course.status);
   request.course = course.course;
   LengthReading length = ReadLength(operands.at(2));
-  if (!length.status.ok()) request.errors.push_back(length.status.message());
+  request.statuses[2] = std::move(length.status);
   request.length = length.length;
   return request;
 }
