@@ -20,6 +20,7 @@
 
 #include "cli/csv_record.h"
 #include "cli/line_reader.h"
+#include "support/status.h"
 
 namespace airdist {
 
@@ -29,10 +30,10 @@ class BatchRecords {
 
   struct Record {
     long number = 0;  // of its first line, counted from 1
-    // Empty for a record that splits, whose fields() are then valid;
-    // else why it does not: "longer than 4096 bytes", or the splitter's
-    // message (see CsvRecordSplitter::Split).
-    std::string error;
+    // Ok for a record that splits, whose fields() are then valid; else
+    // Failed, and why it does not: "longer than 4096 bytes", or the
+    // splitter's message (see CsvRecordSplitter::Split).
+    Status status;
   };
 
   // Reads the lines of `reader`, which must outlive this.

@@ -131,8 +131,8 @@ class CommandLine {
   bool BatchRecord(const BatchRecords::Record& record,
                    const std::vector<std::string_view>& fields,
                    LegWriter& writer) {
-    if (!record.error.empty()) {
-      BadRecord(record.number, record.error, writer);
+    if (!record.status.ok()) {
+      BadRecord(record.number, record.status.message(), writer);
       return false;
     }
     if (fields.size() < 2) {
