@@ -40,7 +40,7 @@ class BatchRecords {
   explicit BatchRecords(LineReader& reader) : reader_(reader) {}
 
   // The next record, or false at the end of the input or on a failure of
-  // the reader (its failure() says).
+  // the reader (its status() says).
   bool Next(Record* record);
 
   // The fields of the last good record, valid until the next call.

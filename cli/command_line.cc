@@ -207,9 +207,9 @@ class CommandLine {
         status = kStatusFailed;
       }
     }
-    if (const std::string failure = reader.failure(); !failure.empty()) {
-      Error("cannot read " + source + ": " + failure);
-      status = kStatusFailed;
+    if (const Status read = reader.status(); !read.ok()) {
+      Error("cannot read " + source + ": " + read.message());
+      status = read.exit_status();
     }
     writer->End();
     return status;
