@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cities/city_table.h"
+#include "cli/batch_places.h"
 #include "cli/batch_records.h"
 #include "cli/direct_command.h"
 #include "cli/format_table.h"
@@ -28,9 +29,6 @@
 
 namespace airdist {
 namespace {
-
-// The most failing fields of a batch record its message names one by one.
-constexpr size_t kListedFieldErrors = 3;
 
 class CommandLine {
  public:
@@ -112,13 +110,6 @@ class CommandLine {
     return status;
   }
 
-  // What an empty field of a record of `count` fields lacks.
-  static std::string FieldRole(size_t field, size_t count) {
-    if (field == 0) return "origin";
-    if (field + 1 == count) return "destination";
-    return "city in field " + std::to_string(field + 1);
-  }
-
   // The message and the error record of a bad batch record: one each,
   // however many of its fields fail.
   void BadRecord(long number, const std::string& message, LegWriter& writer) {
@@ -135,34 +126,9 @@ class CommandLine {
       BadRecord(record.number, record.status.message(), writer);
       return false;
     }
-    if (fields.size() < 2) {
-      BadRecord(record.number,
-                "expected two or more cities, separated by commas", writer);
-      return false;
-    }
-    std::string errors;  // empty, as on a good line, costs no allocation
-    size_t failed = 0;
-    places_.clear();
-    for (size_t i = 0; i < fields.size(); ++i) {
-      PlaceReading reading = batch_places_.Read(fields[i]);
-      if (reading.status.ok()) {
-        places_.push_back(std::move(reading.place));
-        continue;
-      }
-      // The first few say what is wrong; a count stands for the rest, so
-      // that a line of commas gives one message of a bounded length.
-      if (++failed > kListedFieldErrors) continue;
-      if (!errors.empty()) errors += "; ";
-      errors += TrimBlanks(fields[i]).empty()
-                    ? "no " + FieldRole(i, fields.size())
-                    : reading.status.message();
-    }
-    if (failed > kListedFieldErrors) {
-      errors += "; and " + std::to_string(failed - kListedFieldErrors) +
-                " more bad fields";
-    }
-    if (failed > 0) {
-      BadRecord(record.number, errors, writer);
+    if (const Status read = ReadBatchPlaces(fields, batch_places_, &places_);
+        !read.ok()) {
+      BadRecord(record.number, read.message(), writer);
       return false;
     }
     // A route of three or more places ends with its total.
