@@ -80,7 +80,7 @@ class CommandLine {
       PlaceReading reading = ReadPlace(table_, resolver_, city);
       if (!reading.status.ok()) {
         Error(reading.status.message());
-        status = kStatusFailed;
+        status = reading.status.exit_status();
       }
       places.push_back(std::move(reading.place));
     }
