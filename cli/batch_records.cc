@@ -29,21 +29,21 @@ bool BatchRecords::Next(Record* record) {
     if (first < text.size() && text[first] != '#') break;
   }
   record->number = line.number;
-  record->error.clear();
+  record->status = Status::Ok();
   if (line.too_long) {
-    record->error =
-        "longer than " + std::to_string(LineReader::kLongestLine) + " bytes";
+    record->status = Status::Failed(
+        "longer than " + std::to_string(LineReader::kLongestLine) + " bytes");
     return true;
   }
   // The common line: one split, nothing copied.
   if (splitter_.Split(line.text)) return true;
   if (splitter_.open_quote()) {
-    std::string error = splitter_.error();
+    Status status = splitter_.status();
     if (Join(line.text)) return true;
-    record->error = std::move(error);
+    record->status = std::move(status);
     return true;
   }
-  record->error = splitter_.error();
+  record->status = splitter_.status();
   return true;
 }
 

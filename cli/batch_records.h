@@ -20,6 +20,7 @@
 
 #include "cli/csv_record.h"
 #include "cli/line_reader.h"
+#include "support/status.h"
 
 namespace airdist {
 
@@ -29,17 +30,17 @@ class BatchRecords {
 
   struct Record {
     long number = 0;  // of its first line, counted from 1
-    // Empty for a record that splits, whose fields() are then valid;
-    // else why it does not: "longer than 4096 bytes", or the splitter's
-    // message (see CsvRecordSplitter::Split).
-    std::string error;
+    // Ok for a record that splits, whose fields() are then valid; else
+    // Failed, and why it does not: "longer than 4096 bytes", or the
+    // splitter's message (see CsvRecordSplitter::Split).
+    Status status;
   };
 
   // Reads the lines of `reader`, which must outlive this.
   explicit BatchRecords(LineReader& reader) : reader_(reader) {}
 
   // The next record, or false at the end of the input or on a failure of
-  // the reader (its failure() says).
+  // the reader (its status() says).
   bool Next(Record* record);
 
   // The fields of the last good record, valid until the next call.

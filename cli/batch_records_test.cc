@@ -19,8 +19,8 @@ std::vector<std::string> ReadAll(const std::string& bytes, size_t chunk) {
   std::vector<std::string> out;
   while (records.Next(&record)) {
     std::string text = std::to_string(record.number);
-    if (!record.error.empty()) {
-      out.push_back(text + "!" + record.error);
+    if (!record.status.ok()) {
+      out.push_back(text + "!" + record.status.message());
       continue;
     }
     for (size_t i = 0; i < records.fields().size(); ++i) {

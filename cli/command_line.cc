@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cities/city_table.h"
+#include "cli/batch_places.h"
 #include "cli/batch_records.h"
 #include "cli/direct_command.h"
 #include "cli/format_table.h"
@@ -27,9 +28,6 @@
 
 namespace airdist {
 namespace {
-
-// The most failing fields of a batch record its message names one by one.
-constexpr size_t kListedFieldErrors = 3;
 
 class CommandLine {
  public:
@@ -79,9 +77,9 @@ class CommandLine {
     int status = kStatusDone;
     for (const std::string& city : options_.cities) {
       PlaceReading reading = ReadPlace(table_, resolver_, city);
-      if (!reading.found) {
-        Error(reading.error);
-        status = kStatusFailed;
+      if (!reading.status.ok()) {
+        Error(reading.status.message());
+        status = reading.status.exit_status();
       }
       places.push_back(std::move(reading.place));
     }
@@ -110,13 +108,6 @@ class CommandLine {
     return status;
   }
 
-  // What an empty field of a record of `count` fields lacks.
-  static std::string FieldRole(size_t field, size_t count) {
-    if (field == 0) return "origin";
-    if (field + 1 == count) return "destination";
-    return "city in field " + std::to_string(field + 1);
-  }
-
   // The message and the error record of a bad batch record: one each,
   // however many of its fields fail.
   void BadRecord(long number, const std::string& message, LegWriter& writer) {
@@ -129,38 +120,13 @@ class CommandLine {
   bool BatchRecord(const BatchRecords::Record& record,
                    const std::vector<std::string_view>& fields,
                    LegWriter& writer) {
-    if (!record.error.empty()) {
-      BadRecord(record.number, record.error, writer);
+    if (!record.status.ok()) {
+      BadRecord(record.number, record.status.message(), writer);
       return false;
     }
-    if (fields.size() < 2) {
-      BadRecord(record.number,
-                "expected two or more cities, separated by commas", writer);
-      return false;
-    }
-    std::string errors;  // empty, as on a good line, costs no allocation
-    size_t failed = 0;
-    places_.clear();
-    for (size_t i = 0; i < fields.size(); ++i) {
-      PlaceReading reading = batch_places_.Read(fields[i]);
-      if (reading.found) {
-        places_.push_back(std::move(reading.place));
-        continue;
-      }
-      // The first few say what is wrong; a count stands for the rest, so
-      // that a line of commas gives one message of a bounded length.
-      if (++failed > kListedFieldErrors) continue;
-      if (!errors.empty()) errors += "; ";
-      errors += TrimBlanks(fields[i]).empty()
-                    ? "no " + FieldRole(i, fields.size())
-                    : reading.error;
-    }
-    if (failed > kListedFieldErrors) {
-      errors += "; and " + std::to_string(failed - kListedFieldErrors) +
-                " more bad fields";
-    }
-    if (failed > 0) {
-      BadRecord(record.number, errors, writer);
+    if (const Status read = ReadBatchPlaces(fields, batch_places_, &places_);
+        !read.ok()) {
+      BadRecord(record.number, read.message(), writer);
       return false;
     }
     // A route of three or more places ends with its total.
@@ -205,9 +171,9 @@ class CommandLine {
         status = kStatusFailed;
       }
     }
-    if (const std::string failure = reader.failure(); !failure.empty()) {
-      Error("cannot read " + source + ": " + failure);
-      status = kStatusFailed;
+    if (const Status read = reader.status(); !read.ok()) {
+      Error("cannot read " + source + ": " + read.message());
+      status = read.exit_status();
     }
     writer->End();
     return status;
@@ -216,8 +182,13 @@ class CommandLine {
   int Direct() {
     const DirectRequest request =
         ReadDirectRequest(table_, resolver_, options_.cities);
-    for (const std::string& error : request.errors) Error(error);
-    if (!request.errors.empty()) return kStatusFailed;
+    int status = kStatusDone;
+    for (const Status& read : request.statuses) {
+      if (read.ok()) continue;
+      Error(read.message());
+      status = read.exit_status();
+    }
+    if (status != kStatusDone) return status;
     const double step = options_.step_kilometers;
     // The way may be five times an inverse leg's longest: a short step can
     // put more points on it than any leg has.
@@ -286,10 +257,10 @@ int RunCommandLine(const std::vector<std::string>& args, CommandLineIo& io,
   const MessageCharsetScope messages(charset);
   ResetArithmetic();
   const ParsedOptions parsed = ParseOptions(args);
-  if (!parsed.usage_error.empty()) {
-    io.err.Write("airdist: " + parsed.usage_error +
+  if (!parsed.status.ok()) {
+    io.err.Write("airdist: " + parsed.status.message() +
                  "\nTry 'airdist --help'.\n");
-    return Finish(io, kStatusUsage);
+    return Finish(io, parsed.status.exit_status());
   }
   switch (parsed.options.mode) {
     case Mode::kHelp:

@@ -10,6 +10,7 @@
 
 #include "console/streams.h"
 #include "places/message_text.h"
+#include "support/status.h"
 
 namespace airdist {
 
@@ -20,13 +21,13 @@ struct CommandLineIo {
   FileOpener& files;  // for --batch FILE
 };
 
-// Exit statuses.
-inline constexpr int kStatusDone = 0;
+// Exit statuses: a Status's exit_status() where one says why.
+inline constexpr int kStatusDone = static_cast<int>(StatusKind::kOk);
 // A city not found or ambiguous, a bad batch line, an unreadable file, or
 // standard output that could not be written.
-inline constexpr int kStatusFailed = 1;
+inline constexpr int kStatusFailed = static_cast<int>(StatusKind::kFailed);
 // A usage error: an unknown option, a missing value, one city alone.
-inline constexpr int kStatusUsage = 2;
+inline constexpr int kStatusUsage = static_cast<int>(StatusKind::kUsage);
 
 // Runs the command line for `args`, the arguments after the program's
 // name, and returns the exit status. Flushes both outputs before it

@@ -12,7 +12,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool CsvRecordSplitter::Split(std::string_view line) {
   fields_.clear();
-  error_.clear();
+  status_ = Status::Ok();
   open_quote_ = false;
   unquoted_.clear();
   // The quoted fields never hold more than the line, so the views into
@@ -20,7 +20,7 @@ bool CsvRecordSplitter::Split(std::string_view line) {
   unquoted_.reserve(line.size());
   const auto fail = [this](std::string message) {
     fields_.clear();
-    error_ = std::move(message);
+    status_ = Status::Failed(std::move(message));
     return false;
   };
   const auto at = [](size_t i) { return std::to_string(i + 1); };

@@ -11,13 +11,15 @@
 #include <string_view>
 #include <vector>
 
+#include "support/status.h"
+
 namespace airdist {
 
 // Splits lines one after another, reusing its memory, so that a batch of
 // any length allocates only for its longest line.
 class CsvRecordSplitter {
  public:
-  // Splits `line` into fields(); false, with error() set and no fields,
+  // Splits `line` into fields(); false, with status() Failed and no fields,
   // when it is malformed. A field is as written: an unquoted one keeps
   // its blanks (the caller trims them), a quoted one is what lies between
   // its quotes, each doubled quote made one. Blanks and tabs before an
@@ -36,7 +38,8 @@ class CsvRecordSplitter {
 
   // Valid until the next Split, and while the line given to it lives.
   const std::vector<std::string_view>& fields() const { return fields_; }
-  const std::string& error() const { return error_; }
+  // Ok after a Split that succeeded; else Failed, and why.
+  const Status& status() const { return status_; }
   // The last Split failed because the text ended inside a quoted field,
   // which the next line may go on with.
   bool open_quote() const { return open_quote_; }
@@ -44,7 +47,7 @@ class CsvRecordSplitter {
  private:
   std::vector<std::string_view> fields_;
   std::string unquoted_;  // the quoted fields' text, quotes undoubled
-  std::string error_;
+  Status status_;
   bool open_quote_ = false;
 };
 

@@ -37,9 +37,9 @@ TEST(CsvRecordTest, SplitsFieldsAndUnquotesThem) {
   CsvRecordSplitter splitter;
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.line);
-    ASSERT_TRUE(splitter.Split(c.line)) << splitter.error();
+    ASSERT_TRUE(splitter.Split(c.line)) << splitter.status().message();
     EXPECT_EQ(Fields(splitter), c.fields);
-    EXPECT_EQ(splitter.error(), "");
+    EXPECT_TRUE(splitter.status().ok()) << splitter.status().message();
   }
 }
 
@@ -66,7 +66,8 @@ TEST(CsvRecordTest, RefusesStrayAndUnclosedQuotes) {
     SCOPED_TRACE(c.line);
     ASSERT_TRUE(splitter.Split("a,\"b\"")) << "a good line before";
     EXPECT_FALSE(splitter.Split(c.line));
-    EXPECT_EQ(splitter.error(), c.error);
+    EXPECT_EQ(splitter.status().message(), c.error);
+    EXPECT_EQ(splitter.status().kind(), StatusKind::kFailed);
     EXPECT_TRUE(splitter.fields().empty());
     // Only a text that ends inside quotes may go on to the next line.
     EXPECT_EQ(splitter.open_quote(),

@@ -12,13 +12,13 @@ DirectRequest ReadDirectRequest(const CityTable& table,
                                 const std::vector<std::string>& operands) {
   DirectRequest request;
   PlaceReading place = ReadPlace(table, resolver, operands.at(0));
-  if (!place.found) request.errors.push_back(std::move(place.error));
+  request.statuses[0] = std::move(place.status);
   request.place = std::move(place.place);
   CourseReading course = ReadCourse(operands.at(1));
-  if (!course.error.empty()) request.errors.push_back(std::move(course.error));
+  request.statuses[1] = std::move(course.status);
   request.course = course.course;
   LengthReading length = ReadLength(operands.at(2));
-  if (!length.error.empty()) request.errors.push_back(std::move(length.error));
+  request.statuses[2] = std::move(length.status);
   request.length = length.length;
   return request;
 }

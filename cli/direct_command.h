@@ -3,12 +3,14 @@
 #ifndef AIRDIST_CLI_DIRECT_COMMAND_H_
 #define AIRDIST_CLI_DIRECT_COMMAND_H_
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "cities/city_table.h"
 #include "distance/direct.h"
 #include "places/city_resolver.h"
+#include "support/status.h"
 
 namespace airdist {
 
@@ -16,9 +18,9 @@ struct DirectRequest {
   CityRecord place;        // a row or a position (place.h)
   long double course = 0;  // degrees true, 0 <= course < 360
   Length length;
-  // Empty when all three were read; else a message for each that was not,
-  // in their order, as they follow "airdist: ".
-  std::vector<std::string> errors;
+  // How each of the three was read, in their order: all ok, or a message
+  // for each that was not, as it follows "airdist: ".
+  std::array<Status, 3> statuses;
 };
 
 // Reads the three `operands` (there must be three): the place as ReadPlace,

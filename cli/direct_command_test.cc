@@ -209,5 +209,18 @@ TEST(DirectTest, BadOperandsAreNamed) {
   }
 }
 
+TEST(DirectTest, EachBadOperandIsNamedOnItsOwnLineInTheirOrder) {
+  const CommandLineRun run =
+      RunOnStrings({"--direct", "NOWHERE", "east", "10 parsecs"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "airdist: no city 'NOWHERE'\n"
+            "airdist: 'east' is not a course: give degrees true, as 90 or "
+            "45:30\n"
+            "airdist: '10 parsecs' is not a distance: give a number and km, "
+            "mi or nmi, as 100, 100km, 62.1mi or 54nmi\n");
+}
+
 }  // namespace
 }  // namespace airdist

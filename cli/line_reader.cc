@@ -46,7 +46,7 @@ bool LineReader::Next(Line* line) {
   bool any = false;         // a byte of this line has been seen
   for (;;) {
     if (position_ == end_ && !Refill()) {
-      if (!any || !failure().empty()) return false;
+      if (!any || !in_.failure().empty()) return false;
       break;  // a last line without a line end
     }
     if (after_cr_) {

@@ -11,9 +11,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/streams.h"
+#include "support/status.h"
 
 namespace airdist {
 
@@ -36,13 +38,17 @@ class LineReader {
                       std::function<void()> before_read = nullptr);
 
   // The next line, or false at the end of the input or on a failure of
-  // the stream (see failure()). A last line without a line end counts. A
+  // the stream (see status()). A last line without a line end counts. A
   // line ended by a CR is handed out at once, without a read to see
   // whether an LF follows. `line` stays valid until the next call.
   bool Next(Line* line);
 
-  // Empty unless the stream failed.
-  std::string failure() const { return in_.failure(); }
+  // Ok unless the stream failed; else Failed, its message the stream's
+  // reason, as it follows "cannot read FILE: ".
+  Status status() const {
+    std::string failure = in_.failure();
+    return failure.empty() ? Status::Ok() : Status::Failed(std::move(failure));
+  }
 
  private:
   // Reads the next block, past a byte-order mark at the start; false when

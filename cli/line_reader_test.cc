@@ -141,7 +141,8 @@ TEST(LineReaderTest, StopsAtAFailureAndSaysWhy) {
   ASSERT_TRUE(reader.Next(&line));
   EXPECT_EQ(line.text, "one");
   EXPECT_FALSE(reader.Next(&line));  // "two" was cut short: not a line
-  EXPECT_EQ(reader.failure(), "Is a directory");
+  EXPECT_EQ(reader.status().message(), "Is a directory");
+  EXPECT_EQ(reader.status().kind(), StatusKind::kFailed);
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ struct Scan {
   bool value_given = false;   // --batch=FILE or --list=PREFIX
   Mode asked = Mode::kRoute;  // kHelp or kVersion once asked for
   std::vector<std::string> operands;
-  std::string usage_error;  // the first bad option or value; then no more
+  Status status;  // the first bad option or value; then no more
 };
 
 // Reads `args` with getopt_long, each option into its value, stopping at
@@ -163,8 +163,9 @@ Scan ScanArguments(const std::vector<std::string>& args) {
       case kFormatOption: {
         const FormatRow* row = FindFormat(optarg);
         if (row == nullptr) {
-          scan.usage_error = "unknown format " + QuotedForMessage(optarg) +
-                             "; use " + FormatNames();
+          scan.status =
+              Status::Usage("unknown format " + QuotedForMessage(optarg) +
+                            "; use " + FormatNames());
           return scan;
         }
         options.format = row->format;
@@ -173,35 +174,38 @@ Scan ScanArguments(const std::vector<std::string>& args) {
       case 'm':
       case kModelOption:
         if (!ParseModel(optarg, &options.model)) {
-          scan.usage_error = "unknown model " + QuotedForMessage(optarg) +
-                             "; use sphere or wgs84";
+          scan.status =
+              Status::Usage("unknown model " + QuotedForMessage(optarg) +
+                            "; use sphere or wgs84");
           return scan;
         }
         seen.model = true;
         break;
       case kPointsOption:
         if (!ParseWhole(optarg, 2, kMostPoints, &options.points)) {
-          scan.usage_error = "--points takes a whole number from 2 to " +
-                             std::to_string(kMostPoints) + ", not " +
-                             QuotedForMessage(optarg);
+          scan.status =
+              Status::Usage("--points takes a whole number from 2 to " +
+                            std::to_string(kMostPoints) + ", not " +
+                            QuotedForMessage(optarg));
           return scan;
         }
         break;
       case kDecimalsOption:
         if (!ParseWhole(optarg, 0, kMostDecimals, &options.decimals)) {
-          scan.usage_error = "--decimals takes a whole number from 0 to " +
-                             std::to_string(kMostDecimals) + ", not " +
-                             QuotedForMessage(optarg);
+          scan.status =
+              Status::Usage("--decimals takes a whole number from 0 to " +
+                            std::to_string(kMostDecimals) + ", not " +
+                            QuotedForMessage(optarg));
           return scan;
         }
         seen.decimals = true;
         break;
       case kStepOption:
         if (!ParseStep(optarg, kShortestStep, &options.step_kilometers)) {
-          scan.usage_error =
+          scan.status = Status::Usage(
               "--step takes kilometres, 0.25 or more, as "
               "500 or 12.5, not " +
-              QuotedForMessage(optarg);
+              QuotedForMessage(optarg));
           return scan;
         }
         break;
@@ -222,8 +226,8 @@ Scan ScanArguments(const std::vector<std::string>& args) {
         bool& given = is_batch ? seen.batch : seen.list;
         // A second would have its file or prefix win or be lost unseen.
         if (given) {
-          scan.usage_error =
-              std::string(is_batch ? "--batch" : "--list") + " given twice";
+          scan.status = Status::Usage(
+              std::string(is_batch ? "--batch" : "--list") + " given twice");
           return scan;
         }
         given = true;
@@ -244,12 +248,12 @@ Scan ScanArguments(const std::vector<std::string>& args) {
         if (scan.asked == Mode::kRoute) scan.asked = Mode::kVersion;
         break;
       case ':':
-        scan.usage_error = "option " +
-                           QuotedForMessage(Written(optopt, last_read())) +
-                           " needs a value";
+        scan.status = Status::Usage(
+            "option " + QuotedForMessage(Written(optopt, last_read())) +
+            " needs a value");
         return scan;
       default:  // '?'
-        scan.usage_error = UnknownOption(optopt, last_read());
+        scan.status = Status::Usage(UnknownOption(optopt, last_read()));
         return scan;
     }
   }
@@ -272,8 +276,8 @@ Scan ScanArguments(const std::vector<std::string>& args) {
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   Scan scan = ScanArguments(args);
-  ParsedOptions parsed{std::move(scan.options), std::move(scan.usage_error)};
-  if (!parsed.usage_error.empty()) return parsed;
+  ParsedOptions parsed{std::move(scan.options), std::move(scan.status)};
+  if (!parsed.status.ok()) return parsed;
   Options& options = parsed.options;
   // Help and the version ask for nothing else: what goes with what, and
   // the operands, are not looked at.
@@ -281,13 +285,18 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     options.mode = scan.asked;
     return parsed;
   }
-  parsed.usage_error = BrokenRule(scan.seen);
-  if (!parsed.usage_error.empty()) return parsed;
+  if (std::string broken = BrokenRule(scan.seen); !broken.empty()) {
+    parsed.status = Status::Usage(std::move(broken));
+    return parsed;
+  }
   if (scan.seen.batch) options.mode = Mode::kBatch;
   if (scan.seen.list) options.mode = Mode::kList;
   if (scan.seen.direct) options.mode = Mode::kDirect;
-  parsed.usage_error =
-      TakeOperands(std::move(scan.operands), scan.value_given, options);
+  if (std::string wrong =
+          TakeOperands(std::move(scan.operands), scan.value_given, options);
+      !wrong.empty()) {
+    parsed.status = Status::Usage(std::move(wrong));
+  }
   return parsed;
 }
 

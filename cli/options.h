@@ -17,6 +17,7 @@
 #include "cli/format_table.h"
 #include "distance/model.h"
 #include "distance/path.h"
+#include "support/status.h"
 
 namespace airdist {
 
@@ -63,9 +64,9 @@ struct Options {
 
 struct ParsedOptions {
   Options options;
-  // Set for a usage error: what follows "airdist: ", before "Try 'airdist
-  // --help'.".
-  std::string usage_error;
+  // Usage for a usage error, its message what follows "airdist: ", before
+  // "Try 'airdist --help'.".
+  Status status;
 };
 
 // Parses `args`, the arguments after the program's name. Every option and

@@ -25,7 +25,7 @@ class ParseTest : public testing::TestWithParam<Case> {};
 TEST_P(ParseTest, GivesTheModeAndOperands) {
   const Case& c = GetParam();
   const ParsedOptions parsed = ParseOptions(c.args);
-  ASSERT_EQ(parsed.usage_error, "");
+  ASSERT_TRUE(parsed.status.ok()) << parsed.status.message();
   EXPECT_EQ(parsed.options.mode, c.mode);
   EXPECT_EQ(parsed.options.format, c.format);
   EXPECT_EQ(parsed.options.cities, c.cities);
@@ -235,7 +235,9 @@ struct ErrorCase {
 class UsageErrorTest : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(UsageErrorTest, SaysWhat) {
-  EXPECT_EQ(ParseOptions(GetParam().args).usage_error, GetParam().error);
+  const ParsedOptions parsed = ParseOptions(GetParam().args);
+  EXPECT_EQ(parsed.status.message(), GetParam().error);
+  EXPECT_EQ(parsed.status.kind(), StatusKind::kUsage);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -481,7 +483,7 @@ TEST(ParseOptionsTest, DecimalsFromNoneToNine) {
   for (int n = 0; n <= 9; ++n) {
     const ParsedOptions parsed =
         ParseOptions({"--decimals", std::to_string(n), "A", "B"});
-    EXPECT_EQ(parsed.usage_error, "");
+    EXPECT_TRUE(parsed.status.ok()) << parsed.status.message();
     EXPECT_EQ(parsed.options.decimals, n);
   }
 }
@@ -490,7 +492,7 @@ TEST(ParseOptionsTest, DecimalsFromNoneToNine) {
 TEST(ParseOptionsTest, WholeNumbersMayHaveLeadingZeros) {
   const ParsedOptions parsed =
       ParseOptions({"--decimals=01", "--points", "005", "A", "B"});
-  EXPECT_EQ(parsed.usage_error, "");
+  EXPECT_TRUE(parsed.status.ok()) << parsed.status.message();
   EXPECT_EQ(parsed.options.decimals, 1);
   EXPECT_EQ(parsed.options.points, 5);
   EXPECT_EQ(ParseOptions({"--decimals=00", "A", "B"}).options.decimals, 0);
@@ -509,11 +511,12 @@ TEST(ParseOptionsTest, HelpAndVersionWinOnceTheOptionsRead) {
         Args{"--explain", "--format=csv", "A", "B", "C", "--help", "-V"},
         Args{"--batch", "--list", "-hV"}}) {
     const ParsedOptions parsed = ParseOptions(args);
-    EXPECT_EQ(parsed.usage_error, "") << testing::PrintToString(args);
+    EXPECT_TRUE(parsed.status.ok())
+        << parsed.status.message() << testing::PrintToString(args);
     EXPECT_EQ(parsed.options.mode, Mode::kHelp) << testing::PrintToString(args);
   }
   const ParsedOptions version = ParseOptions({"A", "--version", "--help"});
-  EXPECT_EQ(version.usage_error, "");
+  EXPECT_TRUE(version.status.ok()) << version.status.message();
   EXPECT_EQ(version.options.mode, Mode::kVersion);
 }
 
@@ -527,7 +530,7 @@ TEST(ParseOptionsTest, TheModelCourseAndPoints) {
   const ParsedOptions parsed =
       ParseOptions({"A", "--model", "wgs84", "--course", "B", "--points=2",
                     "--format=geojson"});
-  ASSERT_EQ(parsed.usage_error, "");
+  ASSERT_TRUE(parsed.status.ok()) << parsed.status.message();
   EXPECT_EQ(parsed.options.model, Model::kWgs84);
   EXPECT_TRUE(parsed.options.course);
   EXPECT_EQ(parsed.options.points, 2);
@@ -539,7 +542,7 @@ TEST(ParseOptionsTest, TheModelCourseAndPoints) {
             Model::kWgs84);
   EXPECT_EQ(ParseOptions({"A", "B", "-mwgs84"}).options.model, Model::kWgs84);
   const ParsedOptions explain = ParseOptions({"--explain", "A", "B"});
-  EXPECT_EQ(explain.usage_error, "");
+  EXPECT_TRUE(explain.status.ok()) << explain.status.message();
   EXPECT_TRUE(explain.options.explain);
 }
 
@@ -556,7 +559,7 @@ TEST(ParseOptionsTest, TheStep) {
     const ParsedOptions parsed =
         ParseOptions({"--format=geojson", std::string("--step=") + text, "A",
                       "B", "-mwgs84"});
-    EXPECT_EQ(parsed.usage_error, "") << text;
+    EXPECT_TRUE(parsed.status.ok()) << parsed.status.message() << text;
     EXPECT_EQ(parsed.options.step_kilometers, kilometers) << text;
     EXPECT_EQ(parsed.options.points, 0) << text;
     EXPECT_EQ(parsed.options.model, Model::kWgs84) << text;
@@ -570,7 +573,7 @@ TEST(ParseOptionsTest, ParsesTheSameTwiceInARow) {
   // getopt_long keeps its place between calls unless told to start over.
   for (int i = 0; i < 3; ++i) {
     const ParsedOptions parsed = ParseOptions({"--format=csv", "A", "B"});
-    EXPECT_EQ(parsed.usage_error, "");
+    EXPECT_TRUE(parsed.status.ok()) << parsed.status.message();
     EXPECT_EQ(parsed.options.cities, (Args{"A", "B"}));
   }
 }

@@ -45,11 +45,12 @@ void CheckMessage(const std::string& error, std::string_view text) {
 void CheckPosition(std::string_view text) {
   const PositionReading reading = ReadPosition(text);
   const PositionReading full = ReadPositionByGrammar(text);
-  if (reading.error != full.error || !SameRecord(reading.place, full.place)) {
+  if (reading.status.message() != full.status.message() ||
+      !SameRecord(reading.place, full.place)) {
     Fail("the plain path and the grammar disagree", text);
   }
-  if (!reading.error.empty()) {
-    CheckMessage(reading.error, text);
+  if (!reading.status.ok()) {
+    CheckMessage(reading.status.message(), text);
     return;
   }
   const CityRecord& place = reading.place;
@@ -61,7 +62,7 @@ void CheckPosition(std::string_view text) {
     Fail("a position out of range, or a -0", text);
   }
   const PositionReading again = ReadPosition(place.name);
-  if (!again.error.empty() || !SameRecord(again.place, place)) {
+  if (!again.status.ok() || !SameRecord(again.place, place)) {
     Fail("a position's name does not read back to it", text);
   }
 }
@@ -75,20 +76,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::feclearexcept(FE_ALL_EXCEPT);
   CheckPosition(text);
   const CourseReading course = ReadCourse(text);
-  if (course.error.empty()) {
+  if (course.status.ok()) {
     if (!(course.course >= 0 && course.course < 360)) {
       Fail("a course off the circle", text);
     }
   } else {
-    CheckMessage(course.error, text);
+    CheckMessage(course.status.message(), text);
   }
   const LengthReading length = ReadLength(text);
-  if (length.error.empty()) {
+  if (length.status.ok()) {
     if (!(std::isfinite(length.length.value) && length.length.value >= 0)) {
       Fail("a distance not finite or negative", text);
     }
   } else {
-    CheckMessage(length.error, text);
+    CheckMessage(length.status.message(), text);
   }
   if (std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0) {
     Fail("a floating-point flag raised", text);

@@ -142,21 +142,22 @@ bool CityResolver::AllIdentical(const std::vector<int16_t>& rows) const {
 
 Resolution CityResolver::FromMatches(std::string_view text,
                                      const std::vector<int16_t>& rows) const {
-  if (AllIdentical(rows)) return {rows.front(), ""};
-  return {0, QuotedForMessage(text) + " matches " +
-                 std::to_string(rows.size()) +
-                 " cities: " + ListOfCities(table_, rows, kListedCandidates) +
-                 "; give a number"};
+  if (AllIdentical(rows)) return {rows.front(), {}};
+  return {0, Status::Failed(QuotedForMessage(text) + " matches " +
+                            std::to_string(rows.size()) + " cities: " +
+                            ListOfCities(table_, rows, kListedCandidates) +
+                            "; give a number")};
 }
 
 Resolution CityResolver::Resolve(std::string_view text) const {
   text = TrimBlanks(text);
-  if (text.empty()) return {0, "no city given (an empty name)"};
+  if (text.empty()) return {0, Status::Failed("no city given (an empty name)")};
   const int number = NumberWritten(text);
-  if (number > 0) return {static_cast<int16_t>(number), ""};
+  if (number > 0) return {static_cast<int16_t>(number), {}};
   if (number < 0) {
-    return {0, "no city " + QuotedForMessage(text) + "; the numbers are 1 to " +
-                   std::to_string(kCityCount)};
+    return {0, Status::Failed("no city " + QuotedForMessage(text) +
+                              "; the numbers are 1 to " +
+                              std::to_string(kCityCount))};
   }
   const Text upper = UpperCase(text);
   if (const std::vector<int16_t> named = Named(upper); !named.empty()) {
@@ -172,7 +173,7 @@ Resolution CityResolver::Resolve(std::string_view text) const {
     error += "; did you mean " +
              ListOfCities(table_, nearest, kListedSuggestions) + "?";
   }
-  return {0, error};
+  return {0, Status::Failed(std::move(error))};
 }
 
 std::vector<std::string> CityResolver::SplitNames(

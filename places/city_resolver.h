@@ -19,15 +19,16 @@
 #include "cities/city_table.h"
 #include "cities/name_index.h"
 #include "places/message_text.h"  // the messages' quotes, for its users too
+#include "support/status.h"
 
 namespace airdist {
 
 struct Resolution {
   int16_t number = 0;  // 1 to kCityCount when the city was found
-  // Otherwise why not, as a message follows "airdist: ": "no city 'X'; did
-  // you mean 190 MONTIVIDEO?" or "'NEW' matches 8 cities: 197 NEW
-  // BEDFORD, ...; give a number".
-  std::string error;
+  // Otherwise Failed, and why not, as a message follows "airdist: ": "no
+  // city 'X'; did you mean 190 MONTIVIDEO?" or "'NEW' matches 8 cities:
+  // 197 NEW BEDFORD, ...; give a number".
+  Status status;
 };
 
 // The most candidates a message lists before it gives the count of the

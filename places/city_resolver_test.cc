@@ -25,7 +25,7 @@ TEST_P(ResolveTest, GivesTheRowOrTheMessage) {
   const CityResolver resolver(FilledTable());
   const Resolution resolved = resolver.Resolve(GetParam().text);
   EXPECT_EQ(resolved.number, GetParam().number);
-  EXPECT_EQ(resolved.error, GetParam().error);
+  EXPECT_EQ(resolved.status.message(), GetParam().error);
   EXPECT_EQ(resolver.Find(GetParam().text), GetParam().number);
 }
 
@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ResolveTest, LongTextIsCutInTheMessage) {
   const CityResolver resolver(FilledTable());
   const Resolution resolved = resolver.Resolve(std::string(100, 'Q'));
-  EXPECT_EQ(resolved.error, "no city '" + std::string(60, 'Q') + "...'");
+  EXPECT_EQ(resolved.status.message(),
+            "no city '" + std::string(60, 'Q') + "...'");
 }
 
 TEST(ResolveTest, EveryRowIsFoundByItsNumberAndUniqueNames) {

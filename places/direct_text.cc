@@ -62,7 +62,8 @@ CourseReading ReadCourse(std::string_view text) {
   // place on the circle.
   if (!angle.fault.empty() || angle.axis == AngleAxis::kLatitude ||
       !std::isfinite(angle.degrees)) {
-    reading.error = QuotedForMessage(text) + " is not a course: " + kGiveCourse;
+    reading.status = Status::Failed(QuotedForMessage(text) +
+                                    " is not a course: " + kGiveCourse);
     return reading;
   }
   long double course = 0;
@@ -84,7 +85,7 @@ LengthReading ReadLength(std::string_view text) {
   const size_t end = DecimalNumberLength(text);
   const std::string_view unit = TrimBlanks(text.substr(end));
   if (end == 0 || (!unit.empty() && !UnitNamed(unit, &reading.length.unit))) {
-    reading.error = not_one + kGiveDistance;
+    reading.status = Status::Failed(not_one + kGiveDistance);
     return reading;
   }
   {
@@ -94,13 +95,14 @@ LengthReading ReadLength(std::string_view text) {
   }
   if (!std::isfinite(reading.length.value)) {
     reading.length = {};
-    reading.error = not_one + "too large";
+    reading.status = Status::Failed(not_one + "too large");
     return reading;
   }
   if (reading.length.value > LongestDistance(reading.length.unit)) {
     reading.length = {};
-    reading.error = QuotedForMessage(text) +
-                    " is too long a distance: " + kLongestDistances;
+    reading.status =
+        Status::Failed(QuotedForMessage(text) +
+                       " is too long a distance: " + kLongestDistances);
   }
   return reading;
 }

@@ -7,15 +7,16 @@
 #include <string_view>
 
 #include "distance/direct.h"
+#include "support/status.h"
 
 namespace airdist {
 
 struct CourseReading {
   long double course = 0;  // degrees true, 0 <= course < 360
-  // Empty when read; else why not, as a message follows the caller's
-  // naming of the field: "'east' is not a course: give degrees true, as
-  // 90 or 45:30".
-  std::string error;
+  // Ok when read; else Failed, and why not, as a message follows the
+  // caller's naming of the field: "'east' is not a course: give degrees
+  // true, as 90 or 45:30".
+  Status status;
 };
 
 // A course in degrees true, blanks and tabs around it ignored: one angle
@@ -26,9 +27,10 @@ CourseReading ReadCourse(std::string_view text);
 
 struct LengthReading {
   Length length;  // its number not negative
-  // Empty when read; else why not: "'10 miles' is not a distance: give a
-  // number and km, mi or nmi, as 100, 100km, 62.1mi or 54nmi".
-  std::string error;
+  // Ok when read; else Failed, and why not: "'10 miles' is not a
+  // distance: give a number and km, mi or nmi, as 100, 100km, 62.1mi or
+  // 54nmi".
+  Status status;
 };
 
 // The longest distance ReadLength takes in `unit`: 99,999 km, 62,136 mi,

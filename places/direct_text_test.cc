@@ -44,7 +44,7 @@ TEST(DirectTextTest, ReadsCourses) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     const CourseReading reading = ReadCourse(c.text);
-    EXPECT_EQ(reading.error, "");
+    EXPECT_TRUE(reading.status.ok()) << reading.status.message();
     EXPECT_NEAR(static_cast<double>(reading.course),
                 static_cast<double>(c.course), 1e-12);
     EXPECT_FALSE(std::signbit(reading.course));
@@ -54,12 +54,12 @@ TEST(DirectTextTest, ReadsCourses) {
   for (const char* text :
        {"", "east", "90N", "nan", "inf", "4:60", "90+10", "45:30-1", "-90W",
         "+90E", "9 0", "1e2x", "1e400", "1e2d"}) {
-    EXPECT_EQ(ReadCourse(text).error,
+    EXPECT_EQ(ReadCourse(text).status.message(),
               "'" + std::string(text) +
                   "' is not a course: give degrees true, as 90 or 45:30")
         << text;
   }
-  EXPECT_EQ(ReadCourse("90\xC2\xA0").error,
+  EXPECT_EQ(ReadCourse("90\xC2\xA0").status.message(),
             "'90\\xC2\\xA0' is not a course: give degrees true, as 90 or "
             "45:30");
 }
@@ -89,7 +89,7 @@ TEST(DirectTextTest, ReadsDistancesInTheirUnits) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     const LengthReading reading = ReadLength(c.text);
-    EXPECT_EQ(reading.error, "");
+    EXPECT_TRUE(reading.status.ok()) << reading.status.message();
     EXPECT_EQ(reading.length.value, c.value);
     EXPECT_EQ(reading.length.unit, c.unit);
   }
@@ -101,12 +101,14 @@ TEST(DirectTextTest, ReadsDistancesInTheirUnits) {
         "1.2.3", "10 miles", "10 m",  "10 km x", "inf", "nan",
         "0x10",  "5 5",      "1e",    "1e+",     "e3",  "-1e3",
         "1e3e3", "1e3.5",    "1E3 E", "1e3km5"}) {
-    EXPECT_EQ(ReadLength(text).error, "'" + std::string(text) + kGive) << text;
+    EXPECT_EQ(ReadLength(text).status.message(),
+              "'" + std::string(text) + kGive)
+        << text;
   }
-  EXPECT_EQ(ReadLength("1e99999").error,
+  EXPECT_EQ(ReadLength("1e99999").status.message(),
             "'1e99999' is not a distance: too large");
   const std::string huge(5000, '9');
-  EXPECT_EQ(ReadLength(huge).error,
+  EXPECT_EQ(ReadLength(huge).status.message(),
             "'" + huge.substr(0, 60) + "...' is not a distance: too large");
 }
 
@@ -134,7 +136,7 @@ TEST(DirectTextTest, DistancesHaveARange) {
                   {"53995 nmi", 53995}};
   for (const auto& c : kLongest) {
     const LengthReading reading = ReadLength(c.text);
-    EXPECT_EQ(reading.error, "") << c.text;
+    EXPECT_TRUE(reading.status.ok()) << reading.status.message() << c.text;
     EXPECT_EQ(reading.length.value, c.value) << c.text;
   }
   const std::string too_long =
@@ -145,7 +147,7 @@ TEST(DirectTextTest, DistancesHaveARange) {
            "99999.01", "100000", "1000000km", "1000000000000000", "62136.01mi",
            "53995.5nmi", "99999nmi", googol}) {
     const LengthReading reading = ReadLength(text);
-    EXPECT_EQ(reading.error, QuotedForMessage(text) + too_long);
+    EXPECT_EQ(reading.status.message(), QuotedForMessage(text) + too_long);
     EXPECT_EQ(reading.length.value, 0) << text;
   }
 }

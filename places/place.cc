@@ -18,12 +18,9 @@ PlaceReading ReadRow(const CityTable& table, const CityResolver& resolver,
   if (number == 0) {
     Resolution resolved = resolver.Resolve(text);
     number = resolved.number;
-    reading.error = std::move(resolved.error);
+    reading.status = std::move(resolved.status);
   }
-  if (number != 0) {
-    reading.place = table.Record(number);
-    reading.found = true;
-  }
+  if (number != 0) reading.place = table.Record(number);
   return reading;
 }
 
@@ -35,9 +32,8 @@ PlaceReading ReadPlace(const CityTable& table, const CityResolver& resolver,
   if (!LooksLikePosition(text)) return ReadRow(table, resolver, text);
   PlaceReading reading;
   PositionReading position = ReadPosition(text);
-  reading.found = position.error.empty();
   reading.place = std::move(position.place);
-  reading.error = std::move(position.error);
+  reading.status = std::move(position.status);
   return reading;
 }
 
@@ -53,15 +49,15 @@ PlaceReading PlaceReader::Read(std::string_view text) {
   }
   size_t i = hash >> (64 - std::countr_zero(kKeptSlots));
   for (; !kept_[i].text.empty(); i = (i + 1) % kKeptSlots) {
-    if (kept_[i].text == text) return {kept_[i].place, true, {}};
+    if (kept_[i].text == text) return {kept_[i].place, {}};
   }
   PositionReading position = ReadPosition(text);
-  if (!position.error.empty()) return {{}, false, std::move(position.error)};
+  if (!position.status.ok()) return {{}, std::move(position.status)};
   if (kept_count_ < kKeptSlots / 2) {
     ++kept_count_;
     kept_[i] = {std::string(text), position.place};
   }
-  return {std::move(position.place), true, {}};
+  return {std::move(position.place), {}};
 }
 
 }  // namespace airdist

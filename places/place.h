@@ -13,16 +13,16 @@
 
 #include "cities/city_table.h"
 #include "places/city_resolver.h"
+#include "support/status.h"
 
 namespace airdist {
 
 struct PlaceReading {
   // The row, or a position's record (see PositionRecord).
   CityRecord place;
-  bool found = false;
-  // Empty when found; else the resolver's or ReadPosition's message, as
+  // Ok when found; else the resolver's or ReadPosition's, its message as
   // it follows "airdist: " or "line N: ".
-  std::string error;
+  Status status;
 };
 
 // Reads `text`, blanks and tabs around it ignored. `resolver` must have

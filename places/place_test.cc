@@ -37,8 +37,8 @@ TEST(PlaceReaderTest, KeptPositionsReadAsNewOnes) {
     SCOPED_TRACE(text);
     const PlaceReading kept = reader.Read(text);
     const PlaceReading fresh = ReadPlace(table, resolver, text);
-    ASSERT_EQ(kept.found, fresh.found);
-    EXPECT_EQ(kept.error, fresh.error);
+    ASSERT_EQ(kept.status.ok(), fresh.status.ok());
+    EXPECT_EQ(kept.status.message(), fresh.status.message());
     EXPECT_EQ(kept.place.name, fresh.place.name);
     EXPECT_EQ(kept.place.number, fresh.place.number);
     EXPECT_EQ(kept.place.kind, fresh.place.kind);
@@ -72,7 +72,7 @@ TEST(PlaceReaderTest, EachPlaceHasItsKind) {
     for (const PlaceReading& reading :
          {ReadPlace(table, resolver, c.text), reader.Read(c.text),
           reader.Read(c.text)}) {
-      ASSERT_TRUE(reading.found);
+      ASSERT_TRUE(reading.status.ok());
       EXPECT_EQ(reading.place.kind, c.kind);
       EXPECT_EQ(reading.place.number, c.number);
     }

@@ -31,7 +31,7 @@ void ExpectReadsAs(const std::string& text, double latitude,
                    double east_longitude) {
   SCOPED_TRACE(text);
   const PositionReading reading = ReadPosition(text);
-  ASSERT_EQ(reading.error, "");
+  ASSERT_TRUE(reading.status.ok()) << reading.status.message();
   const Stored stored = StoredOf(reading);
   EXPECT_EQ(stored.latitude, static_cast<float>(latitude));
   EXPECT_EQ(stored.east_longitude, static_cast<float>(east_longitude));
@@ -89,8 +89,8 @@ TEST(PositionGrammarTest, RefusesWhatDmsReadAsSomethingElse) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(ReadPosition(c.text).error, c.error);
-    EXPECT_EQ(ReadPositionByGrammar(c.text).error, c.error);
+    EXPECT_EQ(ReadPosition(c.text).status.message(), c.error);
+    EXPECT_EQ(ReadPositionByGrammar(c.text).status.message(), c.error);
   }
 }
 
@@ -191,18 +191,18 @@ TEST(PositionGrammarTest, DecimalTextsReadAsStrtodReadsThem) {
     const double lon = std::strtod(longitude.c_str(), nullptr);
     const PositionReading reading = ReadPosition(text);
     if (std::fabs(lat) > 90) {
-      ASSERT_EQ(reading.error, QuotedForMessage(text) +
-                                   " is not a position: latitude " + latitude +
-                                   " not in -90..90");
+      ASSERT_EQ(reading.status.message(), QuotedForMessage(text) +
+                                              " is not a position: latitude " +
+                                              latitude + " not in -90..90");
       continue;
     }
     if (std::fabs(lon) > 180) {
-      ASSERT_EQ(reading.error, QuotedForMessage(text) +
-                                   " is not a position: longitude " +
-                                   longitude + " not in -180..180");
+      ASSERT_EQ(reading.status.message(), QuotedForMessage(text) +
+                                              " is not a position: longitude " +
+                                              longitude + " not in -180..180");
       continue;
     }
-    ASSERT_EQ(reading.error, "");
+    ASSERT_TRUE(reading.status.ok()) << reading.status.message();
     const Stored stored = StoredOf(reading);
     ASSERT_EQ(std::bit_cast<uint32_t>(stored.latitude),
               std::bit_cast<uint32_t>(static_cast<float>(lat) + 0.0f));
@@ -216,7 +216,7 @@ TEST(PositionGrammarTest, DecimalTextsReadAsStrtodReadsThem) {
     }
     // Its name reads back to the same singles.
     const PositionReading again = ReadPosition(reading.place.name);
-    ASSERT_EQ(again.error, "");
+    ASSERT_TRUE(again.status.ok()) << again.status.message();
     ASSERT_EQ(again.place.name, reading.place.name);
   }
 }

@@ -108,7 +108,7 @@ PositionReading ReadPositionByGrammar(std::string_view text) {
   };
   const auto angles = SplitAngles(text);
   if (!angles) {
-    reading.error = not_one() + kGiveBoth;
+    reading.status = Status::Failed(not_one() + kGiveBoth);
     return reading;
   }
   AngleReading first;
@@ -138,17 +138,17 @@ PositionReading ReadPositionByGrammar(std::string_view text) {
            AngleForMessage(written) + " ";
   };
   if (!first.fault.empty() || !second.fault.empty()) {
-    reading.error =
+    reading.status = Status::Failed(
         not_one() + (!first.fault.empty()
                          ? field(first_axis, angles->first) + first.fault
-                         : field(second_axis, angles->second) + second.fault);
+                         : field(second_axis, angles->second) + second.fault));
     return reading;
   }
   if (first_axis == second_axis) {
-    reading.error =
+    reading.status = Status::Failed(
         not_one() + "both " + AngleForMessage(angles->first) + " and " +
         AngleForMessage(angles->second) + " are " +
-        (first_axis == AngleAxis::kLatitude ? "latitudes" : "longitudes");
+        (first_axis == AngleAxis::kLatitude ? "latitudes" : "longitudes"));
     return reading;
   }
   const bool latitude_first = first_axis == AngleAxis::kLatitude;
@@ -160,11 +160,13 @@ PositionReading ReadPositionByGrammar(std::string_view text) {
                              latitude_first ? second.degrees : first.degrees};
   // Infinities (numbers too large) fail the checks as well.
   if (!(std::fabs(position.latitude) <= 90)) {
-    reading.error = not_one() + field(AngleAxis::kLatitude, latitude_text) +
-                    "not in -90..90";
+    reading.status =
+        Status::Failed(not_one() + field(AngleAxis::kLatitude, latitude_text) +
+                       "not in -90..90");
   } else if (!(std::fabs(position.longitude) <= 180)) {
-    reading.error = not_one() + field(AngleAxis::kLongitude, longitude_text) +
-                    "not in -180..180";
+    reading.status = Status::Failed(
+        not_one() + field(AngleAxis::kLongitude, longitude_text) +
+        "not in -180..180");
   } else {
     reading.place = PositionRecord(position);
   }

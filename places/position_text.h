@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "cities/city_table.h"
+#include "support/status.h"
 #include "support/text.h"
 
 namespace airdist {
@@ -30,7 +31,7 @@ bool LooksLikePosition(std::string_view text);
 struct PositionReading {
   // Filled when read: see PositionRecord.
   CityRecord place;
-  // Empty when read; else why not, as a message follows the caller's
+  // Ok when read; else Failed, and why not, as a message follows the caller's
   // naming of the field: "'51.5' is not a position: give a latitude and
   // a longitude, as 51.4775,-0.4614 or 51.4775N 0.4614W", "'91,0' is not
   // a position: latitude 91 not in -90..90", "'51+30,3' is not a
@@ -38,7 +39,7 @@ struct PositionReading {
   // position: both 51N and 0N are latitudes"; the field is named by the
   // part the reader gives it, the angle quoted as written (see ReadAngle
   // for the faults).
-  std::string error;
+  Status status;
 };
 
 // Reads `text`, blanks and tabs around it ignored, as a position. Its two

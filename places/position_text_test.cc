@@ -26,7 +26,7 @@ std::string CsvPosition(const CityRecord& row) {
 // The two readings agree in every field, the singles bit for bit.
 void ExpectSameReading(const PositionReading& fast,
                        const PositionReading& oracle) {
-  EXPECT_EQ(fast.error, oracle.error);
+  EXPECT_EQ(fast.status.message(), oracle.status.message());
   EXPECT_EQ(std::bit_cast<uint32_t>(fast.place.latitude),
             std::bit_cast<uint32_t>(oracle.place.latitude));
   EXPECT_EQ(std::bit_cast<uint32_t>(fast.place.longitude),
@@ -169,7 +169,7 @@ TEST(PositionTextTest, ReadsEachForm) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     const PositionReading reading = ReadPosition(c.text);
-    ASSERT_EQ(reading.error, "");
+    ASSERT_TRUE(reading.status.ok()) << reading.status.message();
     EXPECT_EQ(reading.place.latitude, static_cast<float>(c.latitude));
     EXPECT_EQ(reading.place.longitude,
               0.0f - static_cast<float>(c.east_longitude));
@@ -223,7 +223,7 @@ TEST(PositionTextTest, RefusesMalformedAndOutOfRangePositions) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(ReadPosition(c.text).error, c.error);
+    EXPECT_EQ(ReadPosition(c.text).status.message(), c.error);
   }
 }
 
@@ -232,12 +232,12 @@ TEST(PositionTextTest, RefusesMalformedAndOutOfRangePositions) {
 // that could drive a terminal must reach the message escaped.
 TEST(PositionTextTest, TheLibrarysReasonIsEscaped) {
   const PositionReading reading = ReadPosition("ce\x03\xff\x1b[2J 1");
-  ASSERT_FALSE(reading.error.empty());
-  for (const char c : reading.error) {
-    EXPECT_TRUE(c >= 32 && c <= 126) << reading.error;
+  ASSERT_FALSE(reading.status.ok());
+  for (const char c : reading.status.message()) {
+    EXPECT_TRUE(c >= 32 && c <= 126) << reading.status.message();
   }
-  EXPECT_NE(reading.error.find("\\x03\\xFF\\x1B"), std::string::npos)
-      << reading.error;
+  EXPECT_NE(reading.status.message().find("\\x03\\xFF\\x1B"), std::string::npos)
+      << reading.status.message();
 }
 
 TEST(PositionTextTest, LeavesTheFloatingPointFlagsAlone) {
@@ -262,7 +262,7 @@ TEST(PositionTextTest, EveryRowsCsvPositionReadsBackToItsSingles) {
     ASSERT_TRUE(ReadPlainPosition(text).has_value());
     ExpectSameReading(ReadPosition(text), ReadPositionByGrammar(text));
     const PositionReading reading = ReadPosition(text);
-    ASSERT_EQ(reading.error, "");
+    ASSERT_TRUE(reading.status.ok()) << reading.status.message();
     EXPECT_EQ(std::bit_cast<uint32_t>(reading.place.latitude),
               std::bit_cast<uint32_t>(row.latitude));
     EXPECT_EQ(std::bit_cast<uint32_t>(reading.place.longitude),
