@@ -49,10 +49,6 @@ class CsvLegWriter : public LegWriter {
   void WriteError(long line, std::string_view message) override;
 
  private:
-  // The line field of a batch's row, and the empty error field and LF.
-  void StartRow(long line);
-  void EndRow();
-
   ByteSink& sink_;
   bool points_;
   bool lines_;
