@@ -5,21 +5,12 @@
 #include <cstddef>
 #include <string>
 #include <type_traits>
-#include <utility>
 
+#include "formats/leg_fields.h"
 #include "formats/number_text.h"
 
 namespace airdist {
 namespace {
-
-// Whether a field holds a comma, a quote, a CR or an LF. A loop of its
-// own: find_first_of looks each byte up in the set by a call.
-bool NeedsQuotes(std::string_view field) {
-  for (const char c : field) {
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
-  }
-  return false;
-}
 
 void AppendFixed(long double value, int places, Text& line) {
   char text[kLongestNumberText];
@@ -74,9 +65,6 @@ enum class Column {
   kError,
 };
 
-// When a column is there: always, in a batch, or with points.
-enum class Shown { kAlways, kInBatch, kWithPoints };
-
 struct ColumnName {
   Column column;
   std::string_view name;
@@ -104,18 +92,6 @@ constexpr ColumnName kColumns[] = {
     {Column::kPointKilometers, "point_kilometers", Shown::kWithPoints},
     {Column::kError, "error", Shown::kInBatch},
 };
-
-bool IsShown(Shown shown, bool lines, bool points) {
-  switch (shown) {
-    case Shown::kAlways:
-      return true;
-    case Shown::kInBatch:
-      return lines;
-    case Shown::kWithPoints:
-      return points;
-  }
-  return false;
-}
 
 // A row of the shown columns, each field by field(column, line), the
 // fields between commas and the row ended by LF.
@@ -145,10 +121,7 @@ template <typename Field>
     first = false;
     out = field(std::integral_constant<Column, kColumn.column>{}, out);
   };
-  [&]<size_t... kIndex>(std::index_sequence<kIndex...>) {
-    (one(std::integral_constant<size_t, kIndex>{}), ...);
-  }
-  (std::make_index_sequence<std::size(kColumns)>{});
+  ForEachIndex<std::size(kColumns)>(one);
   *out++ = '\n';
   return out;
 }
@@ -159,38 +132,6 @@ void AppendLine(long line, Text& text) {
 }
 
 }  // namespace
-
-Text CsvField(std::string_view field) {
-  Text text;
-  AppendCsvField(field, text);
-  return text;
-}
-
-char* WriteCsvField(std::string_view field, char* out) {
-  if (!NeedsQuotes(field)) {
-    return std::copy(field.begin(), field.end(), out);
-  }
-  *out++ = '"';
-  for (const char c : field) {
-    if (c == '"') *out++ = '"';
-    *out++ = c;
-  }
-  *out++ = '"';
-  return out;
-}
-
-void AppendCsvField(std::string_view field, Text& line) {
-  if (!NeedsQuotes(field)) {
-    line += field;
-    return;
-  }
-  line += '"';
-  for (const char c : field) {
-    if (c == '"') line += '"';
-    line += c;
-  }
-  line += '"';
-}
 
 void CsvLegWriter::Begin() {
   Text header;

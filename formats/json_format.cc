@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
-#include <utility>
 
 #include "formats/json_text.h"
+#include "formats/leg_fields.h"
 #include "formats/number_text.h"
 
 namespace airdist {
@@ -44,9 +44,6 @@ enum class Member {
   kError,
 };
 
-// When a member is there: always, in a batch, or with points.
-enum class Shown { kAlways, kInBatch, kWithPoints };
-
 struct MemberName {
   Member member;
   std::string_view key;
@@ -76,18 +73,6 @@ constexpr std::string_view KeyOf(Member member) {
     if (named.member == member) return named.key;
   }
   return {};
-}
-
-bool IsShown(Shown shown, bool lines, bool points) {
-  switch (shown) {
-    case Shown::kAlways:
-      return true;
-    case Shown::kInBatch:
-      return lines;
-    case Shown::kWithPoints:
-      return points;
-  }
-  return false;
 }
 
 // An object of the shown members, each by value(member).
@@ -201,10 +186,7 @@ template <typename Value>
     *out++ = ':';
     out = value(std::integral_constant<Member, kMember.member>{}, out);
   };
-  [&]<size_t... kIndex>(std::index_sequence<kIndex...>) {
-    (one(std::integral_constant<size_t, kIndex>{}), ...);
-  }
-  (std::make_index_sequence<std::size(kLegMembers)>{});
+  ForEachIndex<std::size(kLegMembers)>(one);
   *out++ = '}';
   *out++ = '\n';
   return out;
