@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "formats/json_figure.h"
 #include "formats/json_text.h"
 #include "formats/leg_fields.h"
 #include "formats/number_text.h"
@@ -17,16 +18,6 @@ namespace airdist {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// A number that JsonText writes as `text`, the figure's decimal text;
-// whole degrees are written without a fraction ("longitude":0).
-Json Number(const Text& text) {
-  const double value = std::strtod(text.c_str(), nullptr);
-  if (text.find('.') == Text::npos && std::fabs(value) < 1e15) {
-    return Json(static_cast<int64_t>(value));
-  }
-  return Json(value);
-}
 
 // The members of a leg's object, in their order.
 enum class Member {
@@ -94,10 +85,10 @@ void AddFigures(long double arc_degrees, const Values& in_units, int decimals,
       KeyOf(Member::kStatuteMiles), KeyOf(Member::kNauticalMiles),
       KeyOf(Member::kKilometers)};
   object[std::string(KeyOf(Member::kArcDegrees))] =
-      Number(FixedDecimals(arc_degrees, 4));
+      FigureNumber(FixedDecimals(arc_degrees, 4));
   for (size_t i = 0; i < in_units.size(); ++i) {
     object[std::string(kUnitKeys[i])] =
-        Number(FixedDecimals(in_units[i], decimals));
+        FigureNumber(FixedDecimals(in_units[i], decimals));
   }
 }
 
@@ -110,17 +101,17 @@ Json LegValue(const Leg& leg, int decimals, Member member) {
     case Member::kDestination:
       return CityObject(leg.destination);
     case Member::kArcDegrees:
-      return Number(FixedDecimals(f.arc_degrees, 4));
+      return FigureNumber(FixedDecimals(f.arc_degrees, 4));
     case Member::kStatuteMiles:
-      return Number(FixedDecimals(f.statute_miles, decimals));
+      return FigureNumber(FixedDecimals(f.statute_miles, decimals));
     case Member::kNauticalMiles:
-      return Number(FixedDecimals(f.nautical_miles, decimals));
+      return FigureNumber(FixedDecimals(f.nautical_miles, decimals));
     case Member::kKilometers:
-      return Number(FixedDecimals(f.kilometers, decimals));
+      return FigureNumber(FixedDecimals(f.kilometers, decimals));
     case Member::kInitialCourse:
-      return Number(CourseDecimals(f.initial_course, decimals));
+      return FigureNumber(CourseDecimals(f.initial_course, decimals));
     case Member::kFinalCourse:
-      return Number(CourseDecimals(f.final_course, decimals));
+      return FigureNumber(CourseDecimals(f.final_course, decimals));
     case Member::kModel:
       return ModelName(leg.model);
     default:
@@ -133,7 +124,8 @@ Json PointObject(const PathPoint& point, int decimals) {
   object["point"] = point.index + 1;
   object["latitude"] = PointDegrees(point.latitude);
   object["longitude"] = PointDegrees(point.longitude);
-  object["kilometers"] = Number(FixedDecimals(point.kilometers, decimals));
+  object["kilometers"] =
+      FigureNumber(FixedDecimals(point.kilometers, decimals));
   return object;
 }
 
@@ -149,16 +141,6 @@ Json InLine(long line, const Json& object, const Json& error) {
   for (const auto& [key, value] : object.items()) record[key] = value;
   record["error"] = error;
   return record;
-}
-
-// Whether `text` is digits only, or digits and points with `points`. A
-// loop of its own: find_first_not_of looks each byte up in the set by a
-// call.
-bool OnlyDigits(std::string_view text, bool points) {
-  for (const char c : text) {
-    if (!(c >= '0' && c <= '9') && !(points && c == '.')) return false;
-  }
-  return true;
 }
 
 // `text` written at `out`; returns its end.
@@ -225,44 +207,6 @@ Json TotalObject(const RouteTotal& total, int decimals) {
   AddFigures(total.arc_degrees, total.in_units, decimals, object);
   object["model"] = ModelName(total.model);
   return object;
-}
-
-Json PointDegrees(double degrees) {
-  return Number(ShortestDegrees(static_cast<float>(degrees)));
-}
-
-Text FigureJson(const Text& text) { return JsonText(Number(text)); }
-
-char* FigureJsonInPlace(char* text, char* end, int places) {
-  const std::string_view written(text, static_cast<size_t>(end - text));
-  const auto dumped = [&] {
-    const Text json = FigureJson(Text(written));
-    return std::copy(json.begin(), json.end(), text);
-  };
-  if (places == 0) {
-    // A whole number below 10^15 is the integer it is written as.
-    if (written.empty() || written.size() > 15 || !OnlyDigits(written, false)) {
-      return dumped();
-    }
-    return end;
-  }
-  const size_t point = written.find('.');
-  // Below 10^-4 a double is written with an exponent.
-  const bool tiny = places > 4 && written.substr(0, 6) == "0.0000";
-  const bool in_range =
-      (places != 4 && places <= kMostDecimals && point >= 1 && point <= 5 &&
-       !tiny) ||
-      (places == 4 && point >= 1 &&
-       (point < 3 || (point == 3 && written.substr(0, 3) < "360")));
-  if (!in_range || written.size() != point + 1 + static_cast<size_t>(places) ||
-      !OnlyDigits(written, true)) {
-    return dumped();
-  }
-  // At most 15 significant digits read back as the double whose shortest
-  // text they are, without the zeros at their end; JSON keeps one decimal.
-  char* const last_kept = text + point + 2;
-  while (end > last_kept && end[-1] == '0') --end;
-  return end;
 }
 
 const Text& JsonLegWriter::CityText(const CityRecord& city, Text& scratch) {
