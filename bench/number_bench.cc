@@ -1,5 +1,5 @@
 // The number texts of the command line, old path against new: the picture
-// (Picture::FormatNumber, FixedDecimals, CourseDecimals) against
+// (Picture::FormatNumber, FixedDecimals and CourseDecimals by it) against
 // NumberField writing into a buffer. Each benchmark cycles through the
 // same 4096 values, so the figures are per number.
 #include <benchmark/benchmark.h>
@@ -15,6 +15,7 @@
 #include "formats/printed_leg.h"
 #include "numbers/number_writer.h"
 #include "numbers/picture.h"
+#include "testing/formats/pictured_decimals.h"
 
 namespace airdist {
 namespace {
@@ -93,7 +94,7 @@ BENCHMARK(BM_New_DistancePicture);
 
 void BM_Old_FixedDecimals1(benchmark::State& state) {
   Run(state, Distances(), [](long double value) {
-    Text text = FixedDecimals(value, 1);
+    Text text = PicturedFixedDecimals(value, 1);
     benchmark::DoNotOptimize(text);
   });
 }
@@ -122,7 +123,7 @@ BENCHMARK(BM_New_FixedDecimals1AsText);
 
 void BM_Old_FixedDecimals4Magnitudes(benchmark::State& state) {
   Run(state, Magnitudes(), [](long double value) {
-    Text text = FixedDecimals(value, 4);
+    Text text = PicturedFixedDecimals(value, 4);
     benchmark::DoNotOptimize(text);
   });
 }
@@ -140,7 +141,7 @@ BENCHMARK(BM_New_FixedDecimals4Magnitudes);
 
 void BM_Old_CourseDecimals(benchmark::State& state) {
   Run(state, Courses(), [](long double value) {
-    Text text = CourseDecimals(value);
+    Text text = PicturedCourseDecimals(value);
     benchmark::DoNotOptimize(text);
   });
 }

@@ -1,6 +1,7 @@
 #include "cities/city_table.h"
 
 #include <cstddef>
+#include <string_view>
 
 #include "cities/city_list.h"
 #include "cities/name_index.h"
@@ -26,7 +27,16 @@ void ReserveCityTable(CityTable& table) {
   table.longitudes.fill(0.0f);
 }
 
-void FillCityTable(CityTable& table, LetterIndex& letter_index) {
+namespace {
+
+// The one loop that fills a table from the built-in city list, at run time
+// and at compile time alike: the same reads and conversions, each
+// coordinate rounded to single as it is stored. `checks` holds what
+// differs: the run-time errors there, and at compile time failures of the
+// build (an empty name, a coordinate whose parse would need exp2l).
+template <typename Checks>
+constexpr void FillFromList(CityTable& table, LetterIndex& letter_index,
+                            const Checks& checks) {
   CityListReader list;
   // The letter whose block is still open; 64 + letter is its code.
   int16_t letter = 1;
@@ -34,13 +44,12 @@ void FillCityTable(CityTable& table, LetterIndex& letter_index) {
     const size_t n = static_cast<size_t>(i);
     table.names[n] = list.TakeStoredText();
     table.latitudes[n] = static_cast<float>(list.TakeStoredNumber());
-    StatementEndCheck(ErrorPosition::kFillLatitude);
+    checks.LatitudeRead();
     table.longitudes[n] = static_cast<float>(list.TakeStoredNumber());
-    StatementEndCheck(ErrorPosition::kFillLongitude);
+    checks.LongitudeRead();
     // The first name of a later letter closes the open block and every
     // block it skips, each ending just before it.
-    while (FirstCode(table.names[n], ErrorPosition::kFillLetterIndex) >
-           letter + 64) {
+    while (checks.FirstCode(table.names[n]) > letter + 64) {
       letter_index[static_cast<size_t>(letter)] = static_cast<int16_t>(i - 1);
       ++letter;
     }
@@ -49,30 +58,28 @@ void FillCityTable(CityTable& table, LetterIndex& letter_index) {
   letter_index[26] = kCityCount;
 }
 
-namespace {
+struct RunTimeChecks {
+  void LatitudeRead() const { StatementEndCheck(ErrorPosition::kFillLatitude); }
+  void LongitudeRead() const {
+    StatementEndCheck(ErrorPosition::kFillLongitude);
+  }
+  int FirstCode(std::string_view name) const {
+    return airdist::FirstCode(name, ErrorPosition::kFillLetterIndex);
+  }
+};
 
-// FillCityTable at compile time: the same reads and conversions, each
-// coordinate rounded to single as it is stored. The checks that raise
-// run-time errors there make the build fail here (an empty name, a
-// coordinate whose parse would need exp2l).
+struct CompileTimeChecks {
+  constexpr void LatitudeRead() const {}
+  constexpr void LongitudeRead() const {}
+  constexpr int FirstCode(std::string_view name) const {
+    if (name.empty()) throw "a city without a name";
+    return static_cast<unsigned char>(name.front());
+  }
+};
+
 constexpr BuiltInCities BuildBuiltInCities() {
   BuiltInCities cities;
-  CityListReader list;
-  int16_t letter = 1;
-  for (int16_t i = 1; i <= kCityCount; ++i) {
-    const size_t n = static_cast<size_t>(i);
-    const std::string_view name = list.TakeStoredText();
-    cities.table.names[n] = name;
-    cities.table.latitudes[n] = static_cast<float>(list.TakeStoredNumber());
-    cities.table.longitudes[n] = static_cast<float>(list.TakeStoredNumber());
-    if (name.empty()) throw "a city without a name";
-    while (static_cast<unsigned char>(name.front()) > letter + 64) {
-      cities.letter_index[static_cast<size_t>(letter)] =
-          static_cast<int16_t>(i - 1);
-      ++letter;
-    }
-  }
-  cities.letter_index[26] = kCityCount;
+  FillFromList(cities.table, cities.letter_index, CompileTimeChecks{});
   return cities;
 }
 
@@ -80,6 +87,10 @@ constexpr BuiltInCities kBuiltInCities = BuildBuiltInCities();
 constexpr NameIndex kBuiltInNameIndex = BuildNameIndex(kBuiltInCities.table);
 
 }  // namespace
+
+void FillCityTable(CityTable& table, LetterIndex& letter_index) {
+  FillFromList(table, letter_index, RunTimeChecks{});
+}
 
 const BuiltInCities& LoadBuiltInCities() { return kBuiltInCities; }
 

@@ -4,20 +4,13 @@
 #include <charconv>
 #include <cstddef>
 #include <string>
+#include <type_traits>
 
+#include "formats/leg_fields.h"
 #include "formats/number_text.h"
 
 namespace airdist {
 namespace {
-
-// Whether a field holds a comma, a quote, a CR or an LF. A loop of its
-// own: find_first_of looks each byte up in the set by a call.
-bool NeedsQuotes(std::string_view field) {
-  for (const char c : field) {
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
-  }
-  return false;
-}
 
 void AppendFixed(long double value, int places, Text& line) {
   char text[kLongestNumberText];
@@ -27,18 +20,6 @@ void AppendFixed(long double value, int places, Text& line) {
 void AppendWhole(int value, Text& line) {
   char text[16];
   line.append(text, WriteWholeNumber(value, text));
-}
-
-// The arc and the distances: ",50.0829,3461.4,3007.9,5569.4".
-template <typename Values>
-void AppendFigures(long double arc_degrees, const Values& in_units,
-                   int decimals, Text& line) {
-  line += ',';
-  AppendFixed(arc_degrees, 4, line);
-  for (const long double value : in_units) {
-    line += ',';
-    AppendFixed(value, decimals, line);
-  }
 }
 
 // A row's number; nothing for a position, which has none.
@@ -63,77 +44,106 @@ char* WriteNumber(const CityRecord& city, char* out) {
   return out;
 }
 
-// The fields before the figures: "167,LONDON,218,PARIS".
-void AppendCities(const Leg& leg, Text& line) {
-  AppendNumber(leg.origin, line);
-  line += ',';
-  AppendCsvField(leg.origin.name, line);
-  line += ',';
-  AppendNumber(leg.destination, line);
-  line += ',';
-  AppendCsvField(leg.destination.name, line);
+// A leg writer's columns, in their order.
+enum class Column {
+  kLine,
+  kOriginNumber,
+  kOrigin,
+  kDestinationNumber,
+  kDestination,
+  kArcDegrees,
+  kStatuteMiles,
+  kNauticalMiles,
+  kKilometers,
+  kInitialCourse,
+  kFinalCourse,
+  kModel,
+  kPoint,
+  kLatitude,
+  kLongitude,
+  kPointKilometers,
+  kError,
+};
+
+struct ColumnName {
+  Column column;
+  std::string_view name;
+  Shown shown;
+};
+
+// The one list of the columns: the header, a leg's row (in place), a
+// point's and a total's rows and a bad line's row are all written from it.
+constexpr ColumnName kColumns[] = {
+    {Column::kLine, "line", Shown::kInBatch},
+    {Column::kOriginNumber, "origin_number", Shown::kAlways},
+    {Column::kOrigin, "origin", Shown::kAlways},
+    {Column::kDestinationNumber, "destination_number", Shown::kAlways},
+    {Column::kDestination, "destination", Shown::kAlways},
+    {Column::kArcDegrees, "arc_degrees", Shown::kAlways},
+    {Column::kStatuteMiles, "statute_miles", Shown::kAlways},
+    {Column::kNauticalMiles, "nautical_miles", Shown::kAlways},
+    {Column::kKilometers, "kilometers", Shown::kAlways},
+    {Column::kInitialCourse, "initial_course", Shown::kAlways},
+    {Column::kFinalCourse, "final_course", Shown::kAlways},
+    {Column::kModel, "model", Shown::kAlways},
+    {Column::kPoint, "point", Shown::kWithPoints},
+    {Column::kLatitude, "latitude", Shown::kWithPoints},
+    {Column::kLongitude, "longitude", Shown::kWithPoints},
+    {Column::kPointKilometers, "point_kilometers", Shown::kWithPoints},
+    {Column::kError, "error", Shown::kInBatch},
+};
+
+// A row of the shown columns, each field by field(column, line), the
+// fields between commas and the row ended by LF.
+template <typename Field>
+void AppendRow(bool lines, bool points, Field field, Text& line) {
+  bool first = true;
+  for (const ColumnName& column : kColumns) {
+    if (!IsShown(column.shown, lines, points)) continue;
+    if (!first) line += ',';
+    first = false;
+    field(column.column, line);
+  }
+  line += '\n';
 }
 
-// The empty point fields of a leg's and a total's rows.
-constexpr char kNoPoint[] = ",,,,";
-
-// The fields of a leg's row after the cities: the figures and the model.
-constexpr size_t kFiguresAndModel = 7;
-
-}  // namespace
-
-Text CsvField(std::string_view field) {
-  Text text;
-  AppendCsvField(field, text);
-  return text;
-}
-
-char* WriteCsvField(std::string_view field, char* out) {
-  if (!NeedsQuotes(field)) {
-    return std::copy(field.begin(), field.end(), out);
-  }
-  *out++ = '"';
-  for (const char c : field) {
-    if (c == '"') *out++ = '"';
-    *out++ = c;
-  }
-  *out++ = '"';
+// AppendRow written at `out`, each field by field(column, out) returning
+// its end; returns the row's end. Unrolled over the list, each column a
+// constant, so that a leg's row costs no more than written out by hand.
+template <typename Field>
+[[gnu::always_inline]] inline char* WriteRow(bool lines, bool points,
+                                             Field field, char* out) {
+  bool first = true;
+  const auto one = [&](auto index) {
+    constexpr ColumnName kColumn = kColumns[decltype(index)::value];
+    if (!IsShown(kColumn.shown, lines, points)) return;
+    if (!first) *out++ = ',';
+    first = false;
+    out = field(std::integral_constant<Column, kColumn.column>{}, out);
+  };
+  ForEachIndex<std::size(kColumns)>(one);
+  *out++ = '\n';
   return out;
 }
 
-void AppendCsvField(std::string_view field, Text& line) {
-  if (!NeedsQuotes(field)) {
-    line += field;
-    return;
-  }
-  line += '"';
-  for (const char c : field) {
-    if (c == '"') line += '"';
-    line += c;
-  }
-  line += '"';
+void AppendLine(long line, Text& text) {
+  char digits[24];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, line).ptr);
 }
+
+}  // namespace
 
 void CsvLegWriter::Begin() {
-  if (lines_) sink_.Write("line,");
-  sink_.Write(
-      "origin_number,origin,destination_number,destination,arc_degrees,"
-      "statute_miles,nautical_miles,kilometers,initial_course,final_course,"
-      "model");
-  if (points_) sink_.Write(",point,latitude,longitude,point_kilometers");
-  sink_.Write(lines_ ? ",error\n" : "\n");
-}
-
-void CsvLegWriter::StartRow(long line) {
-  if (!lines_) return;
-  char text[24];
-  line_.append(text, std::to_chars(text, text + sizeof text, line).ptr);
-  line_ += ',';
-}
-
-void CsvLegWriter::EndRow() {
-  // The error field, empty: the line was good.
-  line_ += lines_ ? ",\n" : "\n";
+  Text header;
+  AppendRow(
+      lines_, points_,
+      [](Column column, Text& line) {
+        for (const ColumnName& named : kColumns) {
+          if (named.column == column) line += named.name;
+        }
+      },
+      header);
+  sink_.Write(header);
 }
 
 void CsvLegWriter::WriteLeg(const Leg& leg) {
@@ -146,81 +156,125 @@ void CsvLegWriter::WriteLeg(const Leg& leg) {
       24 + 2 * 12 + 5 * kLongestNumberText + 2 * kLongestNumberText + 32;
   char* const row = row_.Room(kFieldsBesideNames +
                               2 * (origin.size() + destination.size() + 2));
-  char* p = row;
-  if (lines_) {
-    p = std::to_chars(p, p + 24, leg.line).ptr;
-    *p++ = ',';
-  }
-  p = WriteNumber(leg.origin, p);
-  *p++ = ',';
-  p = WriteCsvField(origin, p);
-  *p++ = ',';
-  p = WriteNumber(leg.destination, p);
-  *p++ = ',';
-  p = WriteCsvField(destination, p);
-  *p++ = ',';
-  p = WriteFixedDecimals(leg.figures.arc_degrees, 4, p);
-  // The fields themselves, not InUnits' copy of them.
-  for (const long double* value :
-       {&leg.figures.statute_miles, &leg.figures.nautical_miles,
-        &leg.figures.kilometers}) {
-    *p++ = ',';
-    p = WriteFixedDecimals(*value, decimals_, p);
-  }
-  *p++ = ',';
-  p = WriteCourseDecimals(leg.figures.initial_course, decimals_, p);
-  *p++ = ',';
-  p = WriteCourseDecimals(leg.figures.final_course, decimals_, p);
-  *p++ = ',';
-  p = std::copy(model.begin(), model.end(), p);
-  if (points_) p = std::copy_n(kNoPoint, sizeof kNoPoint - 1, p);
-  // The error field, empty: the line was good.
-  if (lines_) *p++ = ',';
-  *p++ = '\n';
+  const LegFigures& f = leg.figures;
+  const int d = decimals_;
+  char* const end = WriteRow(
+      lines_, points_,
+      [&](auto column, char* p) {
+        switch (column()) {
+          case Column::kLine:
+            return std::to_chars(p, p + 24, leg.line).ptr;
+          case Column::kOriginNumber:
+            return WriteNumber(leg.origin, p);
+          case Column::kOrigin:
+            return WriteCsvField(origin, p);
+          case Column::kDestinationNumber:
+            return WriteNumber(leg.destination, p);
+          case Column::kDestination:
+            return WriteCsvField(destination, p);
+          case Column::kArcDegrees:
+            return WriteFixedDecimals(f.arc_degrees, 4, p);
+          case Column::kStatuteMiles:
+            return WriteFixedDecimals(f.statute_miles, d, p);
+          case Column::kNauticalMiles:
+            return WriteFixedDecimals(f.nautical_miles, d, p);
+          case Column::kKilometers:
+            return WriteFixedDecimals(f.kilometers, d, p);
+          case Column::kInitialCourse:
+            return WriteCourseDecimals(f.initial_course, d, p);
+          case Column::kFinalCourse:
+            return WriteCourseDecimals(f.final_course, d, p);
+          case Column::kModel:
+            return std::copy(model.begin(), model.end(), p);
+          default:  // the point's fields, and the error's: empty
+            return p;
+        }
+      },
+      row);
   if (leg.path.empty()) {
-    sink_.Write({row, static_cast<size_t>(p - row)});
+    sink_.Write({row, static_cast<size_t>(end - row)});
     return;
   }
-  line_.assign(row, p);
+  line_.assign(row, end);
   for (const PathPoint& point : leg.path) {
-    StartRow(leg.line);
-    AppendCities(leg, line_);
-    line_ += ",,,,,,,";
-    line_ += model;
-    line_ += ',';
-    AppendWhole(point.index + 1, line_);
-    line_ += ',';
-    line_ += ShortestDegrees(static_cast<float>(point.latitude));
-    line_ += ',';
-    line_ += ShortestDegrees(static_cast<float>(point.longitude));
-    line_ += ',';
-    AppendFixed(point.kilometers, decimals_, line_);
-    EndRow();
+    AppendRow(
+        lines_, points_,
+        [&](Column column, Text& line) {
+          switch (column) {
+            case Column::kLine:
+              return AppendLine(leg.line, line);
+            case Column::kOriginNumber:
+              return AppendNumber(leg.origin, line);
+            case Column::kOrigin:
+              return AppendCsvField(origin, line);
+            case Column::kDestinationNumber:
+              return AppendNumber(leg.destination, line);
+            case Column::kDestination:
+              return AppendCsvField(destination, line);
+            case Column::kModel:
+              line += model;
+              return;
+            case Column::kPoint:
+              return AppendWhole(point.index + 1, line);
+            case Column::kLatitude:
+              line += ShortestDegrees(static_cast<float>(point.latitude));
+              return;
+            case Column::kLongitude:
+              line += ShortestDegrees(static_cast<float>(point.longitude));
+              return;
+            case Column::kPointKilometers:
+              return AppendFixed(point.kilometers, decimals_, line);
+            default:  // the leg's figures, and the error: empty
+              return;
+          }
+        },
+        line_);
   }
   sink_.Write(line_);
 }
 
 void CsvLegWriter::WriteTotal(const RouteTotal& total) {
   line_.clear();
-  StartRow(total.line);
-  line_ += ",TOTAL,,TOTAL";
-  AppendFigures(total.arc_degrees, total.in_units, decimals_, line_);
-  line_ += ",,,";
-  line_ += ModelName(total.model);
-  if (points_) line_ += kNoPoint;
-  EndRow();
+  AppendRow(
+      lines_, points_,
+      [&](Column column, Text& line) {
+        switch (column) {
+          case Column::kLine:
+            return AppendLine(total.line, line);
+          case Column::kOrigin:
+          case Column::kDestination:
+            line += "TOTAL";
+            return;
+          case Column::kArcDegrees:
+            return AppendFixed(total.arc_degrees, 4, line);
+          case Column::kStatuteMiles:
+            return AppendFixed(total.in_units[0], decimals_, line);
+          case Column::kNauticalMiles:
+            return AppendFixed(total.in_units[1], decimals_, line);
+          case Column::kKilometers:
+            return AppendFixed(total.in_units[2], decimals_, line);
+          case Column::kModel:
+            line += ModelName(total.model);
+            return;
+          default:  // numbers, courses, points and the error: empty
+            return;
+        }
+      },
+      line_);
   sink_.Write(line_);
 }
 
 void CsvLegWriter::WriteError(long line, std::string_view message) {
   if (!lines_) return;
   line_.clear();
-  StartRow(line);
-  // The four fields of the cities, the figures and the model and the
-  // point's, all empty, each ended by its comma.
-  line_.append(4 + kFiguresAndModel + (points_ ? 4 : 0), ',');
-  AppendCsvField(message, line_);
-  line_ += '\n';
+  // Every field empty but the line's and the error's.
+  AppendRow(
+      lines_, points_,
+      [&](Column column, Text& text) {
+        if (column == Column::kLine) AppendLine(line, text);
+        if (column == Column::kError) AppendCsvField(message, text);
+      },
+      line_);
   sink_.Write(line_);
 }
 

@@ -21,20 +21,10 @@
 
 #include <string_view>
 
+#include "formats/csv_field.h"
 #include "formats/writers.h"
 
 namespace airdist {
-
-// A field as csv needs it: in double quotes, with its quotes doubled, when
-// it holds a comma, a quote, a CR or an LF; else as it is.
-Text CsvField(std::string_view field);
-
-// CsvField(field) appended to `line`.
-void AppendCsvField(std::string_view field, Text& line);
-
-// CsvField(field) written at `out`, which has room for 2 x size + 2; the
-// end of what was written is returned.
-char* WriteCsvField(std::string_view field, char* out);
 
 class CsvLegWriter : public LegWriter {
  public:
@@ -49,10 +39,6 @@ class CsvLegWriter : public LegWriter {
   void WriteError(long line, std::string_view message) override;
 
  private:
-  // The line field of a batch's row, and the empty error field and LF.
-  void StartRow(long line);
-  void EndRow();
-
   ByteSink& sink_;
   bool points_;
   bool lines_;

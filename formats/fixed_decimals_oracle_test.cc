@@ -1,5 +1,5 @@
-// NumberField::Fixed against FixedDecimals and CourseDecimals, which it is
-// to replace on the command line's hot path.
+// NumberField::Fixed and the writers of the command line's figures against
+// FixedDecimals and CourseDecimals by the picture itself, their reference.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "formats/printed_leg.h"
 #include "numbers/number_writer.h"
 #include "numbers/power_of_ten.h"
+#include "testing/formats/pictured_decimals.h"
 
 namespace airdist {
 namespace {
@@ -39,7 +40,7 @@ TEST(FiguresNumberWriterTest, FixedDecimalsAtEveryPlaces) {
         value = nextafterl(value, random() % 2 ? HUGE_VALL : 0.0L);
       }
       if (random() % 4 == 0) value = -value;
-      const Text expected = FixedDecimals(value, places);
+      const Text expected = PicturedFixedDecimals(value, places);
       char text[kLongestNumberText];
       const std::string written(text, WriteFixedDecimals(value, places, text));
       if ((Unpadded(field, value) != expected || written != expected) &&
@@ -65,7 +66,7 @@ TEST(FiguresNumberWriterTest, CourseDecimals) {
           nextafterl(static_cast<long double>(random() % 3600 * 10 + 5) / 100,
                      random() % 2 ? HUGE_VALL : 0.0L);
     }
-    const Text expected = CourseDecimals(course);
+    const Text expected = PicturedCourseDecimals(course);
     char text[kLongestNumberText];
     const std::string written(text, WriteCourseDecimals(course, text));
     if ((Unpadded(field, RoundCourseToTenth(course)) != expected ||
@@ -87,7 +88,7 @@ TEST(FiguresNumberWriterTest, CourseDecimalsAtEveryPlaces) {
     for (int i = 0; i < 30000; ++i) {
       const long double course =
           i % 5 == 0 ? nextafterl(360.0L, 0.0L) : degrees(random);
-      const Text expected = CourseDecimals(course, places);
+      const Text expected = PicturedCourseDecimals(course, places);
       char text[kLongestNumberText];
       const std::string written(text,
                                 WriteCourseDecimals(course, places, text));

@@ -6,8 +6,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
 
+#include "formats/json_figure.h"
 #include "formats/json_text.h"
+#include "formats/leg_fields.h"
 #include "formats/number_text.h"
 
 namespace airdist {
@@ -15,24 +19,103 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A number that JsonText writes as `text`, the figure's decimal text;
-// whole degrees are written without a fraction ("longitude":0).
-Json Number(const Text& text) {
-  const double value = std::strtod(text.c_str(), nullptr);
-  if (text.find('.') == Text::npos && std::fabs(value) < 1e15) {
-    return Json(static_cast<int64_t>(value));
+// The members of a leg's object, in their order.
+enum class Member {
+  kLine,
+  kOrigin,
+  kDestination,
+  kArcDegrees,
+  kStatuteMiles,
+  kNauticalMiles,
+  kKilometers,
+  kInitialCourse,
+  kFinalCourse,
+  kModel,
+  kPoints,
+  kError,
+};
+
+struct MemberName {
+  Member member;
+  std::string_view key;
+  Shown shown;
+};
+
+// The one list of a leg's members: its object (LegObject), its row written
+// in place, its record with points and a bad line's record are all written
+// from it, and a total takes the keys of its figures from it.
+constexpr MemberName kLegMembers[] = {
+    {Member::kLine, "line", Shown::kInBatch},
+    {Member::kOrigin, "origin", Shown::kAlways},
+    {Member::kDestination, "destination", Shown::kAlways},
+    {Member::kArcDegrees, "arc_degrees", Shown::kAlways},
+    {Member::kStatuteMiles, "statute_miles", Shown::kAlways},
+    {Member::kNauticalMiles, "nautical_miles", Shown::kAlways},
+    {Member::kKilometers, "kilometers", Shown::kAlways},
+    {Member::kInitialCourse, "initial_course", Shown::kAlways},
+    {Member::kFinalCourse, "final_course", Shown::kAlways},
+    {Member::kModel, "model", Shown::kAlways},
+    {Member::kPoints, "points", Shown::kWithPoints},
+    {Member::kError, "error", Shown::kInBatch},
+};
+
+constexpr std::string_view KeyOf(Member member) {
+  for (const MemberName& named : kLegMembers) {
+    if (named.member == member) return named.key;
   }
-  return Json(value);
+  return {};
+}
+
+// An object of the shown members, each by value(member).
+template <typename Value>
+Json MembersObject(bool lines, bool points, Value value) {
+  Json object;
+  for (const MemberName& named : kLegMembers) {
+    if (IsShown(named.shown, lines, points)) {
+      object[std::string(named.key)] = value(named.member);
+    }
+  }
+  return object;
 }
 
 template <typename Values>
 void AddFigures(long double arc_degrees, const Values& in_units, int decimals,
                 Json& object) {
-  static constexpr const char* kUnitKeys[] = {"statute_miles", "nautical_miles",
-                                              "kilometers"};
-  object["arc_degrees"] = Number(FixedDecimals(arc_degrees, 4));
+  static constexpr std::string_view kUnitKeys[] = {
+      KeyOf(Member::kStatuteMiles), KeyOf(Member::kNauticalMiles),
+      KeyOf(Member::kKilometers)};
+  object[std::string(KeyOf(Member::kArcDegrees))] =
+      FigureNumber(FixedDecimals(arc_degrees, 4));
   for (size_t i = 0; i < in_units.size(); ++i) {
-    object[kUnitKeys[i]] = Number(FixedDecimals(in_units[i], decimals));
+    object[std::string(kUnitKeys[i])] =
+        FigureNumber(FixedDecimals(in_units[i], decimals));
+  }
+}
+
+// A leg's member but the batch's and the points'; null for those.
+Json LegValue(const Leg& leg, int decimals, Member member) {
+  const LegFigures& f = leg.figures;
+  switch (member) {
+    case Member::kOrigin:
+      return CityObject(leg.origin);
+    case Member::kDestination:
+      return CityObject(leg.destination);
+    case Member::kArcDegrees:
+      return FigureNumber(FixedDecimals(f.arc_degrees, 4));
+    case Member::kStatuteMiles:
+      return FigureNumber(FixedDecimals(f.statute_miles, decimals));
+    case Member::kNauticalMiles:
+      return FigureNumber(FixedDecimals(f.nautical_miles, decimals));
+    case Member::kKilometers:
+      return FigureNumber(FixedDecimals(f.kilometers, decimals));
+    case Member::kInitialCourse:
+      return FigureNumber(CourseDecimals(f.initial_course, decimals));
+    case Member::kFinalCourse:
+      return FigureNumber(CourseDecimals(f.final_course, decimals));
+    case Member::kModel:
+      return ModelName(leg.model);
+    default:
+      return nullptr;
   }
 }
 
@@ -41,7 +124,8 @@ Json PointObject(const PathPoint& point, int decimals) {
   object["point"] = point.index + 1;
   object["latitude"] = PointDegrees(point.latitude);
   object["longitude"] = PointDegrees(point.longitude);
-  object["kilometers"] = Number(FixedDecimals(point.kilometers, decimals));
+  object["kilometers"] =
+      FigureNumber(FixedDecimals(point.kilometers, decimals));
   return object;
 }
 
@@ -59,19 +143,35 @@ Json InLine(long line, const Json& object, const Json& error) {
   return record;
 }
 
-// Whether `text` is digits only, or digits and points with `points`. A
-// loop of its own: find_first_not_of looks each byte up in the set by a
-// call.
-bool OnlyDigits(std::string_view text, bool points) {
-  for (const char c : text) {
-    if (!(c >= '0' && c <= '9') && !(points && c == '.')) return false;
-  }
-  return true;
-}
-
 // `text` written at `out`; returns its end.
 char* Put(std::string_view text, char* out) {
   return std::copy(text.begin(), text.end(), out);
+}
+
+// MembersObject's text written at `out`, each member's value by
+// value(member, out) returning its end; returns the end of the line.
+// Unrolled over the list, each member a constant, so that a leg's row costs
+// no more than written out by hand.
+template <typename Value>
+[[gnu::always_inline]] inline char* WriteMembers(bool lines, bool points,
+                                                 Value value, char* out) {
+  *out++ = '{';
+  bool first = true;
+  const auto one = [&](auto index) {
+    constexpr MemberName kMember = kLegMembers[decltype(index)::value];
+    if (!IsShown(kMember.shown, lines, points)) return;
+    if (!first) *out++ = ',';
+    first = false;
+    *out++ = '"';
+    out = Put(kMember.key, out);
+    *out++ = '"';
+    *out++ = ':';
+    out = value(std::integral_constant<Member, kMember.member>{}, out);
+  };
+  ForEachIndex<std::size(kLegMembers)>(one);
+  *out++ = '}';
+  *out++ = '\n';
+  return out;
 }
 
 }  // namespace
@@ -97,16 +197,9 @@ Json CityObject(const CityRecord& city) {
 }
 
 Json LegObject(const Leg& leg, int decimals) {
-  Json object;
-  object["origin"] = CityObject(leg.origin);
-  object["destination"] = CityObject(leg.destination);
-  AddFigures(leg.figures.arc_degrees, InUnits(leg.figures), decimals, object);
-  object["initial_course"] =
-      Number(CourseDecimals(leg.figures.initial_course, decimals));
-  object["final_course"] =
-      Number(CourseDecimals(leg.figures.final_course, decimals));
-  object["model"] = ModelName(leg.model);
-  return object;
+  return MembersObject(false, false, [&](Member member) {
+    return LegValue(leg, decimals, member);
+  });
 }
 
 Json TotalObject(const RouteTotal& total, int decimals) {
@@ -114,44 +207,6 @@ Json TotalObject(const RouteTotal& total, int decimals) {
   AddFigures(total.arc_degrees, total.in_units, decimals, object);
   object["model"] = ModelName(total.model);
   return object;
-}
-
-Json PointDegrees(double degrees) {
-  return Number(ShortestDegrees(static_cast<float>(degrees)));
-}
-
-Text FigureJson(const Text& text) { return JsonText(Number(text)); }
-
-char* FigureJsonInPlace(char* text, char* end, int places) {
-  const std::string_view written(text, static_cast<size_t>(end - text));
-  const auto dumped = [&] {
-    const Text json = FigureJson(Text(written));
-    return std::copy(json.begin(), json.end(), text);
-  };
-  if (places == 0) {
-    // A whole number below 10^15 is the integer it is written as.
-    if (written.empty() || written.size() > 15 || !OnlyDigits(written, false)) {
-      return dumped();
-    }
-    return end;
-  }
-  const size_t point = written.find('.');
-  // Below 10^-4 a double is written with an exponent.
-  const bool tiny = places > 4 && written.substr(0, 6) == "0.0000";
-  const bool in_range =
-      (places != 4 && places <= kMostDecimals && point >= 1 && point <= 5 &&
-       !tiny) ||
-      (places == 4 && point >= 1 &&
-       (point < 3 || (point == 3 && written.substr(0, 3) < "360")));
-  if (!in_range || written.size() != point + 1 + static_cast<size_t>(places) ||
-      !OnlyDigits(written, true)) {
-    return dumped();
-  }
-  // At most 15 significant digits read back as the double whose shortest
-  // text they are, without the zeros at their end; JSON keeps one decimal.
-  char* const last_kept = text + point + 2;
-  while (end > last_kept && end[-1] == '0') --end;
-  return end;
 }
 
 const Text& JsonLegWriter::CityText(const CityRecord& city, Text& scratch) {
@@ -171,50 +226,73 @@ const Text& JsonLegWriter::CityText(const CityRecord& city, Text& scratch) {
 
 void JsonLegWriter::WriteLeg(const Leg& leg) {
   if (leg.path.empty()) {
-    // JsonText(LegObject(leg)), written straight into a row: its numbers are
-    // final text already and its only strings are the model's name and the
-    // cities'.
+    // JsonText of the leg's record, written straight into a row: its
+    // numbers are final text already and its only strings are the model's
+    // name and the cities'.
     // Each side its own scratch: both may be positions.
     const Text& origin = CityText(leg.origin, origin_text_);
     const Text& destination = CityText(leg.destination, destination_text_);
     constexpr size_t kKeysAndFigures = 256 + 6 * kLongestNumberText;
     char* const row =
         row_.Room(kKeysAndFigures + origin.size() + destination.size());
-    char* p = row;
-    *p++ = '{';
-    if (lines_) {
-      p = Put("\"line\":", p);
-      p = std::to_chars(p, p + 24, leg.line).ptr;
-      *p++ = ',';
-    }
-    p = Put(origin, Put("\"origin\":", p));
-    p = Put(destination, Put(",\"destination\":", p));
     const LegFigures& f = leg.figures;
     const int d = decimals_;
-    const auto figure = [&](std::string_view key, long double value, int places,
-                            bool course) {
-      char* const text = Put(key, p);
+    const auto figure = [](long double value, int places, bool course,
+                           char* text) {
       char* const end = course ? WriteCourseDecimals(value, places, text)
                                : WriteFixedDecimals(value, places, text);
-      p = FigureJsonInPlace(text, end, places);
+      return FigureJsonInPlace(text, end, places);
     };
-    figure(",\"arc_degrees\":", f.arc_degrees, 4, false);
-    figure(",\"statute_miles\":", f.statute_miles, d, false);
-    figure(",\"nautical_miles\":", f.nautical_miles, d, false);
-    figure(",\"kilometers\":", f.kilometers, d, false);
-    figure(",\"initial_course\":", f.initial_course, d, true);
-    figure(",\"final_course\":", f.final_course, d, true);
-    p = Put(ModelName(leg.model), Put(",\"model\":\"", p));
-    p = Put(lines_ ? "\",\"error\":null}\n" : "\"}\n", p);
-    sink_.Write({row, static_cast<size_t>(p - row)});
+    char* const end = WriteMembers(
+        lines_, false,
+        [&](auto member, char* p) {
+          switch (member()) {
+            case Member::kLine:
+              return std::to_chars(p, p + 24, leg.line).ptr;
+            case Member::kOrigin:
+              return Put(origin, p);
+            case Member::kDestination:
+              return Put(destination, p);
+            case Member::kArcDegrees:
+              return figure(f.arc_degrees, 4, false, p);
+            case Member::kStatuteMiles:
+              return figure(f.statute_miles, d, false, p);
+            case Member::kNauticalMiles:
+              return figure(f.nautical_miles, d, false, p);
+            case Member::kKilometers:
+              return figure(f.kilometers, d, false, p);
+            case Member::kInitialCourse:
+              return figure(f.initial_course, d, true, p);
+            case Member::kFinalCourse:
+              return figure(f.final_course, d, true, p);
+            case Member::kModel:
+              *p++ = '"';
+              p = Put(ModelName(leg.model), p);
+              *p++ = '"';
+              return p;
+            default:  // the error, none; no points here
+              return Put("null", p);
+          }
+        },
+        row);
+    sink_.Write({row, static_cast<size_t>(end - row)});
     return;
   }
-  Json object = LegObject(leg, decimals_);
-  Json& points = object["points"] = Json::array();
-  for (const PathPoint& point : leg.path) {
-    points.push_back(PointObject(point, decimals_));
-  }
-  WriteLine(sink_, lines_ ? InLine(leg.line, object, nullptr) : object);
+  WriteLine(sink_, MembersObject(lines_, true, [&](Member member) {
+              switch (member) {
+                case Member::kLine:
+                  return Json(leg.line);
+                case Member::kPoints: {
+                  Json points = Json::array();
+                  for (const PathPoint& point : leg.path) {
+                    points.push_back(PointObject(point, decimals_));
+                  }
+                  return points;
+                }
+                default:
+                  return LegValue(leg, decimals_, member);
+              }
+            }));
 }
 
 void JsonLegWriter::WriteTotal(const RouteTotal& total) {
@@ -225,15 +303,17 @@ void JsonLegWriter::WriteTotal(const RouteTotal& total) {
 
 void JsonLegWriter::WriteError(long line, std::string_view message) {
   if (!lines_) return;
-  // A leg's members, each null.
-  static constexpr const char* kKeys[] = {
-      "origin",         "destination",    "arc_degrees",
-      "statute_miles",  "nautical_miles", "kilometers",
-      "initial_course", "final_course",   "model"};
-  Json object;
-  for (const char* key : kKeys) object[key] = nullptr;
-  if (points_) object["points"] = nullptr;
-  WriteLine(sink_, InLine(line, object, Json(std::string(message))));
+  // Every member null but the line and the error.
+  WriteLine(sink_, MembersObject(true, points_, [&](Member member) {
+              switch (member) {
+                case Member::kLine:
+                  return Json(line);
+                case Member::kError:
+                  return Json(std::string(message));
+                default:
+                  return Json(nullptr);
+              }
+            }));
 }
 
 void JsonListWriter::WriteCity(const CityRecord& city) {

@@ -20,6 +20,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
+#include "formats/json_figure.h"
 #include "formats/writers.h"
 
 namespace airdist {
@@ -33,22 +34,6 @@ nlohmann::ordered_json CityObject(const CityRecord& city);
 nlohmann::ordered_json LegObject(const Leg& leg, int decimals = 1);
 // The figures of a route's total, without the "total" around them.
 nlohmann::ordered_json TotalObject(const RouteTotal& total, int decimals = 1);
-// A degree of a point along a leg as a number: the shortest decimal of the
-// single nearest it, the table's own precision (under 2 m); never -0.
-nlohmann::ordered_json PointDegrees(double degrees);
-
-// The number a figure's decimal text `text` (FixedDecimals of `places`)
-// is as a JSON value, written by JsonText: "3461.4", "50.08" for
-// "50.0800", "0.0".
-Text FigureJson(const Text& text);
-
-// FigureJson(text) in place of a FixedDecimals text of 0 to 9 places at
-// [text, end), which has room for 32 bytes at `text`; returns the new end.
-// Without a JSON value for the ranges of the figures (none below 10^15;
-// four places below 360; other places below 100000 and not below 10^-4: a
-// test holds every text of one and four places to FigureJson, and samples
-// of the others); other texts go through FigureJson.
-char* FigureJsonInPlace(char* text, char* end, int places);
 
 class JsonLegWriter : public LegWriter {
  public:

@@ -21,10 +21,12 @@ namespace airdist {
 // 9) decimals, as the dialogue's picture rounds: "3461.4", "0.0"; with
 // none, no point: "3461". Beyond
 // 15 integer digits the picture's overflow form, "%" and the number.
+// WriteFixedDecimals' text, as a string.
 Text FixedDecimals(long double value, int places);
 
 // A course with `places` decimals (0 to 9), "0.0" to "359.9" with one:
-// what would round to 360.0 (360.000) is 0.0 (0.000).
+// what would round to 360.0 (360.000) is 0.0 (0.000). WriteCourseDecimals'
+// text, as a string.
 Text CourseDecimals(long double course, int places = 1);
 
 // The most decimals of the two above and of --decimals.
@@ -35,9 +37,9 @@ inline constexpr size_t kLongestNumberText = NumberField::kLongestText;
 
 // The texts of FixedDecimals and CourseDecimals, written into `out` (room
 // for kLongestNumberText) by NumberField, without a heap string: the end
-// of what was written is returned. FixedDecimals and CourseDecimals stay
-// as the oracle these are tested against. Inline: a long double crosses
-// each call through memory.
+// of what was written is returned. Their tests hold them to the picture's
+// own texts (testing/formats/pictured_decimals.h). Inline: a long double
+// crosses each call through memory.
 inline char* WriteFixedDecimals(long double value, int places, char* out) {
   return (places == 0 ? NumberField::Whole() : NumberField::Fixed(places))
       .WriteUnpadded(value, out);
@@ -67,8 +69,8 @@ inline std::optional<uint64_t> CourseUnitsInDouble(
   return n >= kFullCircleUnits[places] ? 0 : n;
 }
 
-// The text of CourseDecimals (its oracle), from CourseUnitsInDouble where
-// it decides.
+// The text of a course with `places` decimals, from CourseUnitsInDouble
+// where it decides.
 inline char* WriteCourseDecimals(long double course, int places, char* out) {
   if (const std::optional<uint64_t> n =
           CourseUnitsInDouble(course, places, kCourseUnitsMargin)) {

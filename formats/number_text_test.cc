@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "formats/csv_format.h"
 #include "formats/printed_leg.h"
 
 namespace airdist {
@@ -117,15 +116,6 @@ TEST(CourseUnitsMarginTest,
       "CourseUnitsInDouble beside halves: margin/4 decides %d of the "
       "sweep wrongly, the margin %d of %d decided\n",
       quarter.wrong, shipped.wrong, shipped.decided);
-}
-
-TEST(CsvFieldTest, QuotesOnlyWhereCsvNeedsIt) {
-  EXPECT_EQ(CsvField("NEW YORK JFK"), "NEW YORK JFK");
-  EXPECT_EQ(CsvField("WINSTON-SALEM"), "WINSTON-SALEM");
-  EXPECT_EQ(CsvField("A,B"), "\"A,B\"");
-  EXPECT_EQ(CsvField("SAY \"HI\""), "\"SAY \"\"HI\"\"\"");
-  EXPECT_EQ(CsvField("TWO\nLINES"), "\"TWO\nLINES\"");
-  EXPECT_EQ(CsvField(""), "");
 }
 
 }  // namespace

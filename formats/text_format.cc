@@ -8,17 +8,19 @@
 
 #include "formats/number_text.h"
 #include "numbers/distance_text.h"
-#include "numbers/picture.h"
+#include "numbers/number_writer.h"
 
 namespace airdist {
 namespace {
 
 constexpr size_t kNameColumns = 16;
 
+// `value` by a picture of one field without literals, as every picture
+// here is, by the number writer: Picture::FormatNumber's text for it.
 Text Pictured(std::string_view picture_text, long double value) {
-  Picture picture;
-  picture.SetPicture(picture_text);
-  return picture.FormatNumber(value);
+  const NumberField field = *NumberField::FromPicture(picture_text);
+  char text[NumberField::kLongestText];
+  return Text(text, field.Write(value, text));
 }
 
 // The dialogue's words after each distance, in the order of

@@ -79,15 +79,6 @@ Integer WholeTo(long double whole) {
   return parts.negative ? static_cast<Integer>(-magnitude) : magnitude;
 }
 
-long double ScaleByPowerOfTen(long double magnitude, int k) {
-  const long double exponent = static_cast<long double>(k) * kLog2Of10;
-  if (exponent > kLargestSafeExponent) {
-    return scalbnl(magnitude, kExponentShift) *
-           exp2l(exponent - kExponentShift);
-  }
-  return magnitude * TabledPowerOfTen(k);
-}
-
 // A significand is below 10^17, so it has no digit at 10^17 or above.
 constexpr int kDigitsOfLargestSignificand = 17;
 

@@ -10,16 +10,6 @@
 namespace airdist {
 namespace {
 
-// magnitude x 10^k, rounded once to the 64-bit significand.
-long double ScaleByPowerOfTen(long double magnitude, int k) {
-  const long double exponent = static_cast<long double>(k) * kLog2Of10;
-  if (exponent > kLargestSafeExponent) {
-    return scalbnl(magnitude, kExponentShift) *
-           exp2l(exponent - kExponentShift);
-  }
-  return magnitude * PowerOfTen(k);
-}
-
 bool IsFieldChar(char c) { return c == '#' || c == ',' || c == '.'; }
 
 struct Field {

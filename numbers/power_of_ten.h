@@ -43,6 +43,11 @@ constexpr long double PowerOfTen(int k) {
   return PowerOfTenByExp2(k);
 }
 
+// magnitude x 10^k, rounded once to the 64-bit significand: PowerOfTen(k)
+// times the magnitude, or, past kLargestSafeExponent, the same product by
+// the shift of kExponentShift, so that 10^k itself does not overflow.
+long double ScaleByPowerOfTen(long double magnitude, int k);
+
 }  // namespace airdist
 
 #endif  // AIRDIST_NUMBERS_POWER_OF_TEN_H_
