@@ -14,12 +14,6 @@
 namespace airdist {
 namespace {
 
-// The record of a one-record csv output.
-std::vector<std::string> Record(const std::string& csv) {
-  const size_t start = csv.find('\n') + 1;
-  return CsvFields(csv.substr(start, csv.find('\n', start) - start));
-}
-
 // The fields of --direct's csv record.
 enum DirectField {
   kCourse = 2,
@@ -99,7 +93,7 @@ TEST(DirectTest, AgreesWithGeodSolveOnBothModels) {
                         sphere ? "--model=sphere" : "--model=wgs84", c.place,
                         c.course, c.distance});
       ASSERT_EQ(run.status, 0) << run.err;
-      const std::vector<std::string> record = Record(run.out);
+      const std::vector<std::string> record = RecordFields(run.out);
       const Reached expected = GeodSolveDirect(
           static_cast<float>(c.latitude), static_cast<float>(c.longitude),
           c.azimuth, sphere ? c.sphere_km * 1000 : c.meters, sphere);
@@ -137,11 +131,11 @@ TEST(DirectTest, TheSpheresInverseMeasuresTheWayBack) {
       const CommandLineRun there = RunOnStrings(
           {"--direct", "--format=csv", place, trip.course, trip.distance});
       ASSERT_EQ(there.status, 0) << there.err;
-      const std::vector<std::string> direct = Record(there.out);
+      const std::vector<std::string> direct = RecordFields(there.out);
       const CommandLineRun back =
           RunOnStrings({"--format=csv", place, direct[kReached]});
       ASSERT_EQ(back.status, 0) << back.err;
-      const std::vector<std::string> inverse = Record(back.out);
+      const std::vector<std::string> inverse = RecordFields(back.out);
       EXPECT_EQ(inverse[static_cast<size_t>(trip.unit_column)], trip.measured);
       EXPECT_EQ(inverse[8], direct[kCourse]);       // initial course
       EXPECT_EQ(inverse[9], direct[kFinalCourse]);  // final course
@@ -161,7 +155,7 @@ TEST(DirectTest, EachFormatWritesTheSameSolution) {
       RunOnStrings({"--direct", "--format=json", "LONDON", "90", "100"});
   const CommandLineRun csv =
       RunOnStrings({"--direct", "--format=csv", "LONDON", "90", "100"});
-  const std::vector<std::string> record = Record(csv.out);
+  const std::vector<std::string> record = RecordFields(csv.out);
   EXPECT_NE(json.out.find("\"final_course\":" + record[kFinalCourse]),
             std::string::npos);
   EXPECT_NE(json.out.find("\"name\":\"" + record[kReached] + "\""),

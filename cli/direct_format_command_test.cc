@@ -33,11 +33,6 @@ enum DirectField {
   kFinalCourse,
 };
 
-std::vector<std::string> Record(const std::string& csv) {
-  const size_t start = csv.find('\n') + 1;
-  return CsvFields(csv.substr(start, csv.find('\n', start) - start));
-}
-
 bool Digits(std::string_view text) {
   return !text.empty() &&
          text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -84,7 +79,7 @@ TEST(DirectFormatTest, DecimalsAreTheInverseProblemsInEveryFormat) {
     const CommandLineRun csv = RunOnStrings(
         {"--direct", "--format=csv", decimals, "LONDON", "90", "100"});
     ASSERT_EQ(csv.status, 0) << csv.err;
-    const std::vector<std::string> record = Record(csv.out);
+    const std::vector<std::string> record = RecordFields(csv.out);
     for (const int field :
          {kCourse, kMiles, kNauticalMiles, kKilometers, kFinalCourse}) {
       EXPECT_TRUE(FigureOf(record[field], places)) << record[field];
@@ -132,7 +127,7 @@ TEST(DirectFormatTest, StepSpacesThePathsPoints) {
   ASSERT_EQ(path.size(), 4u) << path;  // at 0, 40, 80 and 100 km
   for (const auto& [index, distance] :
        {std::pair{1, "40"}, {2, "80"}, {3, "100"}}) {
-    const std::vector<std::string> reached = Record(
+    const std::vector<std::string> reached = RecordFields(
         RunOnStrings({"--direct", "--format=csv", "LONDON", "90", distance})
             .out);
     EXPECT_EQ(path[index][0].dump(), reached[kLongitude]) << distance;
@@ -173,9 +168,9 @@ TEST(DirectFormatTest, EveryDistanceInTheRangePrintsInEveryFormat) {
         EXPECT_EQ(text.out.find('%'), std::string::npos) << text.out;
         EXPECT_TRUE(GroupedUnits(Lines(text.out).back())) << text.out;
         const std::vector<std::string> record =
-            Record(RunOnStrings({"--direct", "--format=csv", model, decimals,
-                                 "LONDON", "90", distance})
-                       .out);
+            RecordFields(RunOnStrings({"--direct", "--format=csv", model,
+                                       decimals, "LONDON", "90", distance})
+                             .out);
         for (const int field :
              {kCourse, kArc, kMiles, kNauticalMiles, kKilometers, kLatitude,
               kLongitude, kFinalCourse}) {

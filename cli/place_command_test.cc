@@ -12,12 +12,6 @@
 namespace airdist {
 namespace {
 
-// The second line of a csv output: the first leg's record.
-std::string FirstRecord(const std::string& csv) {
-  const size_t start = csv.find('\n') + 1;
-  return csv.substr(start, csv.find('\n', start) - start);
-}
-
 // The figure columns of a leg's record: arc to model.
 std::vector<std::string> Figures(const std::string& record) {
   const std::vector<std::string> fields = CsvFields(record);

@@ -28,6 +28,15 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+std::string FirstRecord(const std::string& csv) {
+  const size_t start = csv.find('\n') + 1;
+  return csv.substr(start, csv.find('\n', start) - start);
+}
+
+std::vector<std::string> RecordFields(const std::string& csv) {
+  return CsvFields(FirstRecord(csv));
+}
+
 std::vector<std::string> CsvFields(const std::string& line) {
   std::vector<std::string> fields(1);
   bool quoted = false;

@@ -33,6 +33,12 @@ std::vector<std::string> Lines(const std::string& text);
 // quotes is one quote.
 std::vector<std::string> CsvFields(const std::string& line);
 
+// The second line of a csv output, after its header: the first record.
+std::string FirstRecord(const std::string& csv);
+
+// The fields of that first record.
+std::vector<std::string> RecordFields(const std::string& csv);
+
 }  // namespace airdist
 
 #endif  // AIRDIST_TESTING_CLI_COMMAND_LINE_RUN_H_
