@@ -14,6 +14,7 @@
 #include "distance/sphere.h"
 #include "support/rounding_margin.h"
 #include "support/run_time_error.h"
+#include "testing/support/margin_sweep.h"
 
 namespace airdist {
 namespace {
@@ -102,13 +103,8 @@ TEST(ArcOfCosineMarginTest, EveryArcWithinTheBudgetDecidesTheSingleOfAcosl) {
 // two singles, or aside from it by 1.5 to 3 times the shipped margin; the
 // double cosine each double within 2^-52 of that one. Counts the cases
 // decided, and those decided as another arc.
-struct ArcSweep {
-  int decided = 0;
-  int wrong = 0;
-};
-
-ArcSweep SweepCentralMiddles(double margin, const AngleConstants& angles) {
-  ArcSweep sweep;
+MarginSweep SweepCentralMiddles(double margin, const AngleConstants& angles) {
+  MarginSweep sweep;
   std::mt19937_64 random(50);
   std::uniform_real_distribution<float> latitudes(-1.57f, 1.57f);
   std::uniform_real_distribution<float> centrals(-1.0f, 1.0f);
@@ -152,15 +148,11 @@ ArcSweep SweepCentralMiddles(double margin, const AngleConstants& angles) {
 }
 
 TEST_F(SphereMarginTest, ArcDegreesMarginHoldsAtTheMiddlesAndAQuarterDoesNot) {
-  const ArcSweep shipped = SweepCentralMiddles(kArcDegreesMargin, angles_);
-  const ArcSweep quarter = SweepCentralMiddles(kArcDegreesMargin / 4, angles_);
-  EXPECT_GT(shipped.decided, 0);
-  EXPECT_EQ(shipped.wrong, 0);
-  EXPECT_GT(quarter.wrong, 0);
-  std::printf(
-      "ArcDegreesInDouble at the middles: margin/4 decides %d of the "
-      "sweep wrongly, the margin %d of %d decided\n",
-      quarter.wrong, shipped.wrong, shipped.decided);
+  const MarginSweep shipped = SweepCentralMiddles(kArcDegreesMargin, angles_);
+  const MarginSweep quarter =
+      SweepCentralMiddles(kArcDegreesMargin / 4, angles_);
+  ExpectTheMarginHoldsAndAQuarterFails("ArcDegreesInDouble at the middles",
+                                       shipped, quarter);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "formats/printed_leg.h"
+#include "testing/support/margin_sweep.h"
 
 namespace airdist {
 namespace {
@@ -62,13 +63,8 @@ TEST(CourseDecimalsTest, WhatReaches360IsZeroAtAnyPlaces) {
 // at every count of places: the course a few units of its long double
 // from the half, and up to 2^-49 (relative) either side, past the
 // margin's edge. Counts the cases decided, and those decided wrongly.
-struct CourseSweep {
-  int decided = 0;
-  int wrong = 0;
-};
-
-CourseSweep SweepCourseHalves(double margin) {
-  CourseSweep sweep;
+MarginSweep SweepCourseHalves(double margin) {
+  MarginSweep sweep;
   std::mt19937_64 random(49);
   for (int places = 0; places <= kMostDecimals; ++places) {
     const auto scale = static_cast<uint64_t>(kCoursePlaceScales[places]);
@@ -107,15 +103,10 @@ CourseSweep SweepCourseHalves(double margin) {
 
 TEST(CourseUnitsMarginTest,
      TheMarginHoldsBesideEveryHalfAndAQuarterOfItDoesNot) {
-  const CourseSweep shipped = SweepCourseHalves(kCourseUnitsMargin);
-  const CourseSweep quarter = SweepCourseHalves(kCourseUnitsMargin / 4);
-  EXPECT_GT(shipped.decided, 0);
-  EXPECT_EQ(shipped.wrong, 0);
-  EXPECT_GT(quarter.wrong, 0);
-  std::printf(
-      "CourseUnitsInDouble beside halves: margin/4 decides %d of the "
-      "sweep wrongly, the margin %d of %d decided\n",
-      quarter.wrong, shipped.wrong, shipped.decided);
+  const MarginSweep shipped = SweepCourseHalves(kCourseUnitsMargin);
+  const MarginSweep quarter = SweepCourseHalves(kCourseUnitsMargin / 4);
+  ExpectTheMarginHoldsAndAQuarterFails("CourseUnitsInDouble beside halves",
+                                       shipped, quarter);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "distance/course.h"
 #include "support/run_time_error.h"
 #include "testing/cities/table_city.h"
+#include "testing/support/margin_sweep.h"
 
 namespace airdist {
 namespace {
@@ -64,14 +65,9 @@ TEST_F(PrintedLegTest, RoundingToATenthIsNearbyint) {
 // pointing at a half or just aside, and double terms off by up to 2^-49
 // each, turned across the direction as far as that allows. Counts the cases
 // decided, and those decided wrongly.
-struct CourseSweep {
-  int decided = 0;
-  int wrong = 0;
-};
-
-CourseSweep SweepCourseHalves(const CourseMargins& margins,
+MarginSweep SweepCourseHalves(const CourseMargins& margins,
                               const AngleConstants& angles) {
-  CourseSweep sweep;
+  MarginSweep sweep;
   std::mt19937_64 random(48);
   const auto degrees_per_radian =
       static_cast<long double>(angles.degrees_per_radian);
@@ -119,18 +115,13 @@ CourseSweep SweepCourseHalves(const CourseMargins& margins,
 }
 
 TEST_F(PrintedLegTest, TheMarginsHoldBesideEveryHalfAndAQuarterOfThemDoNot) {
-  const CourseSweep shipped = SweepCourseHalves(kCourseMargins, angles_);
+  const MarginSweep shipped = SweepCourseHalves(kCourseMargins, angles_);
   const CourseMargins quarter_margins = {kCourseMargins.per_length / 4,
                                          kCourseMargins.radians / 4,
                                          kCourseMargins.relative / 4};
-  const CourseSweep quarter = SweepCourseHalves(quarter_margins, angles_);
-  EXPECT_GT(shipped.decided, 0);
-  EXPECT_EQ(shipped.wrong, 0);
-  EXPECT_GT(quarter.wrong, 0);
-  std::printf(
-      "RoundedCourseInDouble beside halves: margins/4 decide %d of "
-      "the sweep wrongly, the margins %d of %d decided\n",
-      quarter.wrong, shipped.wrong, shipped.decided);
+  const MarginSweep quarter = SweepCourseHalves(quarter_margins, angles_);
+  ExpectTheMarginHoldsAndAQuarterFails("RoundedCourseInDouble beside halves",
+                                       shipped, quarter);
 }
 
 // A leg's figures as their 80 bits each, or the error raised instead.

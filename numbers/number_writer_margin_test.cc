@@ -14,6 +14,7 @@
 #include "numbers/number_writer.h"
 #include "numbers/picture.h"
 #include "testing/numbers/written_number.h"
+#include "testing/support/margin_sweep.h"
 
 namespace airdist {
 namespace {
@@ -28,16 +29,11 @@ uint64_t PictureWhole(Picture& picture, long double value) {
   return std::stoull(digits);
 }
 
-struct Sweep {
-  int decided = 0;
-  int wrong = 0;
-};
-
 // Halves (a leading 1, then digits, then a 5 in the place after the last)
 // of up to 16 significant digits, and the values up to 2.5e-15 below and
 // above them (past the margin's edge), in steps of 2.5e-17 (relative).
-Sweep SweepHalves(double margin) {
-  Sweep sweep;
+MarginSweep SweepHalves(double margin) {
+  MarginSweep sweep;
   for (int places = 0; places <= 9; ++places) {
     Picture picture;
     picture.SetPicture(FixedPicture(places));
@@ -64,16 +60,12 @@ Sweep SweepHalves(double margin) {
 }
 
 TEST(NearWholeMarginTest, TheMarginHoldsBesideEveryHalfAndAQuarterOfItDoesNot) {
-  const Sweep shipped = SweepHalves(kNearWholeMargin);
-  const Sweep quarter = SweepHalves(kNearWholeMargin / 4);
-  EXPECT_EQ(shipped.wrong, 0);
-  EXPECT_GT(quarter.wrong, 0);
+  const MarginSweep shipped = SweepHalves(kNearWholeMargin);
+  const MarginSweep quarter = SweepHalves(kNearWholeMargin / 4);
+  ExpectTheMarginHoldsAndAQuarterFails("NearWholeInDouble beside halves",
+                                       shipped, quarter);
   // More cases decided by the smaller margin, some of them wrongly.
   EXPECT_GT(quarter.decided, shipped.decided);
-  std::printf(
-      "NearWholeInDouble beside halves: margin/4 decides %d of the "
-      "sweep wrongly, the margin %d of %d decided\n",
-      quarter.wrong, shipped.wrong, shipped.decided);
 }
 
 // Cases at the edge of the budget, each with what the picture prints.
