@@ -601,7 +601,9 @@ TEST(MapSoundness, ABatchOfRoutesWritesEachTotal) {
                         R"({"line":3,"arc_degrees":98.7869,)"
                         R"("statute_miles":6827.5,"nautical_miles":5932.9,)"
                         R"("kilometers":10985.4,"model":"sphere"}])"));
-  const std::string svg = RunOnStrings({"--batch", "--format=svg"}, input).out;
+  // In the caption, under the map (the title names the routes too).
+  const std::string out = RunOnStrings({"--batch", "--format=svg"}, input).out;
+  const std::string svg = out.substr(out.find("<g class=\"caption\""));
   const size_t rome = svg.find("PARIS \u2013 ROME");
   const size_t first = svg.find(">Total: 898.5 mi");
   const size_t nome = svg.find("TOKYO \u2013 NOME");

@@ -1,9 +1,15 @@
 #include "map/svg_format.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
-#include "formats/number_text.h"
+#include "map/label_font.h"
+#include "map/svg_labels.h"
+#include "map/svg_land.h"
 #include "map/svg_layers.h"
 #include "map/svg_map.h"
 #include "map/svg_text.h"
@@ -11,24 +17,11 @@
 namespace airdist {
 namespace {
 
-constexpr double kLabelSize = 13;  // pixels
-// Legs named in the caption, a longer batch summed up after them; and as
-// many totals after that.
-constexpr size_t kCaptionLegs = 10;
+constexpr double kLabelSize = 13;   // pixels
+constexpr double kNumberSize = 11;  // a numbered dot's number
 // The picture goes out in pieces of about this many bytes.
 constexpr size_t kPiece = 64 * 1024;
-
-// "3461.4 mi · 3007.9 nmi · 5569.4 km".
-template <typename Values>
-Text Distances(const Values& in_units, int decimals) {
-  static constexpr const char* kUnits[] = {" mi", " nmi", " km"};
-  Text text;
-  for (size_t i = 0; i < in_units.size(); ++i) {
-    if (i > 0) text += " \u00b7 ";
-    text += FixedDecimals(in_units[i], decimals) + kUnits[i];
-  }
-  return text;
-}
+constexpr uint32_t kNone = UINT32_MAX;
 
 // Sends what is made once it is a piece.
 void SendPiece(Text& out, ByteSink& sink) {
@@ -37,17 +30,58 @@ void SendPiece(Text& out, ByteSink& sink) {
   out.clear();
 }
 
+void AppendPixel(Text& out, const char* x_name, double x, const char* y_name,
+                 double y) {
+  out += ' ';
+  out += x_name;
+  out += "=\"";
+  AppendNumber(out, x, 1);
+  out += "\" ";
+  out += y_name;
+  out += "=\"";
+  AppendNumber(out, y, 1);
+  out += '"';
+}
+
 }  // namespace
 
-void RouteMap::AddCity(const CityRecord& city) {
-  if (!drawn_.First(city)) return;
-  const GeoPosition position = city.Position();
-  cities_.push_back({city.name, position.longitude, position.latitude});
+struct RouteMap::Labels {
+  struct Shown {
+    size_t city;
+    LabelPlace place;
+    Text text;
+    bool number;
+  };
+  std::vector<Shown> shown;
+  std::vector<DegreeLabel> degrees;
+  MapCaption::Drawn drawn;
+};
+
+size_t RouteMap::Use(const CityRecord& city, bool by_leg) {
+  uint32_t* entry = nullptr;
+  if (city.kind == PlaceKind::kRow) {
+    const auto n = static_cast<size_t>(city.number);
+    if (n >= rows_.size()) rows_.resize(n + 1, kNone);
+    entry = &rows_[n];
+  } else {
+    // -0 and +0 store the same place: + 0.0f makes both +0.
+    const uint64_t key =
+        uint64_t{std::bit_cast<uint32_t>(city.latitude + 0.0f)} << 32 |
+        std::bit_cast<uint32_t>(city.longitude + 0.0f);
+    entry = &positions_.try_emplace(key, kNone).first->second;
+  }
+  if (*entry == kNone) {
+    *entry = static_cast<uint32_t>(cities_.size());
+    const GeoPosition position = city.Position();
+    cities_.push_back({city.name, position.longitude, position.latitude, 0});
+  }
+  if (by_leg) ++cities_[*entry].legs;
+  return *entry;
 }
 
 void RouteMap::AddLeg(const Leg& leg) {
-  AddCity(leg.origin);
-  AddCity(leg.destination);
+  Use(leg.origin, true);
+  Use(leg.destination, true);
   for (const PathPoint& p : leg.path) {
     points_.push_back({p.longitude, p.latitude});
   }
@@ -58,26 +92,7 @@ void RouteMap::AddLeg(const Leg& leg) {
     }
   }
   legs_.push_back({points_.size(), leg.model});
-  wgs84_ = wgs84_ || leg.model == Model::kWgs84;
-  if (legs_named_ < kCaptionLegs) {
-    captions_.push_back(XmlEscaped(leg.origin.name) + " \u2013 " +
-                        XmlEscaped(leg.destination.name) + ": " +
-                        Distances(InUnits(leg.figures), decimals_));
-    ++legs_named_;
-  } else {
-    ++legs_untold_;
-  }
-}
-
-void RouteMap::AddTotal(const RouteTotal& total) {
-  Text line = "Total: " + Distances(total.in_units, decimals_);
-  if (legs_untold_ == 0) {
-    captions_.push_back(std::move(line));
-  } else if (late_totals_.size() < kCaptionLegs) {
-    late_totals_.push_back(std::move(line));
-  } else {
-    ++totals_untold_;
-  }
+  caption_.AddLeg(leg);
 }
 
 Text RouteMap::Svg() const {
@@ -90,20 +105,55 @@ Text RouteMap::Svg() const {
 }
 
 // The picture, bottom layer first: the frame and the sea, the land, the
-// graticule, the legs and the dots inside the map; then the labels over
-// the map and the caption under it.
+// graticule inside the map; over it the degrees, the halos and the leader
+// lines; the dots and the legs over those; then the labels' text over the
+// map and the caption under it. So a halo, which keeps a name readable
+// over the land, hides no leg.
 void RouteMap::Write(ByteSink& sink) const {
   const MapFrame frame = Fitted();
-  const std::vector<Text> caption = Caption();
+  const Labels labels = PlaceAll(frame);
+  const std::vector<Text> caption = caption_.Lines(labels.drawn);
   Text out;
   out.reserve(2 * kPiece);
-  WriteFrame(frame, caption.size(), out);
+  WriteFrame(frame, caption.size(), caption_.Title(cities_.size()),
+             caption_.Description(labels.drawn), out);
   WriteLand(frame, out);
   WriteGraticule(frame, out);
-  WriteLegs(frame, out, sink);
-  WriteDots(frame, out, sink);
   out += "</svg>\n";
-  WriteLabels(frame, out, sink);
+  WriteDegreeLabels(labels.degrees, out);
+  out += "<g fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"3\" ";
+  out += "stroke-linejoin=\"round\" font-size=\"";
+  AppendNumber(out, kLabelSize, 0);
+  out += "\">\n";
+  for (const Labels::Shown& s : labels.shown) {
+    out += "<text class=\"halo\"";
+    AppendPixel(out, "x", s.place.x, "y", s.place.y);
+    if (s.number) out += " font-size=\"11\"";
+    out += ">" + XmlEscaped(s.text) + "</text>\n";
+  }
+  out += "</g>\n<g class=\"leaders\" stroke=\"#4d4d4d\" stroke-width=\"1\">\n";
+  for (const Labels::Shown& s : labels.shown) {
+    if (!s.place.leader) continue;
+    out += "<line";
+    AppendPixel(out, "x1", s.place.leader_from_x, "y1", s.place.leader_from_y);
+    AppendPixel(out, "x2", s.place.leader_to_x, "y2", s.place.leader_to_y);
+    out += "/>\n";
+  }
+  out += "</g>\n";
+  OpenMapLayer(frame, "route", out);
+  WriteDots(frame, out, sink);
+  WriteLegs(frame, out, sink);
+  out += "</svg>\n<g fill=\"#1b1b1b\" font-size=\"";
+  AppendNumber(out, kLabelSize, 0);
+  out += "\">\n";
+  for (const Labels::Shown& s : labels.shown) {
+    out += s.number ? "<text class=\"number\"" : "<text class=\"label\"";
+    AppendPixel(out, "x", s.place.x, "y", s.place.y);
+    if (s.number) out += " font-size=\"11\"";
+    out += ">" + XmlEscaped(s.text) + "</text>\n";
+    SendPiece(out, sink);
+  }
+  out += "</g>\n";
   WriteCaption(frame, caption, out);
   out += "</svg>\n";
   sink.Write(out);
@@ -118,23 +168,66 @@ MapFrame RouteMap::Fitted() const {
   return FitFrame(points_, dots);
 }
 
-std::vector<Text> RouteMap::Caption() const {
-  std::vector<Text> caption = captions_;
-  if (legs_untold_ > 0) {
-    caption.push_back("and " + std::to_string(legs_untold_) + " more legs");
+RouteMap::Labels RouteMap::PlaceAll(const MapFrame& frame) const {
+  Labels labels;
+  labels.degrees = DegreeLabels(frame);
+  LabelPlanner planner(frame.width, frame.height);
+  for (const DegreeLabel& label : labels.degrees) planner.Block(label.box);
+  const auto pixel_x = [&](double longitude) {
+    return frame.PixelX(frame.MapX(longitude));
+  };
+  for (const City& city : cities_) {
+    planner.BlockDot(pixel_x(city.longitude), frame.PixelY(city.latitude));
   }
-  caption.insert(caption.end(), late_totals_.begin(), late_totals_.end());
-  if (totals_untold_ > 0) {
-    caption.push_back("and " + std::to_string(totals_untold_) + " more totals");
+  // The legs' steps as the labels see them: a step over the map's edge
+  // (half a world apart in the map's x) is left out.
+  size_t begin = 0;
+  for (const Line& line : legs_) {
+    for (size_t i = begin + 1; i < line.end; ++i) {
+      const double x0 = frame.MapX(points_[i - 1].longitude);
+      const double x1 = frame.MapX(points_[i].longitude);
+      if (std::fabs(x1 - x0) > 180) continue;
+      planner.AddLine(frame.PixelX(x0), frame.PixelY(points_[i - 1].latitude),
+                      frame.PixelX(x1), frame.PixelY(points_[i].latitude));
+    }
+    begin = line.end;
   }
-  if (legs_.empty()) {
-    caption.push_back(std::to_string(cities_.size()) + " cities");
+  std::vector<uint32_t> order(cities_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+  std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+    return cities_[a].legs > cities_[b].legs;
+  });
+  const size_t tried = std::min(order.size(), kMostLabels);
+  MapCaption::Drawn& drawn = labels.drawn;
+  for (size_t k = 0; k < tried; ++k) {
+    const City& city = cities_[order[k]];
+    LabelRequest request{pixel_x(city.longitude), frame.PixelY(city.latitude),
+                         TextWidth(city.name, kLabelSize),
+                         TextAscent(city.name, kLabelSize),
+                         TextDescent(kLabelSize)};
+    LabelPlace place = planner.Place(request);
+    if (place.placed) {
+      labels.shown.push_back({order[k], place, city.name, false});
+      ++drawn.labelled;
+      continue;
+    }
+    const Text number = std::to_string(drawn.numbered.size() + 1);
+    request.width = TextWidth(number, kNumberSize);
+    request.ascent = TextAscent(number, kNumberSize);
+    request.descent = TextDescent(kNumberSize);
+    place = planner.Place(request);
+    if (place.placed) {
+      labels.shown.push_back({order[k], place, number, true});
+      drawn.numbered.push_back(city.name);
+    } else {
+      ++drawn.without_room;
+    }
   }
-  caption.push_back(
-      Text("mi statute miles, nmi nautical miles, km kilometres; ") +
-      (wgs84_ ? "geodesics on the WGS84 ellipsoid" : "great circles") +
-      "; equirectangular; land: Natural Earth");
-  return caption;
+  drawn.places = cities_.size();
+  drawn.left_out = cities_.size() - tried;
+  drawn.listing = legs_.empty();
+  drawn.land = LandFor(frame.east - frame.west);
+  return labels;
 }
 
 void RouteMap::WriteLegs(const MapFrame& frame, Text& out,
@@ -180,35 +273,6 @@ void RouteMap::WriteDots(const MapFrame& frame, Text& out,
     out += "\" r=\"";
     AppendNumber(out, 4 * unit, 4);
     out += "\"/>\n";
-    SendPiece(out, sink);
-  }
-  out += "</g>\n";
-}
-
-// The names, with a white halo to read over the land and the legs.
-void RouteMap::WriteLabels(const MapFrame& frame, Text& out,
-                           ByteSink& sink) const {
-  std::vector<LabelRequest> requests;
-  requests.reserve(cities_.size());
-  for (const City& city : cities_) {
-    requests.push_back({frame.PixelX(frame.MapX(city.longitude)),
-                        frame.PixelY(city.latitude), city.name.size()});
-  }
-  out += "<g font-size=\"";
-  AppendNumber(out, kLabelSize, 0);
-  out +=
-      "\" fill=\"#1b1b1b\" stroke=\"#ffffff\" stroke-width=\"3\" "
-      "stroke-linejoin=\"round\" paint-order=\"stroke\">\n";
-  const std::vector<LabelPlace> places =
-      PlaceLabels(requests, frame.width, frame.height, kLabelSize);
-  static constexpr const char* kAnchors[] = {"start", "middle", "end"};
-  for (size_t i = 0; i < places.size(); ++i) {
-    out += "<text class=\"label\" x=\"";
-    AppendNumber(out, places[i].x, 1);
-    out += "\" y=\"";
-    AppendNumber(out, places[i].y, 1);
-    out += "\" text-anchor=\"" + Text(kAnchors[places[i].anchor]) + "\">" +
-           XmlEscaped(cities_[i].name) + "</text>\n";
     SendPiece(out, sink);
   }
   out += "</g>\n";

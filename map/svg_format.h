@@ -1,22 +1,30 @@
 // The svg format: one self-contained SVG 1.1 picture (no script, no font
 // or file fetched) of the route on the world: Natural Earth's land
-// (coastline.h), a graticule every 30 degrees, each leg a path along its
-// points on the chosen model, a dot and a name for each place
-// (places_drawn.h), and a caption with each leg's distances and each
-// route's total (for three or more cities) in statute miles, nautical
-// miles and kilometres: the first ten legs, each route's total after its
-// last leg, then "and N more legs", the totals of the routes that end
-// among those (up to ten, then "and M more totals"). The projection and
-// the window are svg_map.h's, the layers the route does not shape
-// (frame, land, graticule, caption) svg_layers.h's.
+// (svg_land.h), a graticule with its degrees at the map's edges, each leg
+// a path along its points on the chosen model, a dot for each place
+// (places_drawn.h's rule: a place once however often it comes) with its
+// name set apart (svg_labels.h), and the caption, title and description
+// of svg_caption.h. The window fits the route (svg_map.h), down to a
+// degree across for a short leg.
+//
+// The labels: up to kMostLabels places get one, those that the most legs
+// use first, then in the order they came; the others are dots alone. A
+// name goes beside its dot on the side away from the legs where there is
+// room, else further out with a thin leader line to its dot; where a
+// crowd leaves no room for it, the dot gets a number instead, and the
+// caption lists the numbered names; where even that finds none, the dot
+// stays without.
 //
 // The picture: an outer <svg> in pixels holding, at its top, an inner
 // <svg class="map"> whose viewBox is in degrees (x the longitude within
-// 180 of the central meridian, y minus the latitude). Inside the map: one
-// <path class="leg"> per leg (a subpath for each part of it cut at the
-// map's edge) and one <circle class="city"> per city, the first time it
-// appears, both in those degrees, four decimals. Outside it, in pixels:
-// one <text class="label"> per city, and the caption's <text> lines.
+// 180 of the central meridian, y minus the latitude) with the sea, the
+// land and the graticule; over it, in pixels, the degrees, the labels'
+// white halos (<text class="halo">) and the leader lines; then a second
+// <svg class="route"> on the same window with one <circle class="city">
+// per place and one <path class="leg"> per leg (a subpath for each part
+// of it cut at the map's edge), in those degrees, four decimals, the legs
+// over the dots and the halos; then the labels' text (<text
+// class="label">, or class="number"), and the caption's <text> lines.
 //
 // Nothing can be drawn before every leg is known, as the window fits them
 // all: the picture is written on End, and until then every point of every
@@ -25,26 +33,31 @@
 #ifndef AIRDIST_MAP_SVG_FORMAT_H_
 #define AIRDIST_MAP_SVG_FORMAT_H_
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
-#include "formats/places_drawn.h"
 #include "formats/writers.h"
+#include "map/svg_caption.h"
 
 namespace airdist {
 
 struct MapFrame;
 
+// Places labelled on one picture, at most.
+inline constexpr size_t kMostLabels = 60;
+
 // What one picture shows, gathered as it comes.
 class RouteMap {
  public:
   // The captions' distances with `decimals` places.
-  explicit RouteMap(int decimals = 1) : decimals_(decimals) {}
-  // A city's dot and label, unless it has them.
-  void AddCity(const CityRecord& city);
+  explicit RouteMap(int decimals = 1) : caption_(decimals) {}
+  // A city's dot, unless it has one; for a list, in the list's order.
+  void AddCity(const CityRecord& city) { Use(city, false); }
   // A leg's path (its cities' positions when it has no points) and its
   // caption line.
   void AddLeg(const Leg& leg);
-  void AddTotal(const RouteTotal& total);
+  void AddTotal(const RouteTotal& total) { caption_.AddTotal(total); }
   // The picture, written to `sink` in pieces as it is made.
   void Write(ByteSink& sink) const;
   Text Svg() const;
@@ -54,35 +67,31 @@ class RouteMap {
     Text name;
     double longitude;
     double latitude;
+    uint32_t legs;  // that begin or end here
   };
   // A leg's points are points_ from the previous leg's end to its own.
   struct Line {
     size_t end;
     Model model;
   };
+  struct Labels;
+
+  // The place's index in cities_, added the first time it comes.
+  size_t Use(const CityRecord& city, bool by_leg);
   // The window that fits every leg and dot.
   MapFrame Fitted() const;
-  // The caption's lines, the key to its units last.
-  std::vector<Text> Caption() const;
-  // The picture's layers of the route, each appended to `out`, which is
-  // sent on to `sink` in pieces as it grows.
+  Labels PlaceAll(const MapFrame& frame) const;
   void WriteLegs(const MapFrame& frame, Text& out, ByteSink& sink) const;
   void WriteDots(const MapFrame& frame, Text& out, ByteSink& sink) const;
-  void WriteLabels(const MapFrame& frame, Text& out, ByteSink& sink) const;
 
   std::vector<City> cities_;
-  PlacesDrawn drawn_;
+  // Which entry of cities_ a place is: the table's rows by number,
+  // positions by their singles' bits.
+  std::vector<uint32_t> rows_;
+  std::unordered_map<uint64_t, uint32_t> positions_;
   std::vector<LonLat> points_;
   std::vector<Line> legs_;
-  // The caption's legs and totals, in order, up to the last leg named.
-  std::vector<Text> captions_;
-  size_t legs_named_ = 0;
-  size_t legs_untold_ = 0;
-  // Totals of routes that end past the legs named, after them.
-  std::vector<Text> late_totals_;
-  size_t totals_untold_ = 0;
-  bool wgs84_ = false;
-  int decimals_;
+  MapCaption caption_;
 };
 
 class SvgLegWriter : public LegWriter {

@@ -1,9 +1,12 @@
 #include "map/svg_layers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 
-#include "map/coastline.h"
+#include "map/label_font.h"
 #include "map/svg_text.h"
 
 namespace airdist {
@@ -12,42 +15,56 @@ namespace {
 constexpr double kCaptionSize = 14;  // pixels
 constexpr double kCaptionLine = 20;  // pixels
 
-// The land in hundredths of a degree, relative moves, each ring closed.
-Text LandPath() {
-  const Coastline land = Land110m();
-  Text d;
-  d.reserve(land.point_count * 9);
-  size_t begin = 0;
-  for (size_t ring = 0; ring < land.ring_count; ++ring) {
-    const size_t end = land.ring_ends[ring];
-    long x = 0, y = 0;
-    for (size_t i = begin; i + 1 < end; ++i) {
-      const long px = land.points[2 * i], py = land.points[2 * i + 1];
-      d += i == begin ? 'M' : 'l';
-      AppendNumber(d, i == begin ? px : px - x);
-      d += ' ';
-      AppendNumber(d, i == begin ? py : py - y);
-      x = px;
-      y = py;
-    }
-    d += 'z';
-    begin = end;
+constexpr double kDegreeSize = 10;  // pixels
+
+// The multiples of `step` strictly between `low` and `high`.
+std::vector<double> Multiples(double step, double low, double high) {
+  std::vector<double> out;
+  for (double k = std::floor(low / step) + 1; k * step < high; ++k) {
+    out.push_back(k * step);
   }
-  return d;
+  return out;
 }
 
-// Meridians and parallels every 30 degrees across the window.
-Text Graticule(const MapFrame& frame) {
-  Text d;
-  for (int x = -360; x <= 360; x += 30) {
-    if (x <= frame.west || x >= frame.east) continue;
-    d += "M" + std::to_string(x) + " -90V90";
+// "30°W", "0.5°N", "0°": the degrees with as many decimals as the step.
+Text DegreeText(double degrees, double step, const char* positive,
+                const char* negative) {
+  Text text;
+  const int places = step >= 1 ? 0 : step >= 0.5 ? 1 : step >= 0.1 ? 1 : 2;
+  AppendNumber(text, std::fabs(degrees), places);
+  text += "\u00b0";
+  const double size = std::fabs(degrees);
+  if (size > 1e-9 && size < 180 - 1e-9) {
+    text += degrees > 0 ? positive : negative;
   }
-  for (int latitude = -60; latitude <= 60; latitude += 30) {
+  return text;
+}
+
+// Into -180 (excluded) to 180 (included): the meridian's own name.
+double Meridian(double x) {
+  while (x > 180 + 1e-9) x -= 360;
+  while (x <= -180 + 1e-9) x += 360;
+  return x;
+}
+
+// Meridians and parallels every GraticuleStep across the window.
+Text Graticule(const MapFrame& frame) {
+  const double step = GraticuleStep(frame.east - frame.west);
+  const int places = step >= 1 ? 0 : 2;
+  Text d;
+  for (const double x : Multiples(step, frame.west, frame.east)) {
     d += "M";
-    AppendNumber(d, frame.west, 2);
-    d += " " + std::to_string(-latitude) + "H";
-    AppendNumber(d, frame.east, 2);
+    AppendNumber(d, x, places);
+    d += " -90V90";
+  }
+  for (const double latitude :
+       Multiples(step, std::max(-90.0, frame.south), std::min(90.0, frame.north))) {
+    d += "M";
+    AppendNumber(d, frame.west, 4);
+    d += " ";
+    AppendNumber(d, -latitude, places);
+    d += "H";
+    AppendNumber(d, frame.east, 4);
   }
   return d;
 }
@@ -62,7 +79,16 @@ double PictureHeight(const MapFrame& frame, size_t caption_lines) {
   return frame.height + 12 + kCaptionLine * static_cast<double>(caption_lines);
 }
 
-void WriteFrame(const MapFrame& frame, size_t caption_lines, Text& out) {
+double GraticuleStep(double width_degrees) {
+  for (const double step : {30.0, 10.0, 5.0, 2.0, 1.0, 0.5, 0.2}) {
+    if (width_degrees >= 3.5 * step) return step;
+  }
+  return 0.1;
+}
+
+void WriteFrame(const MapFrame& frame, size_t caption_lines,
+                std::string_view title, std::string_view description,
+                Text& out) {
   const double height = PictureHeight(frame, caption_lines);
   out += R"(<?xml version="1.0" encoding="UTF-8"?>)"
          "\n"
@@ -77,9 +103,17 @@ void WriteFrame(const MapFrame& frame, size_t caption_lines, Text& out) {
   AppendNumber(out, height, 0);
   out +=
       "\" font-family=\"DejaVu Sans, Arial, Helvetica, sans-serif\">\n"
-      "<title>airdist</title>\n"
-      "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
-      "<svg class=\"map\" x=\"0\" y=\"0\" width=\"";
+      "<title>" +
+      XmlEscaped(title) + "</title>\n<desc>" + XmlEscaped(description) +
+      "</desc>\n"
+      "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+  OpenMapLayer(frame, "map", out);
+  out += "<rect x=\"-540\" y=\"-90\" width=\"1080\" height=\"180\" "
+         "fill=\"#dbe8f3\"/>\n";
+}
+
+void OpenMapLayer(const MapFrame& frame, const char* class_name, Text& out) {
+  out += "<svg class=\"" + Text(class_name) + "\" x=\"0\" y=\"0\" width=\"";
   AppendNumber(out, frame.width);
   out += "\" height=\"";
   AppendNumber(out, frame.height);
@@ -91,22 +125,7 @@ void WriteFrame(const MapFrame& frame, size_t caption_lines, Text& out) {
   AppendNumber(out, frame.east - frame.west, 4);
   out += ' ';
   AppendNumber(out, frame.north - frame.south, 4);
-  out +=
-      "\" preserveAspectRatio=\"none\">\n<rect x=\"-540\" y=\"-90\" "
-      "width=\"1080\" height=\"180\" fill=\"#dbe8f3\"/>\n";
-}
-
-void WriteLand(const MapFrame& frame, Text& out) {
-  out +=
-      "<defs><path id=\"land\" transform=\"scale(0.01 -0.01)\" "
-      "fill-rule=\"evenodd\" stroke-width=\"";
-  AppendNumber(out, 100 * 0.8 * DegreesPerPixel(frame), 3);
-  out += "\" d=\"" + LandPath() + "\"/></defs>\n";
-  out += "<g class=\"land\" fill=\"#f1ede2\" stroke=\"#9c9582\">";
-  for (const char* x : {"-360", "0", "360"}) {
-    out += "<use xlink:href=\"#land\" x=\"" + Text(x) + "\"/>";
-  }
-  out += "</g>\n";
+  out += "\" preserveAspectRatio=\"none\">\n";
 }
 
 void WriteGraticule(const MapFrame& frame, Text& out) {
@@ -115,6 +134,53 @@ void WriteGraticule(const MapFrame& frame, Text& out) {
       "stroke-width=\"";
   AppendNumber(out, 0.7 * DegreesPerPixel(frame), 4);
   out += "\" d=\"" + Graticule(frame) + "\"/>\n";
+}
+
+std::vector<DegreeLabel> DegreeLabels(const MapFrame& frame) {
+  const double step = GraticuleStep(frame.east - frame.west);
+  const double ascent = 0.76 * kDegreeSize, descent = 0.24 * kDegreeSize;
+  std::vector<DegreeLabel> labels;
+  const auto add = [&](Text text, double x, double y) {
+    DegreeLabel label{std::move(text), x, y, {}};
+    label.box = {x - 1.5, y - ascent - 1.5,
+                 x + TextWidth(label.text, kDegreeSize) + 1.5,
+                 y + descent + 1.5};
+    if (label.box.left < 0 || label.box.top < 0 ||
+        label.box.right > frame.width || label.box.bottom > frame.height) {
+      return;
+    }
+    for (const DegreeLabel& other : labels) {
+      if (Meet(label.box, other.box)) return;
+    }
+    labels.push_back(std::move(label));
+  };
+  for (const double x : Multiples(step, frame.west, frame.east)) {
+    const Text text = DegreeText(Meridian(x), step, "E", "W");
+    add(text, frame.PixelX(x) - TextWidth(text, kDegreeSize) / 2,
+        frame.height - 4);
+  }
+  for (const double latitude : Multiples(step, std::max(-90.0, frame.south),
+                                         std::min(90.0, frame.north))) {
+    add(DegreeText(latitude, step, "N", "S"), 4,
+        frame.PixelY(latitude) + ascent / 2);
+  }
+  return labels;
+}
+
+void WriteDegreeLabels(const std::vector<DegreeLabel>& labels, Text& out) {
+  out += "<g class=\"degrees\" font-size=\"";
+  AppendNumber(out, kDegreeSize, 0);
+  out +=
+      "\" fill=\"#4f6478\" stroke=\"#ffffff\" stroke-width=\"3\" "
+      "stroke-linejoin=\"round\" paint-order=\"stroke\">\n";
+  for (const DegreeLabel& label : labels) {
+    out += "<text x=\"";
+    AppendNumber(out, label.x, 1);
+    out += "\" y=\"";
+    AppendNumber(out, label.y, 1);
+    out += "\">" + label.text + "</text>\n";
+  }
+  out += "</g>\n";
 }
 
 void WriteCaption(const MapFrame& frame, const std::vector<Text>& caption,

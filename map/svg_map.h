@@ -1,6 +1,6 @@
 // The geometry of the svg format's map: an equirectangular projection
 // centred on the route, the window that fits it, the legs cut where they
-// leave the map at its edge meridian, and the city labels placed apart.
+// leave the map at its edge meridian.
 //
 // The map's x is the longitude itself, taken into the 360 degrees around
 // the central meridian (so x - 360 k is the longitude), and its y is minus
@@ -44,7 +44,7 @@ struct MapFrame {
 // The frame for `points` (longitude, latitude), all of them inside it:
 // centred on the middle of the longitudes they span (the shorter way
 // round, past their widest gap), the window around them with a margin, at
-// least 30 by 20 degrees, 1000 pixels wide and 0.45 to 0.75 of that high;
+// least 1 by 0.5 degrees, 1000 pixels wide and 0.45 to 0.75 of that high;
 // the whole world when they span too much of it. No points: the world
 // around Greenwich. `more` are points too, kept apart by the caller.
 MapFrame FitFrame(const std::vector<LonLat>& points,
@@ -57,41 +57,6 @@ MapFrame FitFrame(const std::vector<LonLat>& points,
 // of `line` off the poles is in one of them.
 std::vector<std::vector<LonLat>> MapParts(const std::vector<LonLat>& line,
                                           Model model, double central);
-
-// A label's place: its text's anchor point in pixels (the baseline) and
-// which end of the text it is.
-struct LabelPlace {
-  enum Anchor { kStart, kMiddle, kEnd };
-  double x = 0;
-  double y = 0;
-  Anchor anchor = kStart;
-};
-
-// A dot and the text to go beside it, in pixels.
-struct LabelRequest {
-  double x = 0;
-  double y = 0;
-  size_t characters = 0;
-};
-
-// Places each label beside its dot, in that order, in the first of eight
-// places around it whose box (the text's estimated extent at `font_size`
-// pixels) lies inside the picture, width by height pixels, and meets no
-// label placed before and no dot; where none is free, the place inside the
-// picture that meets the fewest. A label wider than the picture starts at
-// its left edge.
-std::vector<LabelPlace> PlaceLabels(const std::vector<LabelRequest>& requests,
-                                    double width, double height,
-                                    double font_size);
-
-// The box of a label placed at `place`: left, top, right, bottom.
-struct LabelBox {
-  double left = 0;
-  double top = 0;
-  double right = 0;
-  double bottom = 0;
-};
-LabelBox BoxOf(const LabelPlace& place, size_t characters, double font_size);
 
 }  // namespace airdist
 
