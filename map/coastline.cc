@@ -4,12 +4,8 @@ namespace airdist {
 namespace {
 
 Coastline Unpacked(const EncodedLand& data) {
-  Coastline land{{},
-                 {},
-                 data.scale_x,
-                 data.scale_y,
-                 data.translate_x,
-                 data.translate_y};
+  Coastline land{
+      {}, {}, data.scale_x, data.scale_y, data.translate_x, data.translate_y};
   size_t step = 0, long_step = 0;
   for (size_t ring = 0; ring < data.ring_count; ++ring) {
     int32_t x = data.starts[2 * ring], y = data.starts[2 * ring + 1];

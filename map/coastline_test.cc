@@ -15,8 +15,8 @@ TEST(Land, ClosedRingsWithinTheirLongitudes) {
     LandScale scale;
     size_t points;
   };
-  for (const Case& c : {Case{LandScale::k110m, 5126},
-                        Case{LandScale::k50m, 60635}}) {
+  for (const Case& c :
+       {Case{LandScale::k110m, 5126}, Case{LandScale::k50m, 60635}}) {
     const Coastline& land = Land(c.scale);
     EXPECT_EQ(land.points.size(), 2 * c.points);
     ASSERT_FALSE(land.ring_ends.empty());

@@ -19,9 +19,8 @@ double TextWidth(std::string_view text, double font_size) {
     }
     i += length;
     if (code < 0x20) continue;
-    thousandths += code - 0x20 < kLabelAdvanceCount
-                       ? kLabelAdvances[code - 0x20]
-                       : 1000;
+    thousandths +=
+        code - 0x20 < kLabelAdvanceCount ? kLabelAdvances[code - 0x20] : 1000;
   }
   return static_cast<double>(thousandths) * font_size / 1000;
 }

@@ -17,11 +17,11 @@ TEST(TextWidth, TheFontsAdvances) {
            Case{"A A", 684 + 318 + 684},
            Case{"0", 636},
            Case{"W", 989},
-           Case{"\u00c3", 684},      // S\u00c3O PAULO's A tilde
-           Case{"\u2013", 1000},     // three bytes: an em
-           Case{"\U0001f600", 1000}, // four
-           Case{"\xff", 1000},       // not UTF-8
-           Case{"A\nA", 2 * 684},    // a control character: nothing
+           Case{"\u00c3", 684},       // S\u00c3O PAULO's A tilde
+           Case{"\u2013", 1000},      // three bytes: an em
+           Case{"\U0001f600", 1000},  // four
+           Case{"\xff", 1000},        // not UTF-8
+           Case{"A\nA", 2 * 684},     // a control character: nothing
            Case{"", 0},
        }) {
     EXPECT_DOUBLE_EQ(TextWidth(c.text, 1000), c.width) << c.text;

@@ -111,7 +111,7 @@ std::vector<Text> MapCaption::Lines(const Drawn& drawn) const {
   if (drawn.labelled < drawn.places) {
     count += "; " + std::to_string(drawn.labelled) + " labelled";
     if (drawn.left_out > 0) {
-      count += drawn.listing ? ", the first listed"
+      count += drawn.listing ? ", those standing most apart first"
                              : ", those most legs use first";
     }
     if (drawn.numbered.size() > 0) {
@@ -127,8 +127,7 @@ std::vector<Text> MapCaption::Lines(const Drawn& drawn) const {
   for (size_t i = 0; i < drawn.numbered.size(); ++i) {
     const Text item = std::to_string(i + 1) + " " + drawn.numbered[i];
     const Text joined = numbered.empty() ? item : numbered + " \u00b7 " + item;
-    if (!numbered.empty() &&
-        TextWidth(joined, kCaptionSize) > kCaptionWidth) {
+    if (!numbered.empty() && TextWidth(joined, kCaptionSize) > kCaptionWidth) {
       lines.push_back(XmlEscaped(numbered));
       numbered = item;
     } else {
@@ -168,8 +167,8 @@ Text MapCaption::Description(const Drawn& drawn) const {
   if (legs_ > 0) {
     text += " and " + Counted(legs_, "leg", "legs");
     if (routes_ > 1) text += " in " + Counted(routes_, "route", "routes");
-    text += ", drawn as " + KindsOfLine() + ", " +
-            Units(all_.in_units) + (legs_ > 1 ? " in all" : "");
+    text += ", drawn as " + KindsOfLine() + ", " + Units(all_.in_units) +
+            (legs_ > 1 ? " in all" : "");
   }
   return text + ", on an equirectangular projection.";
 }

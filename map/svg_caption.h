@@ -34,10 +34,10 @@ class MapCaption {
   // What the map shows of its places, for the caption's count and key.
   struct Drawn {
     size_t places = 0;
-    size_t labelled = 0;       // by name beside their dots
-    size_t left_out = 0;       // past the labels tried: dots alone
-    size_t without_room = 0;   // tried, but neither name nor number fitted
-    bool listing = false;      // the places of a list, not of legs
+    size_t labelled = 0;         // by name beside their dots
+    size_t left_out = 0;         // past the labels tried: dots alone
+    size_t without_room = 0;     // tried, but neither name nor number fitted
+    bool listing = false;        // the places of a list, not of legs
     std::vector<Text> numbered;  // the names of dots 1, 2, ...
     LandScale land = LandScale::k110m;
   };
@@ -50,8 +50,8 @@ class MapCaption {
   size_t legs() const { return legs_; }
 
  private:
-  Text Units(const std::array<long double, kDistanceUnits.size()>& in_units)
-      const;
+  Text Units(
+      const std::array<long double, kDistanceUnits.size()>& in_units) const;
   Text KindsOfLine() const;
 
   int decimals_;

@@ -1,6 +1,7 @@
 #include "map/svg_format.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -22,6 +23,7 @@ constexpr double kNumberSize = 11;  // a numbered dot's number
 // The picture goes out in pieces of about this many bytes.
 constexpr size_t kPiece = 64 * 1024;
 constexpr uint32_t kNone = UINT32_MAX;
+constexpr size_t kMeasuredRoom = 2000;
 
 // Sends what is made once it is a piece.
 void SendPiece(Text& out, ByteSink& sink) {
@@ -65,9 +67,9 @@ size_t RouteMap::Use(const CityRecord& city, bool by_leg) {
     entry = &rows_[n];
   } else {
     // -0 and +0 store the same place: + 0.0f makes both +0.
-    const uint64_t key =
-        uint64_t{std::bit_cast<uint32_t>(city.latitude + 0.0f)} << 32 |
-        std::bit_cast<uint32_t>(city.longitude + 0.0f);
+    const uint64_t key = uint64_t{std::bit_cast<uint32_t>(city.latitude + 0.0f)}
+                             << 32 |
+                         std::bit_cast<uint32_t>(city.longitude + 0.0f);
     entry = &positions_.try_emplace(key, kNone).first->second;
   }
   if (*entry == kNone) {
@@ -194,8 +196,14 @@ RouteMap::Labels RouteMap::PlaceAll(const MapFrame& frame) const {
   }
   std::vector<uint32_t> order(cities_.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+  // Among places of as many legs, those standing furthest from the
+  // others first: a crowd's first label would cost many others theirs.
+  const std::vector<double> room = Room(frame);
   std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-    return cities_[a].legs > cities_[b].legs;
+    if (cities_[a].legs != cities_[b].legs) {
+      return cities_[a].legs > cities_[b].legs;
+    }
+    return room[a] > room[b];
   });
   const size_t tried = std::min(order.size(), kMostLabels);
   MapCaption::Drawn& drawn = labels.drawn;
@@ -228,6 +236,29 @@ RouteMap::Labels RouteMap::PlaceAll(const MapFrame& frame) const {
   drawn.listing = legs_.empty();
   drawn.land = LandFor(frame.east - frame.west);
   return labels;
+}
+
+std::vector<double> RouteMap::Room(const MapFrame& frame) const {
+  std::vector<double> room(cities_.size(), 0);
+  // Past this many places, more than any label can be given to, each
+  // place's room is left equal: measuring it would take the square.
+  if (cities_.size() > kMeasuredRoom) return room;
+  std::vector<std::array<double, 2>> at;
+  for (const City& city : cities_) {
+    at.push_back({frame.PixelX(frame.MapX(city.longitude)),
+                  frame.PixelY(city.latitude)});
+  }
+  for (size_t i = 0; i < at.size(); ++i) {
+    double nearest = 1e9;
+    for (size_t j = 0; j < at.size(); ++j) {
+      if (j != i) {
+        nearest = std::min(
+            nearest, std::hypot(at[i][0] - at[j][0], at[i][1] - at[j][1]));
+      }
+    }
+    room[i] = nearest;
+  }
+  return room;
 }
 
 void RouteMap::WriteLegs(const MapFrame& frame, Text& out,

@@ -8,7 +8,8 @@
 // degree across for a short leg.
 //
 // The labels: up to kMostLabels places get one, those that the most legs
-// use first, then in the order they came; the others are dots alone. A
+// use first, and among those of as many legs the ones that stand furthest
+// from any other dot; the others are dots alone. A
 // name goes beside its dot on the side away from the legs where there is
 // room, else further out with a thin leader line to its dot; where a
 // crowd leaves no room for it, the dot gets a number instead, and the
@@ -81,6 +82,8 @@ class RouteMap {
   // The window that fits every leg and dot.
   MapFrame Fitted() const;
   Labels PlaceAll(const MapFrame& frame) const;
+  // Each place's distance in pixels to the nearest other.
+  std::vector<double> Room(const MapFrame& frame) const;
   void WriteLegs(const MapFrame& frame, Text& out, ByteSink& sink) const;
   void WriteDots(const MapFrame& frame, Text& out, ByteSink& sink) const;
 

@@ -61,11 +61,11 @@ class LabelPlanner::Taken {
     bool met = false;
     ForCells(cells_, columns_, rows_, box,
              [&](const std::vector<uint32_t>& cell) {
-      for (const uint32_t id : cell) {
-        if (Meet(box, boxes_[id])) return !(met = true);
-      }
-      return true;
-    });
+               for (const uint32_t id : cell) {
+                 if (Meet(box, boxes_[id])) return !(met = true);
+               }
+               return true;
+             });
     return met;
   }
 
@@ -187,9 +187,11 @@ LabelPlace LabelPlanner::Place(const LabelRequest& r) {
   double best_score = 0;
   const auto consider = [&](double left, double top, int ring, int order,
                             double to_x, double to_y) {
+    // To the tenth of a pixel the svg writes, so that the box is the one
+    // the picture shows.
     LabelPlace place;
-    place.x = left + kHalo;
-    place.y = top + kHalo + r.ascent;
+    place.x = std::round((left + kHalo) * 10) / 10;
+    place.y = std::round((top + kHalo + r.ascent) * 10) / 10;
     const LabelBox box = BoxOf(place, r);
     if (box.left < 0 || box.top < 0 || box.right > width_ ||
         box.bottom > height_ || taken_->Any(box)) {
@@ -213,8 +215,8 @@ LabelPlace LabelPlanner::Place(const LabelRequest& r) {
     best_score = score;
   };
   for (size_t i = 0; i < beside.size(); ++i) {
-    consider(beside[i][0] - kHalo, beside[i][1] - kHalo, 0,
-             static_cast<int>(i), r.x, r.y);
+    consider(beside[i][0] - kHalo, beside[i][1] - kHalo, 0, static_cast<int>(i),
+             r.x, r.y);
     if (best.placed && best_score < 1) break;
   }
   for (size_t ring = 0; ring < kLeaderRings.size() && !best.placed; ++ring) {
@@ -225,8 +227,9 @@ LabelPlace LabelPlanner::Place(const LabelRequest& r) {
       const double py = r.y + kLeaderRings[ring] * dy;
       // The box's edge that faces the dot lies on the leader's end.
       const double left = dx > 0.38 ? px : dx < -0.38 ? px - w : px - w / 2;
-      const double top =
-          dy > 0.38 ? py : dy < -0.38 ? py - height : py - height / 2;
+      const double top = dy > 0.38    ? py
+                         : dy < -0.38 ? py - height
+                                      : py - height / 2;
       consider(left - kHalo, top - kHalo, static_cast<int>(ring) + 1, k, px,
                py);
     }

@@ -63,14 +63,15 @@ TEST(LabelPlanner, SitsAwayFromTheLegs) {
     double dx, dy;  // the side of the label's middle wanted, its sign
   };
   for (const Case& c : {
-           Case{{{700, 250}}, -1, 0},                // a leg to the east
-           Case{{{300, 250}}, 1, 0},                 // to the west
-           Case{{{700, 250}, {300, 250}}, 0, -1},    // both: above
+           Case{{{700, 250}}, -1, 0},              // a leg to the east
+           Case{{{300, 250}}, 1, 0},               // to the west
+           Case{{{700, 250}, {300, 250}}, 0, -1},  // both: above
            Case{{{700, 250}, {300, 250}, {500, 100}}, 0, 1},  // and north
        }) {
     LabelPlanner planner(1000, 500);
     planner.BlockDot(500, 250);
-    for (const auto& end : c.leg_ends) planner.AddLine(500, 250, end[0], end[1]);
+    for (const auto& end : c.leg_ends)
+      planner.AddLine(500, 250, end[0], end[1]);
     const LabelRequest r = Request(500, 250, "PERTH");
     const LabelPlace place = planner.Place(r);
     ASSERT_TRUE(place.placed);
@@ -121,8 +122,10 @@ TEST(LabelPlanner, RandomCrowdsStayApart) {
         if (j == i || !places[j].placed) continue;
         const LabelBox other = BoxOf(places[j], requests[j]);
         for (double t = 0; t <= 1; t += 0.05) {
-          const double x = p.leader_from_x + t * (p.leader_to_x - p.leader_from_x);
-          const double y = p.leader_from_y + t * (p.leader_to_y - p.leader_from_y);
+          const double x =
+              p.leader_from_x + t * (p.leader_to_x - p.leader_from_x);
+          const double y =
+              p.leader_from_y + t * (p.leader_to_y - p.leader_from_y);
           EXPECT_FALSE(x > other.left + 1 && x < other.right - 1 &&
                        y > other.top + 1 && y < other.bottom - 1)
               << round << ": leader " << i << " through label " << j;
@@ -138,10 +141,9 @@ TEST(LabelPlanner, ACrowdIsPlacedInLinearTime) {
   std::mt19937 random(9);
   std::vector<LabelRequest> requests;
   for (int i = 0; i < 40000; ++i) {
-    requests.push_back(
-        Request(std::uniform_real_distribution<>(0, 1000)(random),
-                std::uniform_real_distribution<>(0, 500)(random),
-                "SAN FRANCISCO"));
+    requests.push_back(Request(
+        std::uniform_real_distribution<>(0, 1000)(random),
+        std::uniform_real_distribution<>(0, 500)(random), "SAN FRANCISCO"));
   }
   const auto start = std::chrono::steady_clock::now();
   LabelPlanner planner(1000, 500);

@@ -75,7 +75,8 @@ TEST(WriteLand, ClippedToTheWindowAtItsScale) {
     frame.north = c.north;
     Text out;
     WriteLand(frame, out);
-    EXPECT_EQ(Attribute(out, "transform"), std::string("scale(") + c.scale + ")");
+    EXPECT_EQ(Attribute(out, "transform"),
+              std::string("scale(") + c.scale + ")");
     EXPECT_EQ(Attribute(out, "fill-rule"), "evenodd");
     const Extent e = Reach(Attribute(out, "d"), c.unit);
     const double margin = 0.02 * (c.east - c.west) + c.unit;

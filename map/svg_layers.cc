@@ -57,8 +57,8 @@ Text Graticule(const MapFrame& frame) {
     AppendNumber(d, x, places);
     d += " -90V90";
   }
-  for (const double latitude :
-       Multiples(step, std::max(-90.0, frame.south), std::min(90.0, frame.north))) {
+  for (const double latitude : Multiples(step, std::max(-90.0, frame.south),
+                                         std::min(90.0, frame.north))) {
     d += "M";
     AppendNumber(d, frame.west, 4);
     d += " ";
@@ -108,8 +108,9 @@ void WriteFrame(const MapFrame& frame, size_t caption_lines,
       "</desc>\n"
       "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
   OpenMapLayer(frame, "map", out);
-  out += "<rect x=\"-540\" y=\"-90\" width=\"1080\" height=\"180\" "
-         "fill=\"#dbe8f3\"/>\n";
+  out +=
+      "<rect x=\"-540\" y=\"-90\" width=\"1080\" height=\"180\" "
+      "fill=\"#dbe8f3\"/>\n";
 }
 
 void OpenMapLayer(const MapFrame& frame, const char* class_name, Text& out) {
@@ -138,13 +139,14 @@ void WriteGraticule(const MapFrame& frame, Text& out) {
 
 std::vector<DegreeLabel> DegreeLabels(const MapFrame& frame) {
   const double step = GraticuleStep(frame.east - frame.west);
-  const double ascent = 0.76 * kDegreeSize, descent = 0.24 * kDegreeSize;
+  // Figures' height, to centre a parallel's degrees on it.
+  const double ascent = 0.73 * kDegreeSize;
   std::vector<DegreeLabel> labels;
   const auto add = [&](Text text, double x, double y) {
     DegreeLabel label{std::move(text), x, y, {}};
-    label.box = {x - 1.5, y - ascent - 1.5,
+    label.box = {x - 1.5, y - TextAscent(label.text, kDegreeSize) - 1.5,
                  x + TextWidth(label.text, kDegreeSize) + 1.5,
-                 y + descent + 1.5};
+                 y + TextDescent(kDegreeSize) + 1.5};
     if (label.box.left < 0 || label.box.top < 0 ||
         label.box.right > frame.width || label.box.bottom > frame.height) {
       return;

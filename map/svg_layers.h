@@ -2,8 +2,9 @@
 // each appended to a text in the order it is drawn: the frame (the outer
 // picture in pixels, white, its title and description, and the map's
 // <svg> in degrees opened, with its sea), the graticule and its degrees
-// at the map's edges (the land is svg_land.h's); and, under the map, the caption. The
-// route's own layers (its legs, dots and labels) are svg_format.h's.
+// at the map's edges (the land is svg_land.h's); and, under the map, the
+// caption. The route's own layers (its legs, dots and labels) are
+// svg_format.h's.
 #ifndef AIRDIST_MAP_SVG_LAYERS_H_
 #define AIRDIST_MAP_SVG_LAYERS_H_
 

@@ -47,9 +47,9 @@ TEST(GraticuleTest, FinerStepsForSmallerWindows) {
   struct Case {
     double width, step;
   };
-  for (const Case& c : {Case{360, 30}, Case{105, 30}, Case{104, 10},
-                        Case{35, 10}, Case{20, 5}, Case{10, 2}, Case{5, 1},
-                        Case{2, 0.5}, Case{1, 0.2}, Case{0.5, 0.1}}) {
+  for (const Case& c :
+       {Case{360, 30}, Case{105, 30}, Case{104, 10}, Case{35, 10}, Case{20, 5},
+        Case{10, 2}, Case{5, 1}, Case{2, 0.5}, Case{1, 0.2}, Case{0.5, 0.1}}) {
     EXPECT_EQ(GraticuleStep(c.width), c.step) << c.width;
   }
 }
@@ -70,10 +70,9 @@ TEST(DegreeLabelsTest, AtTheFootAndTheLeftEdgeApartAndInside) {
       }
     }
   }
-  for (const char* text : {"150\u00b0W", "0\u00b0", "30\u00b0E", "60\u00b0N",
-                           "30\u00b0S"}) {
-    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end())
-        << text;
+  for (const char* text :
+       {"150\u00b0W", "0\u00b0", "30\u00b0E", "60\u00b0N", "30\u00b0S"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
   }
   // The half degrees of a small window.
   MapFrame small;
