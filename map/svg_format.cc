@@ -1,15 +1,12 @@
 #include "map/svg_format.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "map/label_font.h"
-#include "map/svg_labels.h"
 #include "map/svg_land.h"
 #include "map/svg_layers.h"
 #include "map/svg_map.h"
@@ -18,12 +15,9 @@
 namespace airdist {
 namespace {
 
-constexpr double kLabelSize = 13;   // pixels
-constexpr double kNumberSize = 11;  // a numbered dot's number
 // The picture goes out in pieces of about this many bytes.
 constexpr size_t kPiece = 64 * 1024;
 constexpr uint32_t kNone = UINT32_MAX;
-constexpr size_t kMeasuredRoom = 2000;
 
 // Sends what is made once it is a piece.
 void SendPiece(Text& out, ByteSink& sink) {
@@ -32,32 +26,7 @@ void SendPiece(Text& out, ByteSink& sink) {
   out.clear();
 }
 
-void AppendPixel(Text& out, const char* x_name, double x, const char* y_name,
-                 double y) {
-  out += ' ';
-  out += x_name;
-  out += "=\"";
-  AppendNumber(out, x, 1);
-  out += "\" ";
-  out += y_name;
-  out += "=\"";
-  AppendNumber(out, y, 1);
-  out += '"';
-}
-
 }  // namespace
-
-struct RouteMap::Labels {
-  struct Shown {
-    size_t city;
-    LabelPlace place;
-    Text text;
-    bool number;
-  };
-  std::vector<Shown> shown;
-  std::vector<DegreeLabel> degrees;
-  MapCaption::Drawn drawn;
-};
 
 size_t RouteMap::Use(const CityRecord& city, bool by_leg) {
   uint32_t* entry = nullptr;
@@ -113,7 +82,7 @@ Text RouteMap::Svg() const {
 // over the land, hides no leg.
 void RouteMap::Write(ByteSink& sink) const {
   const MapFrame frame = Fitted();
-  const Labels labels = PlaceAll(frame);
+  const RouteLabels labels = Labelled(frame);
   const std::vector<Text> caption = caption_.Lines(labels.drawn);
   Text out;
   out.reserve(2 * kPiece);
@@ -123,39 +92,12 @@ void RouteMap::Write(ByteSink& sink) const {
   WriteGraticule(frame, out);
   out += "</svg>\n";
   WriteDegreeLabels(labels.degrees, out);
-  out += "<g fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"3\" ";
-  out += "stroke-linejoin=\"round\" font-size=\"";
-  AppendNumber(out, kLabelSize, 0);
-  out += "\">\n";
-  for (const Labels::Shown& s : labels.shown) {
-    out += "<text class=\"halo\"";
-    AppendPixel(out, "x", s.place.x, "y", s.place.y);
-    if (s.number) out += " font-size=\"11\"";
-    out += ">" + XmlEscaped(s.text) + "</text>\n";
-  }
-  out += "</g>\n<g class=\"leaders\" stroke=\"#4d4d4d\" stroke-width=\"1\">\n";
-  for (const Labels::Shown& s : labels.shown) {
-    if (!s.place.leader) continue;
-    out += "<line";
-    AppendPixel(out, "x1", s.place.leader_from_x, "y1", s.place.leader_from_y);
-    AppendPixel(out, "x2", s.place.leader_to_x, "y2", s.place.leader_to_y);
-    out += "/>\n";
-  }
-  out += "</g>\n";
+  WriteHalosAndLeaders(labels, out);
   OpenMapLayer(frame, "route", out);
   WriteDots(frame, out, sink);
   WriteLegs(frame, out, sink);
-  out += "</svg>\n<g fill=\"#1b1b1b\" font-size=\"";
-  AppendNumber(out, kLabelSize, 0);
-  out += "\">\n";
-  for (const Labels::Shown& s : labels.shown) {
-    out += s.number ? "<text class=\"number\"" : "<text class=\"label\"";
-    AppendPixel(out, "x", s.place.x, "y", s.place.y);
-    if (s.number) out += " font-size=\"11\"";
-    out += ">" + XmlEscaped(s.text) + "</text>\n";
-    SendPiece(out, sink);
-  }
-  out += "</g>\n";
+  out += "</svg>\n";
+  WriteLabelText(labels, out);
   WriteCaption(frame, caption, out);
   out += "</svg>\n";
   sink.Write(out);
@@ -170,95 +112,29 @@ MapFrame RouteMap::Fitted() const {
   return FitFrame(points_, dots);
 }
 
-RouteMap::Labels RouteMap::PlaceAll(const MapFrame& frame) const {
-  Labels labels;
-  labels.degrees = DegreeLabels(frame);
-  LabelPlanner planner(frame.width, frame.height);
-  for (const DegreeLabel& label : labels.degrees) planner.Block(label.box);
-  const auto pixel_x = [&](double longitude) {
-    return frame.PixelX(frame.MapX(longitude));
-  };
+RouteLabels RouteMap::Labelled(const MapFrame& frame) const {
+  std::vector<MapPlace> places;
+  places.reserve(cities_.size());
   for (const City& city : cities_) {
-    planner.BlockDot(pixel_x(city.longitude), frame.PixelY(city.latitude));
+    places.push_back({frame.PixelX(frame.MapX(city.longitude)),
+                      frame.PixelY(city.latitude), city.name, city.legs});
   }
   // The legs' steps as the labels see them: a step over the map's edge
   // (half a world apart in the map's x) is left out.
-  size_t begin = 0;
-  for (const Line& line : legs_) {
-    for (size_t i = begin + 1; i < line.end; ++i) {
-      const double x0 = frame.MapX(points_[i - 1].longitude);
-      const double x1 = frame.MapX(points_[i].longitude);
-      if (std::fabs(x1 - x0) > 180) continue;
-      planner.AddLine(frame.PixelX(x0), frame.PixelY(points_[i - 1].latitude),
-                      frame.PixelX(x1), frame.PixelY(points_[i].latitude));
-    }
-    begin = line.end;
-  }
-  std::vector<uint32_t> order(cities_.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
-  // Among places of as many legs, those standing furthest from the
-  // others first: a crowd's first label would cost many others theirs.
-  const std::vector<double> room = Room(frame);
-  std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-    if (cities_[a].legs != cities_[b].legs) {
-      return cities_[a].legs > cities_[b].legs;
-    }
-    return room[a] > room[b];
-  });
-  const size_t tried = std::min(order.size(), kMostLabels);
-  MapCaption::Drawn& drawn = labels.drawn;
-  for (size_t k = 0; k < tried; ++k) {
-    const City& city = cities_[order[k]];
-    LabelRequest request{pixel_x(city.longitude), frame.PixelY(city.latitude),
-                         TextWidth(city.name, kLabelSize),
-                         TextAscent(city.name, kLabelSize),
-                         TextDescent(kLabelSize)};
-    LabelPlace place = planner.Place(request);
-    if (place.placed) {
-      labels.shown.push_back({order[k], place, city.name, false});
-      ++drawn.labelled;
-      continue;
-    }
-    const Text number = std::to_string(drawn.numbered.size() + 1);
-    request.width = TextWidth(number, kNumberSize);
-    request.ascent = TextAscent(number, kNumberSize);
-    request.descent = TextDescent(kNumberSize);
-    place = planner.Place(request);
-    if (place.placed) {
-      labels.shown.push_back({order[k], place, number, true});
-      drawn.numbered.push_back(city.name);
-    } else {
-      ++drawn.without_room;
-    }
-  }
-  drawn.places = cities_.size();
-  drawn.left_out = cities_.size() - tried;
-  drawn.listing = legs_.empty();
-  drawn.land = LandFor(frame.east - frame.west);
-  return labels;
-}
-
-std::vector<double> RouteMap::Room(const MapFrame& frame) const {
-  std::vector<double> room(cities_.size(), 0);
-  // Past this many places, more than any label can be given to, each
-  // place's room is left equal: measuring it would take the square.
-  if (cities_.size() > kMeasuredRoom) return room;
-  std::vector<std::array<double, 2>> at;
-  for (const City& city : cities_) {
-    at.push_back({frame.PixelX(frame.MapX(city.longitude)),
-                  frame.PixelY(city.latitude)});
-  }
-  for (size_t i = 0; i < at.size(); ++i) {
-    double nearest = 1e9;
-    for (size_t j = 0; j < at.size(); ++j) {
-      if (j != i) {
-        nearest = std::min(
-            nearest, std::hypot(at[i][0] - at[j][0], at[i][1] - at[j][1]));
+  const auto add_legs = [&](LabelPlanner& planner) {
+    size_t begin = 0;
+    for (const Line& line : legs_) {
+      for (size_t i = begin + 1; i < line.end; ++i) {
+        const double x0 = frame.MapX(points_[i - 1].longitude);
+        const double x1 = frame.MapX(points_[i].longitude);
+        if (std::fabs(x1 - x0) > 180) continue;
+        planner.AddLine(frame.PixelX(x0), frame.PixelY(points_[i - 1].latitude),
+                        frame.PixelX(x1), frame.PixelY(points_[i].latitude));
       }
+      begin = line.end;
     }
-    room[i] = nearest;
-  }
-  return room;
+  };
+  return LabelRoute(frame, places, legs_.empty(), add_legs);
 }
 
 void RouteMap::WriteLegs(const MapFrame& frame, Text& out,

@@ -3,18 +3,17 @@
 // (svg_land.h), a graticule with its degrees at the map's edges, each leg
 // a path along its points on the chosen model, a dot for each place
 // (places_drawn.h's rule: a place once however often it comes) with its
-// name set apart (svg_labels.h), and the caption, title and description
-// of svg_caption.h. The window fits the route (svg_map.h), down to a
-// degree across for a short leg.
+// name set apart (svg_route_labels.h, svg_labels.h), and the caption,
+// title and description of svg_caption.h. The window fits the route
+// (svg_map.h), down to a degree across for a short leg.
 //
 // The labels: up to kMostLabels places get one, those that the most legs
 // use first, and among those of as many legs the ones that stand furthest
-// from any other dot; the others are dots alone. A
-// name goes beside its dot on the side away from the legs where there is
-// room, else further out with a thin leader line to its dot; where a
-// crowd leaves no room for it, the dot gets a number instead, and the
-// caption lists the numbered names; where even that finds none, the dot
-// stays without.
+// from any other dot; the others are dots alone. A name goes beside its
+// dot on the side away from the legs where there is room, else further
+// out with a thin leader line to its dot; where a crowd leaves no room
+// for it, the dot gets a number instead, and the caption lists the
+// numbered names; where even that finds none, the dot stays without.
 //
 // The picture: an outer <svg> in pixels holding, at its top, an inner
 // <svg class="map"> whose viewBox is in degrees (x the longitude within
@@ -40,13 +39,11 @@
 
 #include "formats/writers.h"
 #include "map/svg_caption.h"
+#include "map/svg_route_labels.h"
 
 namespace airdist {
 
 struct MapFrame;
-
-// Places labelled on one picture, at most.
-inline constexpr size_t kMostLabels = 60;
 
 // What one picture shows, gathered as it comes.
 class RouteMap {
@@ -75,15 +72,12 @@ class RouteMap {
     size_t end;
     Model model;
   };
-  struct Labels;
 
   // The place's index in cities_, added the first time it comes.
   size_t Use(const CityRecord& city, bool by_leg);
   // The window that fits every leg and dot.
   MapFrame Fitted() const;
-  Labels PlaceAll(const MapFrame& frame) const;
-  // Each place's distance in pixels to the nearest other.
-  std::vector<double> Room(const MapFrame& frame) const;
+  RouteLabels Labelled(const MapFrame& frame) const;
   void WriteLegs(const MapFrame& frame, Text& out, ByteSink& sink) const;
   void WriteDots(const MapFrame& frame, Text& out, ByteSink& sink) const;
 
