@@ -5,6 +5,7 @@
 // description say what is drawn and nothing else.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -130,6 +131,30 @@ TEST(MapLabels, TheCaptionSaysWhatIsDrawnAndNoMore) {
   EXPECT_EQ(one.find("great circles"), std::string::npos);
   EXPECT_EQ(one.find("Total"), std::string::npos);
   EXPECT_EQ(wgs84.title, "NOME \u2013 TOKYO");
+}
+
+// A short route's view is fitted to it, with the finer coastline: New
+// York's airports a degree across, the legs some hundreds of pixels long.
+TEST(MapLabels, AShortRouteIsSeenClose) {
+  struct Case {
+    std::vector<std::string> args;
+    double most_degrees;
+    const char* land;
+  };
+  for (const Case& c :
+       {Case{{"202", "203"}, 1.01, "1:50m"},
+        Case{{"london", "paris"}, 6, "1:50m"}, Case{kEurope, 15, "1:50m"},
+        Case{{"london", "tokyo"}, 360, "1:110m"}}) {
+    const DrawnMap map = Drawn(c.args);
+    EXPECT_LE(map.span_x, c.most_degrees) << c.args[0];
+    ASSERT_EQ(map.dots.size(), c.args.size());
+    const double apart = std::hypot(map.dots[1].x - map.dots[0].x,
+                                    map.dots[1].y - map.dots[0].y);
+    EXPECT_GT(apart, 150) << c.args[0];
+    EXPECT_NE(Joined(map.caption).find(std::string("Natural Earth ") + c.land),
+              std::string::npos)
+        << c.args[0];
+  }
 }
 
 std::string RandomPlace(std::mt19937& random) {
