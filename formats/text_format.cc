@@ -28,6 +28,20 @@ Text Pictured(std::string_view picture_text, long double value) {
 constexpr const char* kUnitLabels[] = {" STATUTE MILES  ", " NAUTICAL MILES  ",
                                        " KILOMETERS"};
 
+// The figures of `units`, each by `figure`, with their words: two blanks
+// between units and none after the last, as the dialogue's line has them.
+template <typename Figure>
+Text UnitsOf(const UnitChoice& units, Figure figure) {
+  Text line;
+  for (size_t i = 0; i < units.size(); ++i) {
+    if (i > 0 && line.back() != ' ') line += "  ";
+    line += figure(units.Index(i));
+    line += kUnitLabels[units.Index(i)];
+  }
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
 // `number` right-aligned in 5 columns.
 Text Numbered(int number) {
   const std::string digits = std::to_string(number);
@@ -68,14 +82,14 @@ Text HemispheresText(const GeoPosition& position) {
          degrees("###.####", position.longitude, " W", " E");
 }
 
+Text DistanceText(long double value, int decimals) {
+  return Distance(value, decimals);
+}
+
 Text UnitsLine(const std::array<long double, kDistanceUnits.size()>& values,
-               int decimals) {
-  Text line;
-  for (size_t i = 0; i < values.size(); ++i) {
-    line += Distance(values[i], decimals);
-    line += kUnitLabels[i];
-  }
-  return line;
+               int decimals, const UnitChoice& units) {
+  return UnitsOf(units,
+                 [&](size_t i) { return Distance(values[i], decimals); });
 }
 
 Text SumDistance(long double sum, int decimals) {
@@ -97,13 +111,9 @@ Text SumDistance(long double sum, int decimals) {
 }
 
 Text SumsLine(const std::array<long double, kDistanceUnits.size()>& sums,
-              int decimals) {
-  Text line;
-  for (size_t i = 0; i < sums.size(); ++i) {
-    line += SumDistance(sums[i], decimals);
-    line += kUnitLabels[i];
-  }
-  return line;
+              int decimals, const UnitChoice& units) {
+  return UnitsOf(units,
+                 [&](size_t i) { return SumDistance(sums[i], decimals); });
 }
 
 void TextLegWriter::WriteLeg(const Leg& leg) {
@@ -111,7 +121,8 @@ void TextLegWriter::WriteLeg(const Leg& leg) {
               leg.destination.name +
               (leg.model == Model::kWgs84 ? " ON THE ELLIPSOID IS:" : " IS:");
   const int decimals = layout_.decimals;
-  text += "\n" + UnitsLine(InUnits(leg.figures), decimals) + "\n";
+  text += "\n" + UnitsLine(InUnits(leg.figures), decimals, layout_.units) +
+          "\n";
   if (layout_.course) {
     text += "INITIAL COURSE " +
             CourseDecimals(leg.figures.initial_course, decimals) +
@@ -127,7 +138,9 @@ void TextLegWriter::WriteLeg(const Leg& leg) {
 }
 
 void TextLegWriter::WriteTotal(const RouteTotal& total) {
-  sink_.Write("TOTAL:\n" + SumsLine(total.in_units, layout_.decimals) + "\n");
+  sink_.Write("TOTAL:\n" +
+              SumsLine(total.in_units, layout_.decimals, layout_.units) +
+              "\n");
 }
 
 void TextListWriter::WriteCity(const CityRecord& city) {
