@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/format_table.h"
+#include "cli/operands.h"
 #include "cli/option_rules.h"
 #include "cli/option_values.h"
 #include "formats/direct_format.h"
@@ -82,48 +83,6 @@ std::string UnknownOption(int code, const char* written) {
            " takes no value";
   }
   return "unknown option " + QuotedForMessage(Written(code, written));
-}
-
-// Checks the operands against the mode and moves them into `options`.
-std::string TakeOperands(std::vector<std::string> operands, bool file_given,
-                         Options& options) {
-  switch (options.mode) {
-    case Mode::kRoute:
-      if (options.explain && operands.size() != 2) {
-        return "--explain takes one pair of cities";
-      }
-      if (operands.empty()) return "no cities given";
-      if (operands.size() == 1) return "one city alone; give two or more";
-      options.cities = std::move(operands);
-      return "";
-    case Mode::kDirect:
-      if (operands.size() != 3) return "--direct takes PLACE COURSE DISTANCE";
-      options.cities = std::move(operands);
-      return "";
-    case Mode::kMatrix:
-      if (!options.matrix_from_batch) {
-        if (operands.empty()) return "--matrix takes one or more places";
-        options.cities = std::move(operands);
-        return "";
-      }
-      [[fallthrough]];  // the batch's file
-    case Mode::kBatch:
-      if (operands.size() + (file_given ? 1 : 0) > 1) {
-        return "--batch reads one file";
-      }
-      if (!operands.empty()) options.file = operands.front();
-      return "";
-    case Mode::kList:
-      if (operands.size() + (file_given ? 1 : 0) > 1) {
-        return "--list takes one prefix";
-      }
-      if (!operands.empty()) options.prefix = operands.front();
-      return "";
-    case Mode::kHelp:
-    case Mode::kVersion:
-      break;
-  }
-  return "";
 }
 
 // What the scan read: the values, what was given, and the operands.
@@ -214,10 +173,10 @@ Scan ScanArguments(const std::vector<std::string>& args) {
         seen.decimals = true;
         break;
       case kStepOption:
-        if (!ParseStepLength(optarg,
-                             {kShortestStepMiles, kShortestStepNauticalMiles,
-                              kShortestStep},
-                             &scan.step)) {
+        if (!ParseStepLength(
+                optarg,
+                {kShortestStepMiles, kShortestStepNauticalMiles, kShortestStep},
+                &scan.step)) {
           scan.status = Status::Usage(
               "--step takes kilometres, 0.25 or more, as "
               "500 or 12.5 (or 0.16mi, 0.14nmi or more), not " +

@@ -97,8 +97,7 @@ constexpr ColumnName kColumns[] = {
 // A row of the shown columns, each field by field(column, line), the
 // fields between commas and the row ended by LF.
 template <typename Field>
-void AppendRow(bool lines, bool points, size_t units, Field field,
-               Text& line) {
+void AppendRow(bool lines, bool points, size_t units, Field field, Text& line) {
   bool first = true;
   for (const ColumnName& column : kColumns) {
     if (!IsShown(column.shown, lines, points, units)) continue;

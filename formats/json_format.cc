@@ -117,8 +117,8 @@ Json LegValue(const Leg& leg, int decimals, const UnitChoice& units,
     case Member::kFirstUnit:
     case Member::kSecondUnit:
     case Member::kThirdUnit:
-      return FigureNumber(FixedDecimals(
-          UnitFigure(f, units.Index(UnitOf(member))), decimals));
+      return FigureNumber(
+          FixedDecimals(UnitFigure(f, units.Index(UnitOf(member))), decimals));
     case Member::kInitialCourse:
       return FigureNumber(CourseDecimals(f.initial_course, decimals));
     case Member::kFinalCourse:

@@ -15,8 +15,7 @@ namespace airdist {
 // three fields, the first, second and third unit chosen.
 enum class Shown { kAlways, kInBatch, kWithPoints, kTwoUnits, kThreeUnits };
 
-constexpr bool IsShown(Shown shown, bool lines, bool points,
-                       size_t units = 3) {
+constexpr bool IsShown(Shown shown, bool lines, bool points, size_t units = 3) {
   switch (shown) {
     case Shown::kAlways:
       return true;
@@ -35,8 +34,9 @@ constexpr bool IsShown(Shown shown, bool lines, bool points,
 // The figure of a leg's distance in kDistanceUnits' place `index`.
 template <typename Figures>
 constexpr long double UnitFigure(const Figures& f, size_t index) {
-  return index == 0 ? f.statute_miles
-                    : index == 1 ? f.nautical_miles : f.kilometers;
+  return index == 0   ? f.statute_miles
+         : index == 1 ? f.nautical_miles
+                      : f.kilometers;
 }
 
 // By kDistanceUnits' place: the names of the distances' fields.

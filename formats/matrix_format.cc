@@ -17,8 +17,8 @@ namespace airdist {
 namespace {
 
 // By UnitIndex: the csv format's column names and the text's words.
-constexpr std::string_view kColumnNames[] = {"statute_miles",
-                                             "nautical_miles", "kilometers"};
+constexpr std::string_view kColumnNames[] = {"statute_miles", "nautical_miles",
+                                             "kilometers"};
 constexpr std::string_view kUnitWords[] = {"STATUTE MILES", "NAUTICAL MILES",
                                            "KILOMETERS"};
 
@@ -78,7 +78,8 @@ void WriteMatrixText(const MatrixTable& table, MatrixCells& cells,
   side = std::min(side, kMatrixPageColumns - cell - 1);
   const size_t across =
       std::max<size_t>(1, (kMatrixPageColumns - side) / (cell + 1));
-  const size_t pages = std::max<size_t>(1, (places.size() + across - 1) / across);
+  const size_t pages =
+      std::max<size_t>(1, (places.size() + across - 1) / across);
   std::string title = "DISTANCES IN ";
   title += kUnitWords[UnitIndex(table.unit)];
   if (table.model == Model::kWgs84) title += " ON THE ELLIPSOID";
@@ -89,8 +90,8 @@ void WriteMatrixText(const MatrixTable& table, MatrixCells& cells,
     text = page == 0 ? "" : "\n";
     text += title;
     if (pages > 1) {
-      text += "  PAGE " + std::to_string(page + 1) + " OF " +
-              std::to_string(pages);
+      text +=
+          "  PAGE " + std::to_string(page + 1) + " OF " + std::to_string(pages);
     }
     text += '\n';
     std::vector<std::vector<std::string>> headings;

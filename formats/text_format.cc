@@ -121,8 +121,8 @@ void TextLegWriter::WriteLeg(const Leg& leg) {
               leg.destination.name +
               (leg.model == Model::kWgs84 ? " ON THE ELLIPSOID IS:" : " IS:");
   const int decimals = layout_.decimals;
-  text += "\n" + UnitsLine(InUnits(leg.figures), decimals, layout_.units) +
-          "\n";
+  text +=
+      "\n" + UnitsLine(InUnits(leg.figures), decimals, layout_.units) + "\n";
   if (layout_.course) {
     text += "INITIAL COURSE " +
             CourseDecimals(leg.figures.initial_course, decimals) +
@@ -139,8 +139,7 @@ void TextLegWriter::WriteLeg(const Leg& leg) {
 
 void TextLegWriter::WriteTotal(const RouteTotal& total) {
   sink_.Write("TOTAL:\n" +
-              SumsLine(total.in_units, layout_.decimals, layout_.units) +
-              "\n");
+              SumsLine(total.in_units, layout_.decimals, layout_.units) + "\n");
 }
 
 void TextListWriter::WriteCity(const CityRecord& city) {

@@ -72,9 +72,8 @@ UnitsReading ReadUnits(std::string_view text) {
       break;
     }
     if (!reading.units.Add(*unit)) {
-      reading.status =
-          Status::Failed("names " + QuotedForMessage(UnitWord(*unit)) +
-                         " twice");
+      reading.status = Status::Failed(
+          "names " + QuotedForMessage(UnitWord(*unit)) + " twice");
       break;
     }
     if (comma == std::string_view::npos) return reading;

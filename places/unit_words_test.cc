@@ -20,11 +20,11 @@ TEST(UnitWordsTest, NamesEachUnitInAnyCaseAndNothingElse) {
     const char* word;
     std::optional<LengthUnit> unit;
   } kCases[] = {
-      {"km", kKm},     {"KM", kKm},       {"kM", kKm},   {"mi", kMi},
-      {"Mi", kMi},     {"nmi", kNmi},     {"NMI", kNmi}, {"nMi", kNmi},
-      {"", {}},        {" km", {}},       {"km ", {}},   {"k", {}},
-      {"kms", {}},     {"m", {}},         {"mile", {}},  {"nm", {}},
-      {"nmi,", {}},    {"km\n", {}},      {"\xCB\x9Am", {}},
+      {"km", kKm},  {"KM", kKm},   {"kM", kKm},       {"mi", kMi},
+      {"Mi", kMi},  {"nmi", kNmi}, {"NMI", kNmi},     {"nMi", kNmi},
+      {"", {}},     {" km", {}},   {"km ", {}},       {"k", {}},
+      {"kms", {}},  {"m", {}},     {"mile", {}},      {"nm", {}},
+      {"nmi,", {}}, {"km\n", {}},  {"\xCB\x9Am", {}},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(UnitOfWord(c.word), c.unit) << c.word;
@@ -83,18 +83,24 @@ TEST(UnitWordsTest, RefusesWhatIsNoListOfUnits) {
     const char* message;
   } kCases[] = {
       {"", "takes km, mi or nmi, comma-separated, as km or mi,km, not ''"},
-      {"feet", "takes km, mi or nmi, comma-separated, as km or mi,km, not "
-               "'feet'"},
-      {"km,", "takes km, mi or nmi, comma-separated, as km or mi,km, not "
-              "'km,'"},
-      {",km", "takes km, mi or nmi, comma-separated, as km or mi,km, not "
-              "',km'"},
-      {"km,,mi", "takes km, mi or nmi, comma-separated, as km or mi,km, not "
-                 "'km,,mi'"},
-      {"km, mi", "takes km, mi or nmi, comma-separated, as km or mi,km, not "
-                 "'km, mi'"},
-      {"km;mi", "takes km, mi or nmi, comma-separated, as km or mi,km, not "
-                "'km;mi'"},
+      {"feet",
+       "takes km, mi or nmi, comma-separated, as km or mi,km, not "
+       "'feet'"},
+      {"km,",
+       "takes km, mi or nmi, comma-separated, as km or mi,km, not "
+       "'km,'"},
+      {",km",
+       "takes km, mi or nmi, comma-separated, as km or mi,km, not "
+       "',km'"},
+      {"km,,mi",
+       "takes km, mi or nmi, comma-separated, as km or mi,km, not "
+       "'km,,mi'"},
+      {"km, mi",
+       "takes km, mi or nmi, comma-separated, as km or mi,km, not "
+       "'km, mi'"},
+      {"km;mi",
+       "takes km, mi or nmi, comma-separated, as km or mi,km, not "
+       "'km;mi'"},
       {"km,KM", "names 'km' twice"},
       {"mi,nmi,mi", "names 'mi' twice"},
       {"mi,nmi,km,km", "names 'km' twice"},
