@@ -187,22 +187,13 @@ class CommandLine {
   }
 
   int Matrix() {
-    MatrixPlaces read;
-    if (options_.matrix_from_batch) {
-      std::unique_ptr<InputStream> file;
-      std::string source;
-      InputStream* const in = BatchInput(file, source);
-      if (in == nullptr) return kStatusFailed;
-      LineReader reader(*in);
-      read = ReadMatrixLines(reader, batch_places_);
-      if (const Status status = reader.status(); !status.ok()) {
-        read.messages.push_back("cannot read " + source + ": " +
-                                status.message());
-        read.status = status;
-      }
-    } else {
-      read = ReadMatrixOperands(options_.cities, table_, resolver_);
-    }
+    std::unique_ptr<InputStream> file;
+    std::string source;
+    InputStream* const in =
+        options_.matrix_from_batch ? BatchInput(file, source) : nullptr;
+    if (options_.matrix_from_batch && in == nullptr) return kStatusFailed;
+    const MatrixPlaces read = ReadMatrixPlaces(
+        options_.cities, in, source, table_, resolver_, batch_places_);
     for (const std::string& message : read.messages) Error(message);
     // No table when a place is missing: its rows would shift unseen.
     if (!read.status.ok()) return read.status.exit_status();
@@ -221,17 +212,11 @@ class CommandLine {
     }
     if (status != kStatusDone) return status;
     const double step = options_.step_kilometers;
-    // The way may be five times an inverse leg's longest: a short step can
-    // put more points on it than any leg has.
-    if (step > 0) {
-      const long double kilometers =
-          DirectKilometers(options_.model, request.length);
-      if (StepPoints(kilometers, step) > kMostPoints) {
-        Error("a point every " + ShortestDecimal(step) + " km along " +
-              FixedDecimals(kilometers, 1) + " km is more than " +
-              std::to_string(kMostPoints) + " points: give a longer --step");
-        return kStatusFailed;
-      }
+    if (const Status points =
+            CheckDirectStep(options_.model, request.length, step);
+        !points.ok()) {
+      Error(points.message());
+      return points.exit_status();
     }
     // The options let --direct through only to a format that writes it.
     DirectLeg leg =

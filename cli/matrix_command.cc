@@ -84,6 +84,22 @@ MatrixPlaces ReadMatrixLines(LineReader& reader, PlaceReader& places) {
   return read;
 }
 
+MatrixPlaces ReadMatrixPlaces(const std::vector<std::string>& texts,
+                              InputStream* in, const std::string& source,
+                              const CityTable& table,
+                              const CityResolver& resolver,
+                              PlaceReader& places) {
+  if (in == nullptr) return ReadMatrixOperands(texts, table, resolver);
+  LineReader reader(*in);
+  MatrixPlaces read = ReadMatrixLines(reader, places);
+  if (const Status status = reader.status(); !status.ok()) {
+    read.messages.push_back("cannot read " + source + ": " + status.message());
+    read.status = status;
+    read.places.clear();
+  }
+  return read;
+}
+
 void WriteMatrix(const Options& options, std::span<const CityRecord> places,
                  const LegMeter& meter, OutputStream& out) {
   const LengthUnit unit =

@@ -41,6 +41,15 @@ MatrixPlaces ReadMatrixOperands(const std::vector<std::string>& texts,
 // is left to its status().
 MatrixPlaces ReadMatrixLines(LineReader& reader, PlaceReader& places);
 
+// ReadMatrixLines of `in` when there is one, else ReadMatrixOperands of
+// `texts`; a failure of `in`, named `source`, adds "cannot read SOURCE:
+// ..." to the messages.
+MatrixPlaces ReadMatrixPlaces(const std::vector<std::string>& texts,
+                              InputStream* in, const std::string& source,
+                              const CityTable& table,
+                              const CityResolver& resolver,
+                              PlaceReader& places);
+
 // The table of `places` in `options`' format, unit (the first of --units,
 // kilometres unless given) and decimals, each cell measured by `meter`
 // (on the options' model, with their decimals of courses); stops between
