@@ -10,6 +10,7 @@
 
 #include "cli/command_line.h"
 #include "testing/cli/command_line_run.h"
+#include "testing/console/string_streams.h"
 
 namespace airdist {
 namespace {
@@ -107,6 +108,43 @@ TEST(MatrixCommandTest, EveryCellIsTheBatchsDistanceForThatPair) {
   }
 }
 
+// Positions at the poles, on both sides of the antimeridian and at a
+// city's own place, a place twice: each cell still the batch's.
+TEST(MatrixCommandTest, PositionsAndRepeatsAreCellsAsTheBatchsToo) {
+  const std::vector<std::string> places = {
+      "90,0",     "-90,0",           "0,180",
+      "0,-179.5", "51.5,0",          "LONDON",
+      "LONDON",   "-0.0001,-0.0001", "89.99999N 179.99999W"};
+  for (const char* model : {"-msphere", "-mwgs84"}) {
+    std::string pairs;
+    for (const std::string& from : places) {
+      for (const std::string& to : places) {
+        pairs += "\"" + from + "\",\"" + to + "\"\n";
+      }
+    }
+    const std::vector<std::string> batch =
+        Lines(RunOnStrings({"-b", "-fcsv", "--decimals=6", model}, pairs).out);
+    ASSERT_EQ(batch.size(), 1 + places.size() * places.size());
+    std::vector<std::string> args = {"--matrix", "-fcsv", "--decimals=6",
+                                     model};
+    args.insert(args.end(), places.begin(), places.end());
+    const CommandLineRun run = RunOnStrings(args);
+    ASSERT_EQ(run.status, kStatusDone) << run.err;
+    const std::vector<std::string> rows = Lines(run.out);
+    ASSERT_EQ(rows.size(), 1 + places.size());
+    for (size_t i = 0; i < places.size(); ++i) {
+      const std::vector<std::string> cells = CsvFields(rows[1 + i]);
+      ASSERT_EQ(cells.size(), 1 + places.size());
+      for (size_t j = 0; j < places.size(); ++j) {
+        const std::vector<std::string> line =
+            CsvFields(batch[1 + i * places.size() + j]);
+        EXPECT_EQ(cells[1 + j], line[8])
+            << model << " from " << places[i] << " to " << places[j];
+      }
+    }
+  }
+}
+
 TEST(MatrixCommandTest, ABatchsLinesArePlacesWithCommasAndComments) {
   // A position's comma joins its fields again; blanks, comments and a
   // quoted name are a batch's.
@@ -151,6 +189,38 @@ TEST(MatrixCommandTest, EveryBadPlaceIsNamedAndNoTableIsWritten) {
   EXPECT_EQ(file.status, kStatusFailed);
   EXPECT_EQ(file.err.rfind("airdist: cannot open 'missing.txt': ", 0), 0u)
       << file.err;
+}
+
+// A failing input gives no table either: its last places are unknown.
+TEST(MatrixCommandTest, AReadFailureWritesNoTable) {
+  StringInput in("LONDON\nPARIS\n", 4096, "Input/output error");
+  StringOutput out;
+  StringOutput err;
+  StringFiles files;
+  CommandLineIo io{in, out, err, files};
+  EXPECT_EQ(RunCommandLine({"--batch", "--matrix"}, io), kStatusFailed);
+  EXPECT_EQ(out.bytes(), "");
+  EXPECT_EQ(err.bytes(),
+            "airdist: cannot read standard input: Input/output error\n");
+}
+
+// Output that fails stops the table between rows, and says so once.
+TEST(MatrixCommandTest, OutputThatFailsStopsTheTable) {
+  std::string places;
+  for (int n = 1; n <= 337; ++n) places += std::to_string(n) + "\n";
+  for (const char* format : {"-ftext", "-fcsv", "-fjson"}) {
+    StringInput in(places);
+    StringOutput out(5000, "No space left on device");
+    StringOutput err;
+    StringFiles files;
+    CommandLineIo io{in, out, err, files};
+    EXPECT_EQ(RunCommandLine({"-b", "--matrix", format}, io), kStatusFailed);
+    EXPECT_LE(out.bytes().size(), 5000u);
+    EXPECT_EQ(err.bytes(),
+              "airdist: cannot write standard output: No space left on "
+              "device\n")
+        << format;
+  }
 }
 
 TEST(MatrixCommandTest, UsageErrors) {
