@@ -3,6 +3,7 @@
 // --units=mi,nmi,km write the same bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -36,6 +37,11 @@ const Choice kChoices[] = {
     {"mi,km", {0, 2}},  {"mi,nmi,km", {0, 1, 2}},
 };
 
+bool HasKilometers(const Choice& choice) {
+  return std::find(choice.order.begin(), choice.order.end(), 2) !=
+         choice.order.end();
+}
+
 Args With(Args args, const std::string& units) {
   if (!units.empty()) args.push_back("--units=" + units);
   return args;
@@ -66,19 +72,33 @@ TEST(UnitsCommandTest, CsvKeepsTheChosenColumnsInOrder) {
     const std::vector<std::string> fields = CsvFields(plain[0]);
     size_t first = 0;
     while (fields[first] != kUnitColumns[0]) ++first;
+    size_t along = 0;  // a point's distance; 0 for none
+    while (along < fields.size() && fields[along] != "point_kilometers") {
+      ++along;
+    }
+    if (along == fields.size()) along = 0;
     for (const Choice& choice : kChoices) {
       const CommandLineRun run = RunOnStrings(With(args, choice.units), kBatch);
       const std::vector<std::string> lines = Lines(run.out);
       ASSERT_EQ(lines.size(), plain.size()) << choice.units;
       for (size_t i = 0; i < lines.size(); ++i) {
         std::vector<std::string> expected = CsvFields(plain[i]);
+        const std::vector<std::string> got = CsvFields(lines[i]);
         const std::vector<std::string> all(expected.begin() + first,
                                            expected.begin() + first + 3);
         expected.erase(expected.begin() + first, expected.begin() + first + 3);
         for (size_t k = choice.order.size(); k-- > 0;) {
           expected.insert(expected.begin() + first, all[choice.order[k]]);
         }
-        EXPECT_EQ(CsvFields(lines[i]), expected)
+        // Without kilometres the points' distances are in the first unit
+        // (their figures: PointsAreInTheUnitChosen).
+        const size_t point = along + choice.order.size() - 3;
+        if (along > 0 && !HasKilometers(choice) && point < got.size()) {
+          expected[point] =
+              i == 0 ? std::string("point_") + kUnitColumns[choice.order[0]]
+                     : got[point];
+        }
+        EXPECT_EQ(got, expected)
             << choice.units << " line " << i << ": " << lines[i];
       }
     }
@@ -114,6 +134,22 @@ TEST(UnitsCommandTest, JsonKeepsTheChosenMembersInOrder) {
         }
         const nlohmann::ordered_json got =
             nlohmann::ordered_json::parse(lines[i]);
+        // Without kilometres the points' distances are in the first unit,
+        // in their place.
+        if (expected.contains("points") && !HasKilometers(choice)) {
+          const char* unit = kUnitColumns[choice.order[0]];
+          for (size_t k = 0; k < expected["points"].size(); ++k) {
+            nlohmann::ordered_json point;
+            for (const auto& [key, value] : expected["points"][k].items()) {
+              if (key == "kilometers") {
+                point[unit] = got["points"][k][unit];
+              } else {
+                point[key] = value;
+              }
+            }
+            expected["points"][k] = point;
+          }
+        }
         EXPECT_EQ((total ? got["total"] : got).dump(), expected.dump())
             << choice.units << ": " << lines[i];
       }
@@ -149,6 +185,52 @@ TEST(UnitsCommandTest, TextKeepsTheDialoguesLayoutOfTheChosenUnits) {
     EXPECT_EQ(run.status, kStatusDone) << run.err;
     EXPECT_EQ(run.out, c.out) << testing::PrintToString(c.args);
   }
+}
+
+// A point's distance is its kilometres by the model's own factors, and the
+// destination's is the leg's distance in that unit.
+TEST(UnitsCommandTest, PointsAreInTheUnitChosen) {
+  const struct {
+    const char* model;
+    const char* units;
+    long double per_kilometer;  // the model's
+  } kCases[] = {
+      {"-msphere", "mi", 69.113L / 111.203L},
+      {"-msphere", "nmi,mi", 60.0576L / 111.203L},
+      {"-mwgs84", "mi", 1 / 1.609344L},
+      {"-mwgs84", "nmi", 1 / 1.852L},
+  };
+  for (const auto& c : kCases) {
+    for (const bool precise : {true, false}) {
+      const Args args = {
+          "-fcsv",      c.model,  precise ? "--decimals=9" : "--decimals=1",
+          "--points=7", "LONDON", "TOKYO"};
+      const std::vector<std::string> plain = Lines(RunOnStrings(args).out);
+      const std::vector<std::string> chosen =
+          Lines(RunOnStrings(With(args, c.units)).out);
+      ASSERT_EQ(chosen.size(), plain.size());
+      ASSERT_EQ(chosen.size(), 9u);
+      for (size_t i = 2; i < chosen.size(); ++i) {
+        const long double kilometers = std::stold(CsvFields(plain[i]).back());
+        EXPECT_NEAR(std::stod(CsvFields(chosen[i]).back()),
+                    static_cast<double>(kilometers * c.per_kilometer),
+                    precise ? 1e-6 : 0.1)
+            << c.model << " " << c.units << " " << chosen[i];
+      }
+      // The first distance field is the first unit's.
+      EXPECT_EQ(CsvFields(chosen.back()).back(), CsvFields(chosen[1])[5])
+          << c.model << " " << c.units;
+    }
+  }
+  // The text names the unit.
+  const CommandLineRun text =
+      RunOnStrings({"--units=nmi", "--step=100nmi", "LONDON", "PARIS"});
+  EXPECT_EQ(text.out,
+            "THE DISTANCE FROM LONDON TO PARIS IS:\n"
+            "   183.4 NAUTICAL MILES\n"
+            "POINT     1  51.5000 N    0.0000 E       0.0 NAUTICAL MILES\n"
+            "POINT     2  50.0580 N    1.3169 E     100.0 NAUTICAL MILES\n"
+            "POINT     3  48.8441 N    2.3562 E     183.4 NAUTICAL MILES\n");
 }
 
 // The direct problem's csv and json: the chosen figures, in order.

@@ -90,6 +90,7 @@ constexpr ColumnName kColumns[] = {
     {Column::kPoint, "point", Shown::kWithPoints},
     {Column::kLatitude, "latitude", Shown::kWithPoints},
     {Column::kLongitude, "longitude", Shown::kWithPoints},
+    // Named by the unit of distances along the leg, as a distance's name.
     {Column::kPointKilometers, "point_kilometers", Shown::kWithPoints},
     {Column::kError, "error", Shown::kInBatch},
 };
@@ -144,6 +145,11 @@ void CsvLegWriter::Begin() {
                             static_cast<size_t>(Column::kFirstUnit);
         if (unit < units_.size()) {
           line += kUnitFieldNames[units_.Index(unit)];
+          return;
+        }
+        if (column == Column::kPointKilometers) {
+          line += "point_";
+          line += kUnitFieldNames[units_.AlongIndex()];
           return;
         }
         for (const ColumnName& named : kColumns) {
@@ -231,7 +237,9 @@ void CsvLegWriter::WriteLeg(const Leg& leg) {
               line += ShortestDegrees(static_cast<float>(point.longitude));
               return;
             case Column::kPointKilometers:
-              return AppendFixed(point.kilometers, decimals_, line);
+              return AppendFixed(KilometersInUnit(point.kilometers, leg.model,
+                                                  units_.AlongIndex()),
+                                 decimals_, line);
             default:  // the leg's figures, and the error: empty
               return;
           }

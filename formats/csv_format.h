@@ -4,7 +4,9 @@
 //   origin_number,origin,destination_number,destination,arc_degrees,
 //   statute_miles,nautical_miles,kilometers,initial_course,final_course,
 //   model
-// (with units chosen, only their distances, in their order).
+// (with units chosen, only their distances, in their order, and a
+// point's distance, point_kilometers, in kilometres when chosen, else in
+// the first unit chosen: point_statute_miles).
 // A route's total is a row with empty numbers and courses and TOTAL as
 // both names. With points, the header goes on with point,latitude,
 // longitude,point_kilometers: those are empty in a leg's row, which is

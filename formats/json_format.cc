@@ -130,13 +130,16 @@ Json LegValue(const Leg& leg, int decimals, const UnitChoice& units,
   }
 }
 
-Json PointObject(const PathPoint& point, int decimals) {
+// A point's object, its distance in the unit along the leg (kDistanceUnits'
+// place `along`) on `model`.
+Json PointObject(const PathPoint& point, int decimals, Model model,
+                 size_t along) {
   Json object;
   object["point"] = point.index + 1;
   object["latitude"] = PointDegrees(point.latitude);
   object["longitude"] = PointDegrees(point.longitude);
-  object["kilometers"] =
-      FigureNumber(FixedDecimals(point.kilometers, decimals));
+  object[std::string(kUnitFieldNames[along])] = FigureNumber(FixedDecimals(
+      KilometersInUnit(point.kilometers, model, along), decimals));
   return object;
 }
 
@@ -302,7 +305,8 @@ void JsonLegWriter::WriteLeg(const Leg& leg) {
                 case Member::kPoints: {
                   Json points = Json::array();
                   for (const PathPoint& point : leg.path) {
-                    points.push_back(PointObject(point, decimals_));
+                    points.push_back(PointObject(point, decimals_, leg.model,
+                                                 units_.AlongIndex()));
                   }
                   return points;
                 }

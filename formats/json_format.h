@@ -13,7 +13,8 @@
 // between is null. Coordinates are north and east positive (ISO 6709), the
 // shortest decimals of singles (a city's as stored); the figures are those of
 // the csv format, and as there the units chosen give only their
-// distances, in their order.
+// distances, in their order, a point's in kilometres when chosen, else in
+// the first unit chosen ("statute_miles" for its "kilometers").
 #ifndef AIRDIST_FORMATS_JSON_FORMAT_H_
 #define AIRDIST_FORMATS_JSON_FORMAT_H_
 

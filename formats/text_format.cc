@@ -48,6 +48,10 @@ Text Numbered(int number) {
   return std::string(5 - std::min<size_t>(5, digits.size()), ' ') + digits;
 }
 
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
 std::string_view WithoutLeadingBlanks(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
   return text;
@@ -129,10 +133,16 @@ void TextLegWriter::WriteLeg(const Leg& leg) {
             "  FINAL COURSE " +
             CourseDecimals(leg.figures.final_course, decimals) + "\n";
   }
+  // The points' distances in one unit, kilometres unless not chosen.
+  const size_t along = layout_.units.AlongIndex();
+  const std::string_view label = WithoutTrailingBlanks(kUnitLabels[along]);
   for (const PathPoint& point : leg.path) {
     text += "POINT " + Numbered(point.index + 1) + "  " +
             HemispheresText({point.latitude, point.longitude}) + "  " +
-            Distance(point.kilometers, decimals) + " KILOMETERS\n";
+            Distance(KilometersInUnit(point.kilometers, leg.model, along),
+                     decimals);
+    text += label;
+    text += '\n';
   }
   sink_.Write(text);
 }

@@ -6,6 +6,8 @@
 // and a line for each point along the leg, its number from 1 at the
 // origin, its position and its distance from the origin:
 //   POINT     2  50.1780 N    1.2109 E     169.8 KILOMETERS
+// (in kilometres unless the units chosen leave them out, then in the
+// first unit chosen)
 // For a route "TOTAL:" and the units line for the sums, each in a field
 // widened beyond the picture's eight characters where it needs more, so
 // that a long route keeps its commas and its one decimal:

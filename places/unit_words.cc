@@ -48,6 +48,13 @@ bool UnitChoice::IsDefault() const {
   return true;
 }
 
+size_t UnitChoice::AlongIndex() const {
+  for (size_t i = 0; i < size_; ++i) {
+    if (units_[i] == LengthUnit::kKilometers) return Index(i);
+  }
+  return Index(0);
+}
+
 bool UnitChoice::Add(LengthUnit unit) {
   for (size_t i = 0; i < size_; ++i) {
     if (units_[i] == unit) return false;

@@ -39,6 +39,10 @@ class UnitChoice {
   // The place in kDistanceUnits of the i-th unit written.
   size_t Index(size_t i) const { return UnitIndex(units_[i]); }
   bool IsDefault() const;
+  // The place in kDistanceUnits of the unit of distances along a leg (its
+  // points'): kilometres when they are chosen, as without --units, else
+  // the first unit chosen.
+  size_t AlongIndex() const;
 
   // Adds `unit` at the end; false, and nothing added, when it is there.
   bool Add(LengthUnit unit);
