@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "chart/matrix_format.h"
 #include "console/byte_sink.h"
 #include "formats/direct_format.h"
-#include "formats/matrix_format.h"
 #include "formats/writers.h"
 
 namespace airdist {

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <utility>
 
+#include "chart/matrix_format.h"
 #include "cli/batch_records.h"
 #include "cli/format_table.h"
 #include "formats/leg_fields.h"
-#include "formats/matrix_format.h"
 #include "places/unit_words.h"
 
 namespace airdist {

@@ -15,8 +15,8 @@
 //         "names":[...],"rows":[[0.0,339.7],[339.7,0.0]]}.
 // Every cell is measured as it is written and a row is written as soon as
 // it is made, so the memory is that of the names, not of the pairs.
-#ifndef AIRDIST_FORMATS_MATRIX_FORMAT_H_
-#define AIRDIST_FORMATS_MATRIX_FORMAT_H_
+#ifndef AIRDIST_CHART_MATRIX_FORMAT_H_
+#define AIRDIST_CHART_MATRIX_FORMAT_H_
 
 #include <cstddef>
 #include <span>
@@ -57,4 +57,4 @@ void WriteMatrixJson(const MatrixTable& table, MatrixCells& cells,
 
 }  // namespace airdist
 
-#endif  // AIRDIST_FORMATS_MATRIX_FORMAT_H_
+#endif  // AIRDIST_CHART_MATRIX_FORMAT_H_

@@ -1,4 +1,4 @@
-#include "formats/matrix_format.h"
+#include "chart/matrix_format.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
