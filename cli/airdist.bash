@@ -1,6 +1,7 @@
 # bash completion for airdist: the options, long and short, the formats
-# and models (after the option or joined to its short form), a file after
-# --batch, nothing for --direct's COURSE and DISTANCE, and the city names
+# and models (after the option or joined to its short form), the unit
+# words of --units (one after each comma), a file after --batch, nothing
+# for --direct's COURSE and DISTANCE, and the city names
 # (from the program's own table) for the cities and after --list. A name
 # may be started in either case, after a single or a double quote or with
 # its blanks escaped; bash quotes what it inserts.
@@ -50,6 +51,13 @@ _airdist() {
     --points | --step)
       return
       ;;
+    --units)
+      # The words after the last comma; those before are kept.
+      local before=
+      [[ $cur == *,* ]] && before=${cur%,*},
+      COMPREPLY=($(compgen -P "$before" -W 'km mi nmi' -- "${cur##*,}"))
+      return
+      ;;
     --decimals)
       COMPREPLY=($(compgen -W '0 1 2 3 4 5 6 7 8 9' -- "$cur"))
       return
@@ -85,8 +93,8 @@ _airdist() {
       ;;
     -*)
       COMPREPLY=($(compgen -W '-f --format= -m --model= --course --points=
-        --step= --decimals= --explain --direct -b --batch -l --list -h
-        --help -V --version' -- "$cur"))
+        --step= --decimals= --explain --direct --matrix --units= -b --batch
+        -l --list -h --help -V --version' -- "$cur"))
       [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
       return
       ;;

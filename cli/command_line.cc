@@ -13,6 +13,7 @@
 #include "cli/direct_command.h"
 #include "cli/format_table.h"
 #include "cli/line_reader.h"
+#include "cli/matrix_command.h"
 #include "cli/options.h"
 #include "cli/usage_text.h"
 #include "cli/version_text.h"
@@ -41,7 +42,7 @@ class CommandLine {
                options.step_kilometers, options.decimals),
         layout_{options.course,
                 options.points != 0 || options.step_kilometers > 0, false,
-                options.decimals} {}
+                options.decimals, options.units} {}
 
   int Run() {
     switch (options_.mode) {
@@ -51,6 +52,8 @@ class CommandLine {
         return List();
       case Mode::kDirect:
         return Direct();
+      case Mode::kMatrix:
+        return Matrix();
       case Mode::kRoute:
       case Mode::kHelp:
       case Mode::kVersion:
@@ -142,20 +145,24 @@ class CommandLine {
     return true;
   }
 
+  // The batch's input, standard input or the file (kept in `file`);
+  // nullptr, said, when the file does not open. `source` names it.
+  InputStream* BatchInput(std::unique_ptr<InputStream>& file,
+                          std::string& source) {
+    source = "standard input";
+    if (options_.file == "-") return &io_.in;
+    std::string error;
+    file = io_.files.Open(options_.file, &error);
+    source = QuotedForMessage(options_.file);
+    if (file == nullptr) Error("cannot open " + source + ": " + error);
+    return file.get();
+  }
+
   int Batch() {
     std::unique_ptr<InputStream> file;
-    InputStream* in = &io_.in;
-    std::string source = "standard input";
-    if (options_.file != "-") {
-      std::string error;
-      file = io_.files.Open(options_.file, &error);
-      source = QuotedForMessage(options_.file);
-      if (file == nullptr) {
-        Error("cannot open " + source + ": " + error);
-        return kStatusFailed;
-      }
-      in = file.get();
-    }
+    std::string source;
+    InputStream* const in = BatchInput(file, source);
+    if (in == nullptr) return kStatusFailed;
     int status = kStatusDone;
     LegLayout layout = layout_;
     layout.lines = true;
@@ -179,6 +186,21 @@ class CommandLine {
     return status;
   }
 
+  int Matrix() {
+    std::unique_ptr<InputStream> file;
+    std::string source;
+    InputStream* const in =
+        options_.matrix_from_batch ? BatchInput(file, source) : nullptr;
+    if (options_.matrix_from_batch && in == nullptr) return kStatusFailed;
+    const MatrixPlaces read = ReadMatrixPlaces(
+        options_.cities, in, source, table_, resolver_, batch_places_);
+    for (const std::string& message : read.messages) Error(message);
+    // No table when a place is missing: its rows would shift unseen.
+    if (!read.status.ok()) return read.status.exit_status();
+    WriteMatrix(options_, read.places, meter_, io_.out);
+    return kStatusDone;
+  }
+
   int Direct() {
     const DirectRequest request =
         ReadDirectRequest(table_, resolver_, options_.cities);
@@ -190,24 +212,18 @@ class CommandLine {
     }
     if (status != kStatusDone) return status;
     const double step = options_.step_kilometers;
-    // The way may be five times an inverse leg's longest: a short step can
-    // put more points on it than any leg has.
-    if (step > 0) {
-      const long double kilometers =
-          DirectKilometers(options_.model, request.length);
-      if (StepPoints(kilometers, step) > kMostPoints) {
-        Error("a point every " + ShortestDecimal(step) + " km along " +
-              FixedDecimals(kilometers, 1) + " km is more than " +
-              std::to_string(kMostPoints) + " points: give a longer --step");
-        return kStatusFailed;
-      }
+    if (const Status points =
+            CheckDirectStep(options_.model, request.length, step);
+        !points.ok()) {
+      Error(points.message());
+      return points.exit_status();
     }
     // The options let --direct through only to a format that writes it.
-    RowOf(options_.format)
-        .write_direct(MeasureDirect(options_.model, request.place,
-                                    request.course, request.length,
-                                    PointsPerLeg(options_), step, angles_),
-                      options_.decimals, io_.out);
+    DirectLeg leg =
+        MeasureDirect(options_.model, request.place, request.course,
+                      request.length, PointsPerLeg(options_), step, angles_);
+    leg.units = options_.units;
+    RowOf(options_.format).write_direct(leg, options_.decimals, io_.out);
     return kStatusDone;
   }
 

@@ -9,6 +9,7 @@
 
 #include "cities/city_table.h"
 #include "distance/direct.h"
+#include "distance/model.h"
 #include "places/city_resolver.h"
 #include "support/status.h"
 
@@ -28,6 +29,14 @@ struct DirectRequest {
 DirectRequest ReadDirectRequest(const CityTable& table,
                                 const CityResolver& resolver,
                                 const std::vector<std::string>& operands);
+
+// Ok unless a point every `step_kilometers` (0 for none) along `length`
+// on `model` is more than kMostPoints points: the way may be five times
+// an inverse leg's longest, so a short step can put more points on it
+// than any leg has. Failed then: "a point every 0.25 km along 99999.0 km
+// is more than 100000 points: give a longer --step".
+Status CheckDirectStep(Model model, const Length& length,
+                       double step_kilometers);
 
 }  // namespace airdist
 

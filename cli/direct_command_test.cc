@@ -1,6 +1,8 @@
 // --direct on the command line: against GeodSolve's direct solution on the
 // ellipsoid and on a sphere of the dialogue's radius, and on the sphere
 // against the inverse, going there and measuring back.
+#include "cli/direct_command.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -82,6 +84,32 @@ const DirectCase kCases[] = {
     {"0,179", 0, 179, "90", 90, "500", 500000, 500},
     {"60N 30W", 60, -30, "350.5", 350.5, "19000", 19e6, 19000},
 };
+
+// The points a step puts on the way, counted in kilometres of the model,
+// whatever the unit of the way.
+TEST(DirectTest, AStepOfTooManyPointsIsRefused) {
+  const Length far = {30000, LengthUnit::kKilometers};
+  EXPECT_TRUE(CheckDirectStep(Model::kSphere, far, 0).ok());
+  EXPECT_TRUE(CheckDirectStep(Model::kSphere, far, 0.31).ok());
+  const Status crowded = CheckDirectStep(Model::kWgs84, far, 0.25);
+  EXPECT_FALSE(crowded.ok());
+  EXPECT_EQ(crowded.message(),
+            "a point every 0.25 km along 30000.0 km is more than 100000 "
+            "points: give a longer --step");
+  // 24,999.75 km in steps of 0.25 is 99,999 steps: 100,000 points.
+  EXPECT_TRUE(
+      CheckDirectStep(Model::kWgs84, {24999.75L, LengthUnit::kKilometers}, 0.25)
+          .ok());
+  EXPECT_FALSE(
+      CheckDirectStep(Model::kWgs84, {25000.25L, LengthUnit::kKilometers}, 0.25)
+          .ok());
+  // 16,000 nautical miles are 29,632 km on the ellipsoid.
+  const Status miles =
+      CheckDirectStep(Model::kWgs84, {16000, LengthUnit::kNauticalMiles}, 0.25);
+  EXPECT_EQ(miles.message(),
+            "a point every 0.25 km along 29632.0 km is more than 100000 "
+            "points: give a longer --step");
+}
 
 TEST(DirectTest, AgreesWithGeodSolveOnBothModels) {
   for (const bool sphere : {false, true}) {

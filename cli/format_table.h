@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "chart/matrix_format.h"
 #include "console/byte_sink.h"
 #include "formats/direct_format.h"
 #include "formats/writers.h"
@@ -32,6 +33,11 @@ struct FormatRow {
   // The direct problem's writer; nullptr where the format serves no
   // --direct.
   void (*write_direct)(const DirectLeg& leg, int decimals, ByteSink& sink);
+  // Writes only the units --units chooses.
+  bool chooses_units;
+  // The table of distances' writer (--matrix); nullptr for none.
+  void (*write_matrix)(const MatrixTable& table, MatrixCells& cells,
+                       ByteSink& sink);
 };
 
 // Every row, in the order of the enumerators (the order of every list of

@@ -51,6 +51,31 @@ std::string BrokenRule(const OptionsSeen& seen) {
       {seen.explain,
        {{"batch", seen.batch}, {"list", seen.list}},
        "--explain takes one pair of cities, not --{}"},
+      {seen.matrix,
+       {{"list", seen.list},
+        {"direct", seen.direct},
+        {"explain", seen.explain},
+        {"points", seen.points},
+        {"step", seen.step},
+        {"course", seen.course}},
+       "--matrix cannot be used with --{}"},
+      {seen.matrix,
+       {{format_name, format.write_matrix == nullptr}},
+       "--matrix writes " + FormatNames([](const FormatRow& row) {
+         return row.write_matrix != nullptr;
+       }) + ", not {}"},
+      // A table has room for one number a cell.
+      {seen.matrix,
+       {{"units", seen.units > 1}},
+       "--matrix writes one unit: give --{}=km, mi or nmi"},
+      {seen.units > 0,
+       {{"list", seen.list}},
+       "--list writes no distances; drop --units"},
+      {seen.units > 0,
+       {{format_name, !format.chooses_units}},
+       "--units chooses the distances of " +
+           FormatNames([](const FormatRow& row) { return row.chooses_units; }) +
+           ", not {}"},
       // Two spacings of the points: the one given last would win unseen.
       {seen.points,
        {{"step", seen.step}},
@@ -63,6 +88,9 @@ std::string BrokenRule(const OptionsSeen& seen) {
       {seen.explain,
        {{"decimals", seen.decimals}},
        "--explain writes its own decimals; drop --{}"},
+      {seen.explain,
+       {{"units", seen.units > 0}},
+       "--explain writes every unit; drop --{}"},
       // The explanation sets both models side by side and has no courses.
       {seen.explain,
        {{"model", seen.model}, {"course", seen.course}},

@@ -4,6 +4,7 @@
 #ifndef AIRDIST_CLI_OPTION_RULES_H_
 #define AIRDIST_CLI_OPTION_RULES_H_
 
+#include <cstddef>
 #include <string>
 
 #include "cli/format_table.h"
@@ -23,6 +24,8 @@ struct OptionsSeen {
   bool decimals = false;
   bool model = false;
   bool course = false;
+  bool matrix = false;
+  size_t units = 0;  // how many --units named; 0 when not given
   Format format = Format::kText;
 };
 

@@ -97,7 +97,65 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"ExplainNamesTheCourse",
                  Seen([](OptionsSeen& s) { s.explain = s.course = true; }),
                  "--explain compares both models and gives no courses; "
-                 "drop --course"}),
+                 "drop --course"},
+        RuleCase{"MatrixWithAllThatGoWithIt", Seen([](OptionsSeen& s) {
+                   s.matrix = s.batch = s.model = s.decimals = true;
+                   s.units = 1;
+                   s.format = Format::kJson;
+                 }),
+                 ""},
+        RuleCase{"UnitsInEachFormatThatChoosesThem", Seen([](OptionsSeen& s) {
+                   s.batch = s.points = s.course = true;
+                   s.units = 3;
+                   s.format = Format::kCsv;
+                 }),
+                 ""},
+        RuleCase{"MatrixNamesTheListFirst", Seen([](OptionsSeen& s) {
+                   s.matrix = s.list = s.course = true;
+                   s.units = 2;
+                   s.format = Format::kSvg;
+                 }),
+                 "--matrix cannot be used with --list"},
+        RuleCase{"MatrixNamesTheCourseBeforeTheFormat",
+                 Seen([](OptionsSeen& s) {
+                   s.matrix = s.course = true;
+                   s.format = Format::kGeoJson;
+                 }),
+                 "--matrix cannot be used with --course"},
+        RuleCase{"MatrixNamesTheFormatBeforeTheUnits", Seen([](OptionsSeen& s) {
+                   s.matrix = true;
+                   s.units = 2;
+                   s.format = Format::kSvg;
+                 }),
+                 "--matrix writes text, csv or json, not svg"},
+        RuleCase{"MatrixTakesOneUnit", Seen([](OptionsSeen& s) {
+                   s.matrix = true;
+                   s.units = 3;
+                 }),
+                 "--matrix writes one unit: give --units=km, mi or nmi"},
+        RuleCase{"UnitsNameTheListBeforeTheFormat", Seen([](OptionsSeen& s) {
+                   s.list = true;
+                   s.units = 1;
+                   s.format = Format::kGeoJson;
+                 }),
+                 "--list writes no distances; drop --units"},
+        RuleCase{"UnitsNotInAMap", Seen([](OptionsSeen& s) {
+                   s.units = 1;
+                   s.format = Format::kGeoJson;
+                 }),
+                 "--units chooses the distances of text, csv or json, not "
+                 "geojson"},
+        RuleCase{"ExplainNamesTheDecimalsBeforeTheUnits",
+                 Seen([](OptionsSeen& s) {
+                   s.explain = s.decimals = true;
+                   s.units = 1;
+                 }),
+                 "--explain writes its own decimals; drop --decimals"},
+        RuleCase{"ExplainNamesTheUnits", Seen([](OptionsSeen& s) {
+                   s.explain = true;
+                   s.units = 2;
+                 }),
+                 "--explain writes every unit; drop --units"}),
     [](const testing::TestParamInfo<RuleCase>& param) {
       return std::string(param.param.name);
     });

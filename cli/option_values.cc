@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cstddef>
+#include <optional>
 #include <system_error>
+
+#include "places/unit_words.h"
 
 namespace airdist {
 
@@ -43,6 +46,23 @@ bool ParseStep(std::string_view text, double least, double* kilometers) {
   if (error != std::errc() || end != text.data() + text.size()) return false;
   if (!(value >= least)) return false;
   *kilometers = value;
+  return true;
+}
+
+bool ParseStepLength(std::string_view text, const double (&least)[3],
+                     Length* length) {
+  const size_t letter = text.find_first_not_of(".0123456789");
+  LengthUnit unit = LengthUnit::kKilometers;
+  if (letter != std::string_view::npos) {
+    const std::optional<LengthUnit> named = UnitOfWord(text.substr(letter));
+    if (!named) return false;
+    unit = *named;
+  }
+  double value = 0;
+  if (!ParseStep(text.substr(0, letter), least[UnitIndex(unit)], &value)) {
+    return false;
+  }
+  *length = {value, unit};
   return true;
 }
 

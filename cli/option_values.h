@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "distance/direct.h"
 #include "distance/model.h"
 
 namespace airdist {
@@ -19,6 +20,12 @@ bool ParseWhole(std::string_view text, int least, int most, int* number);
 // A distance in kilometres from `least` up, as a plain decimal number:
 // digits with at most one '.', no sign, no exponent.
 bool ParseStep(std::string_view text, double least, double* kilometers);
+
+// ParseStep's number, then at once (no blank) a unit word (UnitOfWord:
+// km, mi or nmi in any case) or none, for kilometres; at least the unit's
+// own least of `least` (indexed by UnitIndex).
+bool ParseStepLength(std::string_view text, const double (&least)[3],
+                     Length* length);
 
 }  // namespace airdist
 

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "cli/format_table.h"
+#include "cli/operands.h"
 #include "cli/option_rules.h"
 #include "cli/option_values.h"
+#include "formats/direct_format.h"
 #include "formats/number_text.h"
 #include "places/city_resolver.h"
 
@@ -30,6 +32,8 @@ enum OptionCode : int {
   kDirectOption,
   kDecimalsOption,
   kStepOption,
+  kMatrixOption,
+  kUnitsOption,
 };
 
 constexpr option kLongOptions[] = {
@@ -45,6 +49,8 @@ constexpr option kLongOptions[] = {
     {"direct", no_argument, nullptr, kDirectOption},
     {"decimals", required_argument, nullptr, kDecimalsOption},
     {"step", required_argument, nullptr, kStepOption},
+    {"matrix", no_argument, nullptr, kMatrixOption},
+    {"units", required_argument, nullptr, kUnitsOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -79,41 +85,6 @@ std::string UnknownOption(int code, const char* written) {
   return "unknown option " + QuotedForMessage(Written(code, written));
 }
 
-// Checks the operands against the mode and moves them into `options`.
-std::string TakeOperands(std::vector<std::string> operands, bool file_given,
-                         Options& options) {
-  switch (options.mode) {
-    case Mode::kRoute:
-      if (options.explain && operands.size() != 2) {
-        return "--explain takes one pair of cities";
-      }
-      if (operands.empty()) return "no cities given";
-      if (operands.size() == 1) return "one city alone; give two or more";
-      options.cities = std::move(operands);
-      return "";
-    case Mode::kDirect:
-      if (operands.size() != 3) return "--direct takes PLACE COURSE DISTANCE";
-      options.cities = std::move(operands);
-      return "";
-    case Mode::kBatch:
-      if (operands.size() + (file_given ? 1 : 0) > 1) {
-        return "--batch reads one file";
-      }
-      if (!operands.empty()) options.file = operands.front();
-      return "";
-    case Mode::kList:
-      if (operands.size() + (file_given ? 1 : 0) > 1) {
-        return "--list takes one prefix";
-      }
-      if (!operands.empty()) options.prefix = operands.front();
-      return "";
-    case Mode::kHelp:
-    case Mode::kVersion:
-      break;
-  }
-  return "";
-}
-
 // What the scan read: the values, what was given, and the operands.
 struct Scan {
   Options options;
@@ -121,6 +92,7 @@ struct Scan {
   bool value_given = false;   // --batch=FILE or --list=PREFIX
   Mode asked = Mode::kRoute;  // kHelp or kVersion once asked for
   std::vector<std::string> operands;
+  Length step;    // --step as given, 0 for none
   Status status;  // the first bad option or value; then no more
 };
 
@@ -201,13 +173,29 @@ Scan ScanArguments(const std::vector<std::string>& args) {
         seen.decimals = true;
         break;
       case kStepOption:
-        if (!ParseStep(optarg, kShortestStep, &options.step_kilometers)) {
+        if (!ParseStepLength(
+                optarg,
+                {kShortestStepMiles, kShortestStepNauticalMiles, kShortestStep},
+                &scan.step)) {
           scan.status = Status::Usage(
               "--step takes kilometres, 0.25 or more, as "
-              "500 or 12.5, not " +
+              "500 or 12.5 (or 0.16mi, 0.14nmi or more), not " +
               QuotedForMessage(optarg));
           return scan;
         }
+        break;
+      case kUnitsOption: {
+        UnitsReading units = ReadUnits(optarg);
+        if (!units.status.ok()) {
+          scan.status = Status::Usage("--units " + units.status.message());
+          return scan;
+        }
+        options.units = units.units;
+        options.units_given = true;
+        break;
+      }
+      case kMatrixOption:
+        seen.matrix = true;
         break;
       case kCourseOption:
         options.course = true;
@@ -261,7 +249,8 @@ Scan ScanArguments(const std::vector<std::string>& args) {
   // repeated option counts.
   seen.explain = options.explain;
   seen.points = options.points != 0;
-  seen.step = options.step_kilometers > 0;
+  seen.step = scan.step.value > 0;
+  seen.units = options.units_given ? options.units.size() : 0;
   seen.course = options.course;
   seen.format = options.format;
   for (auto arg = argv.begin() + optind; arg + 1 < argv.end(); ++arg) {
@@ -289,9 +278,19 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     parsed.status = Status::Usage(std::move(broken));
     return parsed;
   }
+  // A step in kilometres is kept as given; another unit is turned into
+  // kilometres by the model's factors.
+  options.step_kilometers =
+      scan.step.unit == LengthUnit::kKilometers
+          ? static_cast<double>(scan.step.value)
+          : static_cast<double>(DirectKilometers(options.model, scan.step));
   if (scan.seen.batch) options.mode = Mode::kBatch;
   if (scan.seen.list) options.mode = Mode::kList;
   if (scan.seen.direct) options.mode = Mode::kDirect;
+  if (scan.seen.matrix) {
+    options.mode = Mode::kMatrix;
+    options.matrix_from_batch = scan.seen.batch;
+  }
   if (std::string wrong =
           TakeOperands(std::move(scan.operands), scan.value_given, options);
       !wrong.empty()) {

@@ -17,6 +17,7 @@
 #include "cli/format_table.h"
 #include "distance/model.h"
 #include "distance/path.h"
+#include "places/unit_words.h"
 #include "support/status.h"
 
 namespace airdist {
@@ -26,6 +27,7 @@ enum class Mode {
   kBatch,    // --batch [FILE]
   kList,     // --list [PREFIX]
   kDirect,   // --direct PLACE COURSE DISTANCE
+  kMatrix,   // --matrix PLACE... or --batch --matrix [FILE]
   kHelp,     // --help
   kVersion,  // --version
 };
@@ -34,8 +36,12 @@ enum class Mode {
 // or --step says.
 inline constexpr int kGeoJsonPoints = 64;
 // The shortest --step in kilometres: no leg (at most 20,040 km) then has
-// more than kMostPoints points.
+// more than kMostPoints points. In miles and nautical miles the shortest
+// is the next hundredth up, on both models (0.16 mi is 0.2574 km, 0.14
+// nmi 0.2593 km).
 inline constexpr double kShortestStep = 0.25;
+inline constexpr double kShortestStepMiles = 0.16;
+inline constexpr double kShortestStepNauticalMiles = 0.14;
 static_assert(20040 / kShortestStep + 2 <= kMostPoints);
 
 struct Options {
@@ -49,13 +55,21 @@ struct Options {
   int decimals = 1;  // of distances and courses, 0 to 9
   // Or a point every so many kilometres along each leg, then its
   // destination; 0 for none. At most one of points and step_kilometers
-  // is given.
+  // is given. A step in miles or nautical miles is turned into kilometres
+  // by the model's own factors (as --direct's distance).
   double step_kilometers = 0;
+  // The distances written, in order (--units); all three unless given.
+  UnitChoice units;
+  bool units_given = false;
+  // kMatrix: the places come from the batch's file (--batch --matrix)
+  // rather than the operands.
+  bool matrix_from_batch = false;
   // One pair of cities explained; only with the text format and without
   // --points, --step, --model or --course.
   bool explain = false;
   // kRoute: the cities, two or more. kDirect: the place, the course and
-  // the distance, as written. kBatch: the file, "-" for standard
+  // the distance, as written. kMatrix: the places, one or more, unless
+  // they come from the batch. kBatch: the file, "-" for standard
   // input. kList: the prefix, empty for all rows.
   std::vector<std::string> cities;
   std::string file = "-";

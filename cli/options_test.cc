@@ -384,39 +384,96 @@ INSTANTIATE_TEST_SUITE_P(
                   "--points and --step cannot be used together"},
         ErrorCase{"StepTooShort",
                   {"--step=0.2", "A", "B"},
-                  "--step takes kilometres, 0.25 or more, as 500 or 12.5, not "
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5 (or "
+                  "0.16mi, 0.14nmi or more), not "
                   "'0.2'"},
         ErrorCase{"StepZero",
                   {"--step=0", "A", "B"},
-                  "--step takes kilometres, 0.25 or more, as 500 or 12.5, not "
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5 (or "
+                  "0.16mi, 0.14nmi or more), not "
                   "'0'"},
         ErrorCase{"StepNegative",
                   {"--step=-100", "A", "B"},
-                  "--step takes kilometres, 0.25 or more, as 500 or 12.5, not "
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5 (or "
+                  "0.16mi, 0.14nmi or more), not "
                   "'-100'"},
-        ErrorCase{"StepWithAUnit",
-                  {"--step=100mi", "A", "B"},
-                  "--step takes kilometres, 0.25 or more, as 500 or 12.5, not "
-                  "'100mi'"},
+        ErrorCase{"StepWithABlankBeforeItsUnit",
+                  {"--step=100 mi", "A", "B"},
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5 (or "
+                  "0.16mi, 0.14nmi or more), not "
+                  "'100 mi'"},
+        ErrorCase{"StepInAnUnknownUnit",
+                  {"--step=100ft", "A", "B"},
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5 (or "
+                  "0.16mi, 0.14nmi or more), not "
+                  "'100ft'"},
+        ErrorCase{"StepTooShortInMiles",
+                  {"--step=0.159mi", "A", "B"},
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5 (or "
+                  "0.16mi, 0.14nmi or more), not "
+                  "'0.159mi'"},
+        ErrorCase{"StepTooShortInNauticalMiles",
+                  {"--step=0.139NMI", "A", "B"},
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5 (or "
+                  "0.16mi, 0.14nmi or more), not "
+                  "'0.139NMI'"},
+        ErrorCase{"StepOnlyAUnit",
+                  {"--step=km", "A", "B"},
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5 (or "
+                  "0.16mi, 0.14nmi or more), not "
+                  "'km'"},
+        ErrorCase{"UnitsUnknown",
+                  {"--units=feet", "A", "B"},
+                  "--units takes km, mi or nmi, comma-separated, as km or "
+                  "mi,km, not 'feet'"},
+        ErrorCase{"UnitsTwice",
+                  {"--units=km,mi,km", "A", "B"},
+                  "--units names 'km' twice"},
+        ErrorCase{"UnitsEmpty",
+                  {"--units=", "A", "B"},
+                  "--units takes km, mi or nmi, comma-separated, as km or "
+                  "mi,km, not ''"},
+        ErrorCase{"MissingUnits",
+                  {"A", "B", "--units"},
+                  "option '--units' needs a value"},
+        ErrorCase{"UnitsInGeoJson",
+                  {"--units=km", "-fgeojson", "A", "B"},
+                  "--units chooses the distances of text, csv or json, not "
+                  "geojson"},
+        ErrorCase{"UnitsInSvg",
+                  {"-fsvg", "--units=mi", "A", "B"},
+                  "--units chooses the distances of text, csv or json, not "
+                  "svg"},
+        ErrorCase{"UnitsWithList",
+                  {"-l", "--units=mi"},
+                  "--list writes no distances; drop --units"},
+        ErrorCase{"ExplainUnits",
+                  {"--explain", "--units=mi", "A", "B"},
+                  "--explain writes every unit; drop --units"},
         ErrorCase{"StepExponent",
                   {"--step=1e3", "A", "B"},
-                  "--step takes kilometres, 0.25 or more, as 500 or 12.5, not "
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5 (or "
+                  "0.16mi, 0.14nmi or more), not "
                   "'1e3'"},
         ErrorCase{"StepTwoPoints",
                   {"--step=1.2.3", "A", "B"},
-                  "--step takes kilometres, 0.25 or more, as 500 or 12.5, not "
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5 (or "
+                  "0.16mi, 0.14nmi or more), not "
                   "'1.2.3'"},
         ErrorCase{"StepOnlyAPoint",
                   {"--step=.", "A", "B"},
-                  "--step takes kilometres, 0.25 or more, as 500 or 12.5, not "
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5 (or "
+                  "0.16mi, 0.14nmi or more), not "
                   "'.'"},
         ErrorCase{"StepNotANumber",
                   {"--step=inf", "A", "B"},
-                  "--step takes kilometres, 0.25 or more, as 500 or 12.5, not "
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5 (or "
+                  "0.16mi, 0.14nmi or more), not "
                   "'inf'"},
         ErrorCase{"StepTooLarge",
                   {"--step=1" + std::string(400, '0'), "A", "B"},
-                  "--step takes kilometres, 0.25 or more, as 500 or 12.5, not "
+                  "--step takes kilometres, 0.25 or more, as 500 or 12.5 (or "
+                  "0.16mi, 0.14nmi or more), not "
                   "'1" +
                       std::string(59, '0') + "...'"},
         ErrorCase{"MissingStep",
@@ -567,6 +624,66 @@ TEST(ParseOptionsTest, TheStep) {
   EXPECT_EQ(ParseOptions({"--step", "100", "--step=200", "A", "B"})
                 .options.step_kilometers,
             200);
+}
+
+// A step in another unit is kilometres by the model's own factors, given
+// before or after the model: the sphere's mile is 111.203 / 69.113 km.
+TEST(ParseOptionsTest, TheStepInOtherUnits) {
+  const struct {
+    std::vector<std::string> args;
+    long double kilometers;
+  } kCases[] = {
+      {{"--step=100mi"}, 100 * 111.203L / 69.113L},
+      {{"--step=100MI", "-mwgs84"}, 160.9344},
+      {{"-mwgs84", "--step=10nmi"}, 18.52},
+      {{"--step=10Nmi"}, 10 * 111.203L / 60.0576L},
+      {{"--step=0.16mi", "-mwgs84"}, 0.16 * 1.609344},
+      {{"--step=0.14nmi"}, 0.14L * 111.203L / 60.0576L},
+      // Kilometres are kept as written, on either model.
+      {{"--step=12.5km", "-mwgs84"}, 12.5},
+      {{"--step=0.25KM"}, 0.25},
+  };
+  for (const auto& c : kCases) {
+    Args args = c.args;
+    args.insert(args.end(), {"A", "B"});
+    const ParsedOptions parsed = ParseOptions(args);
+    ASSERT_TRUE(parsed.status.ok()) << parsed.status.message();
+    EXPECT_NEAR(parsed.options.step_kilometers,
+                static_cast<double>(c.kilometers),
+                1e-12 * static_cast<double>(c.kilometers))
+        << testing::PrintToString(c.args);
+  }
+}
+
+TEST(ParseOptionsTest, TheUnitsAndTheMatrix) {
+  const ParsedOptions defaults = ParseOptions({"A", "B"});
+  EXPECT_FALSE(defaults.options.units_given);
+  EXPECT_TRUE(defaults.options.units.IsDefault());
+
+  const ParsedOptions units =
+      ParseOptions({"--units=km,mi", "-fcsv", "A", "B"});
+  ASSERT_TRUE(units.status.ok()) << units.status.message();
+  EXPECT_TRUE(units.options.units_given);
+  ASSERT_EQ(units.options.units.size(), 2u);
+  EXPECT_EQ(units.options.units[0], LengthUnit::kKilometers);
+  EXPECT_EQ(units.options.units[1], LengthUnit::kStatuteMiles);
+  // The last of a repeated --units counts.
+  EXPECT_EQ(
+      ParseOptions({"--units=km", "--units=nmi", "A", "B"}).options.units[0],
+      LengthUnit::kNauticalMiles);
+
+  const ParsedOptions matrix = ParseOptions({"--matrix", "A"});
+  ASSERT_TRUE(matrix.status.ok()) << matrix.status.message();
+  EXPECT_EQ(matrix.options.mode, Mode::kMatrix);
+  EXPECT_FALSE(matrix.options.matrix_from_batch);
+  EXPECT_EQ(matrix.options.cities, Args{"A"});
+  const ParsedOptions batch =
+      ParseOptions({"-b", "--matrix", "--units=mi", "-fjson", "f.txt"});
+  ASSERT_TRUE(batch.status.ok()) << batch.status.message();
+  EXPECT_EQ(batch.options.mode, Mode::kMatrix);
+  EXPECT_TRUE(batch.options.matrix_from_batch);
+  EXPECT_EQ(batch.options.file, "f.txt");
+  EXPECT_EQ(ParseOptions({"--matrix", "--batch=g.txt"}).options.file, "g.txt");
 }
 
 TEST(ParseOptionsTest, ParsesTheSameTwiceInARow) {

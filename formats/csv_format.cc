@@ -52,9 +52,9 @@ enum class Column {
   kDestinationNumber,
   kDestination,
   kArcDegrees,
-  kStatuteMiles,
-  kNauticalMiles,
-  kKilometers,
+  kFirstUnit,  // the distances, in the order of the units chosen
+  kSecondUnit,
+  kThirdUnit,
   kInitialCourse,
   kFinalCourse,
   kModel,
@@ -80,15 +80,17 @@ constexpr ColumnName kColumns[] = {
     {Column::kDestinationNumber, "destination_number", Shown::kAlways},
     {Column::kDestination, "destination", Shown::kAlways},
     {Column::kArcDegrees, "arc_degrees", Shown::kAlways},
-    {Column::kStatuteMiles, "statute_miles", Shown::kAlways},
-    {Column::kNauticalMiles, "nautical_miles", Shown::kAlways},
-    {Column::kKilometers, "kilometers", Shown::kAlways},
+    // Named by the unit chosen; these are the default's names.
+    {Column::kFirstUnit, "statute_miles", Shown::kAlways},
+    {Column::kSecondUnit, "nautical_miles", Shown::kTwoUnits},
+    {Column::kThirdUnit, "kilometers", Shown::kThreeUnits},
     {Column::kInitialCourse, "initial_course", Shown::kAlways},
     {Column::kFinalCourse, "final_course", Shown::kAlways},
     {Column::kModel, "model", Shown::kAlways},
     {Column::kPoint, "point", Shown::kWithPoints},
     {Column::kLatitude, "latitude", Shown::kWithPoints},
     {Column::kLongitude, "longitude", Shown::kWithPoints},
+    // Named by the unit of distances along the leg, as a distance's name.
     {Column::kPointKilometers, "point_kilometers", Shown::kWithPoints},
     {Column::kError, "error", Shown::kInBatch},
 };
@@ -96,10 +98,10 @@ constexpr ColumnName kColumns[] = {
 // A row of the shown columns, each field by field(column, line), the
 // fields between commas and the row ended by LF.
 template <typename Field>
-void AppendRow(bool lines, bool points, Field field, Text& line) {
+void AppendRow(bool lines, bool points, size_t units, Field field, Text& line) {
   bool first = true;
   for (const ColumnName& column : kColumns) {
-    if (!IsShown(column.shown, lines, points)) continue;
+    if (!IsShown(column.shown, lines, points, units)) continue;
     if (!first) line += ',';
     first = false;
     field(column.column, line);
@@ -112,11 +114,12 @@ void AppendRow(bool lines, bool points, Field field, Text& line) {
 // constant, so that a leg's row costs no more than written out by hand.
 template <typename Field>
 [[gnu::always_inline]] inline char* WriteRow(bool lines, bool points,
-                                             Field field, char* out) {
+                                             size_t units, Field field,
+                                             char* out) {
   bool first = true;
   const auto one = [&](auto index) {
     constexpr ColumnName kColumn = kColumns[decltype(index)::value];
-    if (!IsShown(kColumn.shown, lines, points)) return;
+    if (!IsShown(kColumn.shown, lines, points, units)) return;
     if (!first) *out++ = ',';
     first = false;
     out = field(std::integral_constant<Column, kColumn.column>{}, out);
@@ -136,8 +139,19 @@ void AppendLine(long line, Text& text) {
 void CsvLegWriter::Begin() {
   Text header;
   AppendRow(
-      lines_, points_,
-      [](Column column, Text& line) {
+      lines_, points_, units_.size(),
+      [&](Column column, Text& line) {
+        const size_t unit = static_cast<size_t>(column) -
+                            static_cast<size_t>(Column::kFirstUnit);
+        if (unit < units_.size()) {
+          line += kUnitFieldNames[units_.Index(unit)];
+          return;
+        }
+        if (column == Column::kPointKilometers) {
+          line += "point_";
+          line += kUnitFieldNames[units_.AlongIndex()];
+          return;
+        }
         for (const ColumnName& named : kColumns) {
           if (named.column == column) line += named.name;
         }
@@ -159,7 +173,7 @@ void CsvLegWriter::WriteLeg(const Leg& leg) {
   const LegFigures& f = leg.figures;
   const int d = decimals_;
   char* const end = WriteRow(
-      lines_, points_,
+      lines_, points_, units_.size(),
       [&](auto column, char* p) {
         switch (column()) {
           case Column::kLine:
@@ -174,12 +188,12 @@ void CsvLegWriter::WriteLeg(const Leg& leg) {
             return WriteCsvField(destination, p);
           case Column::kArcDegrees:
             return WriteFixedDecimals(f.arc_degrees, 4, p);
-          case Column::kStatuteMiles:
-            return WriteFixedDecimals(f.statute_miles, d, p);
-          case Column::kNauticalMiles:
-            return WriteFixedDecimals(f.nautical_miles, d, p);
-          case Column::kKilometers:
-            return WriteFixedDecimals(f.kilometers, d, p);
+          case Column::kFirstUnit:
+            return WriteFixedDecimals(UnitFigure(f, units_.Index(0)), d, p);
+          case Column::kSecondUnit:
+            return WriteFixedDecimals(UnitFigure(f, units_.Index(1)), d, p);
+          case Column::kThirdUnit:
+            return WriteFixedDecimals(UnitFigure(f, units_.Index(2)), d, p);
           case Column::kInitialCourse:
             return WriteCourseDecimals(f.initial_course, d, p);
           case Column::kFinalCourse:
@@ -198,7 +212,7 @@ void CsvLegWriter::WriteLeg(const Leg& leg) {
   line_.assign(row, end);
   for (const PathPoint& point : leg.path) {
     AppendRow(
-        lines_, points_,
+        lines_, points_, units_.size(),
         [&](Column column, Text& line) {
           switch (column) {
             case Column::kLine:
@@ -223,7 +237,9 @@ void CsvLegWriter::WriteLeg(const Leg& leg) {
               line += ShortestDegrees(static_cast<float>(point.longitude));
               return;
             case Column::kPointKilometers:
-              return AppendFixed(point.kilometers, decimals_, line);
+              return AppendFixed(KilometersInUnit(point.kilometers, leg.model,
+                                                  units_.AlongIndex()),
+                                 decimals_, line);
             default:  // the leg's figures, and the error: empty
               return;
           }
@@ -236,7 +252,7 @@ void CsvLegWriter::WriteLeg(const Leg& leg) {
 void CsvLegWriter::WriteTotal(const RouteTotal& total) {
   line_.clear();
   AppendRow(
-      lines_, points_,
+      lines_, points_, units_.size(),
       [&](Column column, Text& line) {
         switch (column) {
           case Column::kLine:
@@ -247,12 +263,15 @@ void CsvLegWriter::WriteTotal(const RouteTotal& total) {
             return;
           case Column::kArcDegrees:
             return AppendFixed(total.arc_degrees, 4, line);
-          case Column::kStatuteMiles:
-            return AppendFixed(total.in_units[0], decimals_, line);
-          case Column::kNauticalMiles:
-            return AppendFixed(total.in_units[1], decimals_, line);
-          case Column::kKilometers:
-            return AppendFixed(total.in_units[2], decimals_, line);
+          case Column::kFirstUnit:
+            return AppendFixed(total.in_units[units_.Index(0)], decimals_,
+                               line);
+          case Column::kSecondUnit:
+            return AppendFixed(total.in_units[units_.Index(1)], decimals_,
+                               line);
+          case Column::kThirdUnit:
+            return AppendFixed(total.in_units[units_.Index(2)], decimals_,
+                               line);
           case Column::kModel:
             line += ModelName(total.model);
             return;
@@ -269,7 +288,7 @@ void CsvLegWriter::WriteError(long line, std::string_view message) {
   line_.clear();
   // Every field empty but the line's and the error's.
   AppendRow(
-      lines_, points_,
+      lines_, points_, units_.size(),
       [&](Column column, Text& text) {
         if (column == Column::kLine) AppendLine(line, text);
         if (column == Column::kError) AppendCsvField(message, text);

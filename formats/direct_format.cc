@@ -8,6 +8,7 @@
 #include "formats/geojson_format.h"
 #include "formats/json_format.h"
 #include "formats/json_text.h"
+#include "formats/leg_fields.h"
 #include "formats/number_text.h"
 #include "formats/text_format.h"
 #include "places/position_text.h"
@@ -48,17 +49,15 @@ std::array<long double, kDistanceUnits.size()> InModelUnits(
 // The courses and distances with `decimals` places, as the inverse
 // problem's; the arc keeps its four.
 Json DirectObject(const DirectLeg& leg, int decimals) {
-  static constexpr const char* kUnitKeys[] = {"statute_miles", "nautical_miles",
-                                              "kilometers"};
   Json object;
   object["origin"] = CityObject(leg.origin);
   object["course"] =
       Json::parse(FigureJson(CourseDecimals(leg.course, decimals)));
   object["arc_degrees"] =
       Json::parse(FigureJson(FixedDecimals(leg.solution.arc_degrees, 4)));
-  for (size_t i = 0; i < leg.in_units.size(); ++i) {
-    object[kUnitKeys[i]] =
-        Json::parse(FigureJson(FixedDecimals(leg.in_units[i], decimals)));
+  for (size_t i = 0; i < leg.units.size(); ++i) {
+    object[std::string(kUnitFieldNames[leg.units.Index(i)])] = Json::parse(
+        FigureJson(FixedDecimals(leg.in_units[leg.units.Index(i)], decimals)));
   }
   object["reached"] = CityObject(leg.reached);
   object["final_course"] = Json::parse(
@@ -76,14 +75,18 @@ Text DirectText(const DirectLeg& leg, int decimals) {
   text += "REACHED " + HemispheresText(leg.reached.Position()) +
           "  FINAL COURSE " +
           CourseDecimals(leg.solution.final_course, decimals) + "\n";
-  text += UnitsLine(leg.in_units, decimals) + "\n";
+  text += UnitsLine(leg.in_units, decimals, leg.units) + "\n";
   return text;
 }
 
 Text DirectCsv(const DirectLeg& leg, int decimals) {
-  Text line =
-      "origin_number,origin,course,arc_degrees,statute_miles,nautical_miles,"
-      "kilometers,reached,reached_latitude,reached_longitude,final_course,"
+  Text line = "origin_number,origin,course,arc_degrees,";
+  for (size_t i = 0; i < leg.units.size(); ++i) {
+    line += kUnitFieldNames[leg.units.Index(i)];
+    line += ',';
+  }
+  line +=
+      "reached,reached_latitude,reached_longitude,final_course,"
       "model\n";
   switch (leg.origin.kind) {
     case PlaceKind::kRow:
@@ -95,8 +98,8 @@ Text DirectCsv(const DirectLeg& leg, int decimals) {
   line += ',' + CsvField(leg.origin.name) + ',' +
           CourseDecimals(leg.course, decimals) + ',' +
           FixedDecimals(leg.solution.arc_degrees, 4);
-  for (const long double value : leg.in_units) {
-    line += ',' + FixedDecimals(value, decimals);
+  for (size_t i = 0; i < leg.units.size(); ++i) {
+    line += ',' + FixedDecimals(leg.in_units[leg.units.Index(i)], decimals);
   }
   const GeoPosition reached = leg.reached.Position();
   line += ',' + CsvField(leg.reached.name) + ',' +

@@ -31,6 +31,7 @@
 #include "distance/model.h"
 #include "distance/path.h"
 #include "distance/sphere.h"
+#include "places/unit_words.h"
 
 namespace airdist {
 
@@ -43,6 +44,7 @@ struct DirectLeg {
   CityRecord reached;  // the solution's position as a position's record
   // The length in the units of kDistanceUnits, by the model's factors.
   std::array<long double, kDistanceUnits.size()> in_units{};
+  UnitChoice units;             // those written, in order (text, csv, json)
   std::vector<PathPoint> path;  // empty unless points were asked for
 };
 

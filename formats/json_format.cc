@@ -25,9 +25,9 @@ enum class Member {
   kOrigin,
   kDestination,
   kArcDegrees,
-  kStatuteMiles,
-  kNauticalMiles,
-  kKilometers,
+  kFirstUnit,  // the distances, in the order of the units chosen
+  kSecondUnit,
+  kThirdUnit,
   kInitialCourse,
   kFinalCourse,
   kModel,
@@ -49,9 +49,10 @@ constexpr MemberName kLegMembers[] = {
     {Member::kOrigin, "origin", Shown::kAlways},
     {Member::kDestination, "destination", Shown::kAlways},
     {Member::kArcDegrees, "arc_degrees", Shown::kAlways},
-    {Member::kStatuteMiles, "statute_miles", Shown::kAlways},
-    {Member::kNauticalMiles, "nautical_miles", Shown::kAlways},
-    {Member::kKilometers, "kilometers", Shown::kAlways},
+    // Keyed by the unit chosen; these are the default's keys.
+    {Member::kFirstUnit, "statute_miles", Shown::kAlways},
+    {Member::kSecondUnit, "nautical_miles", Shown::kTwoUnits},
+    {Member::kThirdUnit, "kilometers", Shown::kThreeUnits},
     {Member::kInitialCourse, "initial_course", Shown::kAlways},
     {Member::kFinalCourse, "final_course", Shown::kAlways},
     {Member::kModel, "model", Shown::kAlways},
@@ -66,13 +67,26 @@ constexpr std::string_view KeyOf(Member member) {
   return {};
 }
 
+// The place among the units chosen of a distance's member; above 2 for
+// another member.
+constexpr size_t UnitOf(Member member) {
+  return static_cast<size_t>(member) - static_cast<size_t>(Member::kFirstUnit);
+}
+
+// A member's key: a distance's by the unit chosen.
+std::string_view KeyOf(const MemberName& named, const UnitChoice& units) {
+  const size_t unit = UnitOf(named.member);
+  return unit < units.size() ? kUnitFieldNames[units.Index(unit)] : named.key;
+}
+
 // An object of the shown members, each by value(member).
 template <typename Value>
-Json MembersObject(bool lines, bool points, Value value) {
+Json MembersObject(bool lines, bool points, const UnitChoice& units,
+                   Value value) {
   Json object;
   for (const MemberName& named : kLegMembers) {
-    if (IsShown(named.shown, lines, points)) {
-      object[std::string(named.key)] = value(named.member);
+    if (IsShown(named.shown, lines, points, units.size())) {
+      object[std::string(KeyOf(named, units))] = value(named.member);
     }
   }
   return object;
@@ -80,20 +94,18 @@ Json MembersObject(bool lines, bool points, Value value) {
 
 template <typename Values>
 void AddFigures(long double arc_degrees, const Values& in_units, int decimals,
-                Json& object) {
-  static constexpr std::string_view kUnitKeys[] = {
-      KeyOf(Member::kStatuteMiles), KeyOf(Member::kNauticalMiles),
-      KeyOf(Member::kKilometers)};
+                const UnitChoice& units, Json& object) {
   object[std::string(KeyOf(Member::kArcDegrees))] =
       FigureNumber(FixedDecimals(arc_degrees, 4));
-  for (size_t i = 0; i < in_units.size(); ++i) {
-    object[std::string(kUnitKeys[i])] =
-        FigureNumber(FixedDecimals(in_units[i], decimals));
+  for (size_t i = 0; i < units.size(); ++i) {
+    object[std::string(kUnitFieldNames[units.Index(i)])] =
+        FigureNumber(FixedDecimals(in_units[units.Index(i)], decimals));
   }
 }
 
 // A leg's member but the batch's and the points'; null for those.
-Json LegValue(const Leg& leg, int decimals, Member member) {
+Json LegValue(const Leg& leg, int decimals, const UnitChoice& units,
+              Member member) {
   const LegFigures& f = leg.figures;
   switch (member) {
     case Member::kOrigin:
@@ -102,12 +114,11 @@ Json LegValue(const Leg& leg, int decimals, Member member) {
       return CityObject(leg.destination);
     case Member::kArcDegrees:
       return FigureNumber(FixedDecimals(f.arc_degrees, 4));
-    case Member::kStatuteMiles:
-      return FigureNumber(FixedDecimals(f.statute_miles, decimals));
-    case Member::kNauticalMiles:
-      return FigureNumber(FixedDecimals(f.nautical_miles, decimals));
-    case Member::kKilometers:
-      return FigureNumber(FixedDecimals(f.kilometers, decimals));
+    case Member::kFirstUnit:
+    case Member::kSecondUnit:
+    case Member::kThirdUnit:
+      return FigureNumber(
+          FixedDecimals(UnitFigure(f, units.Index(UnitOf(member))), decimals));
     case Member::kInitialCourse:
       return FigureNumber(CourseDecimals(f.initial_course, decimals));
     case Member::kFinalCourse:
@@ -119,13 +130,16 @@ Json LegValue(const Leg& leg, int decimals, Member member) {
   }
 }
 
-Json PointObject(const PathPoint& point, int decimals) {
+// A point's object, its distance in the unit along the leg (kDistanceUnits'
+// place `along`) on `model`.
+Json PointObject(const PathPoint& point, int decimals, Model model,
+                 size_t along) {
   Json object;
   object["point"] = point.index + 1;
   object["latitude"] = PointDegrees(point.latitude);
   object["longitude"] = PointDegrees(point.longitude);
-  object["kilometers"] =
-      FigureNumber(FixedDecimals(point.kilometers, decimals));
+  object[std::string(kUnitFieldNames[along])] = FigureNumber(FixedDecimals(
+      KilometersInUnit(point.kilometers, model, along), decimals));
   return object;
 }
 
@@ -154,16 +168,21 @@ char* Put(std::string_view text, char* out) {
 // no more than written out by hand.
 template <typename Value>
 [[gnu::always_inline]] inline char* WriteMembers(bool lines, bool points,
+                                                 const UnitChoice& units,
                                                  Value value, char* out) {
   *out++ = '{';
   bool first = true;
   const auto one = [&](auto index) {
     constexpr MemberName kMember = kLegMembers[decltype(index)::value];
-    if (!IsShown(kMember.shown, lines, points)) return;
+    if (!IsShown(kMember.shown, lines, points, units.size())) return;
     if (!first) *out++ = ',';
     first = false;
     *out++ = '"';
-    out = Put(kMember.key, out);
+    if constexpr (UnitOf(kMember.member) < 3) {
+      out = Put(KeyOf(kMember, units), out);
+    } else {
+      out = Put(kMember.key, out);
+    }
     *out++ = '"';
     *out++ = ':';
     out = value(std::integral_constant<Member, kMember.member>{}, out);
@@ -196,15 +215,16 @@ Json CityObject(const CityRecord& city) {
   return object;
 }
 
-Json LegObject(const Leg& leg, int decimals) {
-  return MembersObject(false, false, [&](Member member) {
-    return LegValue(leg, decimals, member);
+Json LegObject(const Leg& leg, int decimals, const UnitChoice& units) {
+  return MembersObject(false, false, units, [&](Member member) {
+    return LegValue(leg, decimals, units, member);
   });
 }
 
-Json TotalObject(const RouteTotal& total, int decimals) {
+Json TotalObject(const RouteTotal& total, int decimals,
+                 const UnitChoice& units) {
   Json object;
-  AddFigures(total.arc_degrees, total.in_units, decimals, object);
+  AddFigures(total.arc_degrees, total.in_units, decimals, units, object);
   object["model"] = ModelName(total.model);
   return object;
 }
@@ -244,7 +264,7 @@ void JsonLegWriter::WriteLeg(const Leg& leg) {
       return FigureJsonInPlace(text, end, places);
     };
     char* const end = WriteMembers(
-        lines_, false,
+        lines_, false, units_,
         [&](auto member, char* p) {
           switch (member()) {
             case Member::kLine:
@@ -255,12 +275,12 @@ void JsonLegWriter::WriteLeg(const Leg& leg) {
               return Put(destination, p);
             case Member::kArcDegrees:
               return figure(f.arc_degrees, 4, false, p);
-            case Member::kStatuteMiles:
-              return figure(f.statute_miles, d, false, p);
-            case Member::kNauticalMiles:
-              return figure(f.nautical_miles, d, false, p);
-            case Member::kKilometers:
-              return figure(f.kilometers, d, false, p);
+            case Member::kFirstUnit:
+              return figure(UnitFigure(f, units_.Index(0)), d, false, p);
+            case Member::kSecondUnit:
+              return figure(UnitFigure(f, units_.Index(1)), d, false, p);
+            case Member::kThirdUnit:
+              return figure(UnitFigure(f, units_.Index(2)), d, false, p);
             case Member::kInitialCourse:
               return figure(f.initial_course, d, true, p);
             case Member::kFinalCourse:
@@ -278,33 +298,34 @@ void JsonLegWriter::WriteLeg(const Leg& leg) {
     sink_.Write({row, static_cast<size_t>(end - row)});
     return;
   }
-  WriteLine(sink_, MembersObject(lines_, true, [&](Member member) {
+  WriteLine(sink_, MembersObject(lines_, true, units_, [&](Member member) {
               switch (member) {
                 case Member::kLine:
                   return Json(leg.line);
                 case Member::kPoints: {
                   Json points = Json::array();
                   for (const PathPoint& point : leg.path) {
-                    points.push_back(PointObject(point, decimals_));
+                    points.push_back(PointObject(point, decimals_, leg.model,
+                                                 units_.AlongIndex()));
                   }
                   return points;
                 }
                 default:
-                  return LegValue(leg, decimals_, member);
+                  return LegValue(leg, decimals_, units_, member);
               }
             }));
 }
 
 void JsonLegWriter::WriteTotal(const RouteTotal& total) {
   Json object;
-  object["total"] = TotalObject(total, decimals_);
+  object["total"] = TotalObject(total, decimals_, units_);
   WriteLine(sink_, lines_ ? InLine(total.line, object, nullptr) : object);
 }
 
 void JsonLegWriter::WriteError(long line, std::string_view message) {
   if (!lines_) return;
   // Every member null but the line and the error.
-  WriteLine(sink_, MembersObject(true, points_, [&](Member member) {
+  WriteLine(sink_, MembersObject(true, points_, units_, [&](Member member) {
               switch (member) {
                 case Member::kLine:
                   return Json(line);

@@ -12,7 +12,9 @@
 // object a bad line gives, where it is the message and every member
 // between is null. Coordinates are north and east positive (ISO 6709), the
 // shortest decimals of singles (a city's as stored); the figures are those of
-// the csv format.
+// the csv format, and as there the units chosen give only their
+// distances, in their order, a point's in kilometres when chosen, else in
+// the first unit chosen ("statute_miles" for its "kilometers").
 #ifndef AIRDIST_FORMATS_JSON_FORMAT_H_
 #define AIRDIST_FORMATS_JSON_FORMAT_H_
 
@@ -29,11 +31,13 @@ namespace airdist {
 // A place's "number": a row's CityNumber, null for a position.
 nlohmann::ordered_json NumberOrNull(const CityRecord& city);
 nlohmann::ordered_json CityObject(const CityRecord& city);
-// A leg's object without its points, its distances and courses with
-// `decimals` places.
-nlohmann::ordered_json LegObject(const Leg& leg, int decimals = 1);
+// A leg's object without its points, its distances (those of `units`)
+// and courses with `decimals` places.
+nlohmann::ordered_json LegObject(const Leg& leg, int decimals = 1,
+                                 const UnitChoice& units = {});
 // The figures of a route's total, without the "total" around them.
-nlohmann::ordered_json TotalObject(const RouteTotal& total, int decimals = 1);
+nlohmann::ordered_json TotalObject(const RouteTotal& total, int decimals = 1,
+                                   const UnitChoice& units = {});
 
 class JsonLegWriter : public LegWriter {
  public:
@@ -41,7 +45,8 @@ class JsonLegWriter : public LegWriter {
       : sink_(sink),
         lines_(layout.lines),
         points_(layout.points),
-        decimals_(layout.decimals) {}
+        decimals_(layout.decimals),
+        units_(layout.units) {}
   void WriteLeg(const Leg& leg) override;
   void WriteTotal(const RouteTotal& total) override;
   void WriteError(long line, std::string_view message) override;
@@ -55,6 +60,7 @@ class JsonLegWriter : public LegWriter {
   bool lines_;
   bool points_;
   int decimals_;
+  UnitChoice units_;
   RowBuffer row_;  // a leg's row, written in place
   std::array<Text, kCityCount + 1> city_texts_;
   Text origin_text_;  // the scratch of CityText for either side

@@ -14,6 +14,19 @@ std::array<long double, kDistanceUnits.size()> InUnits(
   return {figures.statute_miles, figures.nautical_miles, figures.kilometers};
 }
 
+long double KilometersInUnit(long double kilometers, Model model,
+                             size_t index) {
+  constexpr size_t kKilometersIndex = 2;
+  static_assert(kDistanceUnits[kKilometersIndex].per_degree ==
+                kKilometersPerDegree);
+  if (index == kKilometersIndex) return kilometers;
+  if (model == Model::kSphere) {
+    return kilometers / static_cast<long double>(kKilometersPerDegree) *
+           static_cast<long double>(kDistanceUnits[index].per_degree);
+  }
+  return kilometers / (index == 0 ? 1.609344L : 1.852L);
+}
+
 void RouteTotal::Add(const Leg& leg) {
   model = leg.model;
   line = leg.line;

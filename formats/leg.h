@@ -21,6 +21,12 @@ namespace airdist {
 std::array<long double, kDistanceUnits.size()> InUnits(
     const LegFigures& figures);
 
+// `kilometers` along a leg on `model` in the unit at `index` of
+// kDistanceUnits, by the model's own factors: on the sphere through its
+// degree (111.203 km to 69.113 statute miles), on the ellipsoid by the
+// exact 1.609344 and 1.852 km; kilometres come back as they are.
+long double KilometersInUnit(long double kilometers, Model model, size_t index);
+
 struct Leg {
   CityRecord origin;
   CityRecord destination;

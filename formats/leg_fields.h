@@ -4,15 +4,18 @@
 #define AIRDIST_FORMATS_LEG_FIELDS_H_
 
 #include <cstddef>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
 namespace airdist {
 
-// When a field is there: always, in a batch, or with points.
-enum class Shown { kAlways, kInBatch, kWithPoints };
+// When a field is there: always, in a batch, with points, or when the
+// units chosen (LegLayout::units) are two or three: the distances are
+// three fields, the first, second and third unit chosen.
+enum class Shown { kAlways, kInBatch, kWithPoints, kTwoUnits, kThreeUnits };
 
-constexpr bool IsShown(Shown shown, bool lines, bool points) {
+constexpr bool IsShown(Shown shown, bool lines, bool points, size_t units = 3) {
   switch (shown) {
     case Shown::kAlways:
       return true;
@@ -20,9 +23,25 @@ constexpr bool IsShown(Shown shown, bool lines, bool points) {
       return lines;
     case Shown::kWithPoints:
       return points;
+    case Shown::kTwoUnits:
+      return units >= 2;
+    case Shown::kThreeUnits:
+      return units >= 3;
   }
   return false;
 }
+
+// The figure of a leg's distance in kDistanceUnits' place `index`.
+template <typename Figures>
+constexpr long double UnitFigure(const Figures& f, size_t index) {
+  return index == 0   ? f.statute_miles
+         : index == 1 ? f.nautical_miles
+                      : f.kilometers;
+}
+
+// By kDistanceUnits' place: the names of the distances' fields.
+inline constexpr std::string_view kUnitFieldNames[] = {
+    "statute_miles", "nautical_miles", "kilometers"};
 
 // one(std::integral_constant<size_t, i>{}) for i from 0 to kCount - 1, in
 // order: each index a constant, so that a row written field by field from

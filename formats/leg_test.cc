@@ -12,6 +12,27 @@
 namespace airdist {
 namespace {
 
+// Kilometres are kept to the bit on both models; the other units by each
+// model's factors.
+TEST(LegTest, KilometersInEachUnit) {
+  for (const Model model : {Model::kSphere, Model::kWgs84}) {
+    for (const long double km : {0.0L, 0.1L, 339.65301L, 20015.1L}) {
+      EXPECT_EQ(KilometersInUnit(km, model, 2), km);
+    }
+  }
+  EXPECT_NEAR(
+      static_cast<double>(KilometersInUnit(111.203L, Model::kSphere, 0)),
+      69.113, 1e-12);
+  EXPECT_NEAR(
+      static_cast<double>(KilometersInUnit(111.203L, Model::kSphere, 1)),
+      60.0576, 1e-12);
+  EXPECT_NEAR(
+      static_cast<double>(KilometersInUnit(1.609344L, Model::kWgs84, 0)), 1.0,
+      1e-15);
+  EXPECT_NEAR(static_cast<double>(KilometersInUnit(18.52L, Model::kWgs84, 1)),
+              10.0, 1e-14);
+}
+
 void ExpectSameFigures(const LegFigures& kept, const LegFigures& fresh) {
   EXPECT_EQ(kept.arc_degrees, fresh.arc_degrees);
   const auto kept_units = InUnits(kept);

@@ -28,10 +28,28 @@ Text Pictured(std::string_view picture_text, long double value) {
 constexpr const char* kUnitLabels[] = {" STATUTE MILES  ", " NAUTICAL MILES  ",
                                        " KILOMETERS"};
 
+// The figures of `units`, each by `figure`, with their words: two blanks
+// between units and none after the last, as the dialogue's line has them.
+template <typename Figure>
+Text UnitsOf(const UnitChoice& units, Figure figure) {
+  Text line;
+  for (size_t i = 0; i < units.size(); ++i) {
+    if (i > 0 && line.back() != ' ') line += "  ";
+    line += figure(units.Index(i));
+    line += kUnitLabels[units.Index(i)];
+  }
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
 // `number` right-aligned in 5 columns.
 Text Numbered(int number) {
   const std::string digits = std::to_string(number);
   return std::string(5 - std::min<size_t>(5, digits.size()), ' ') + digits;
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 std::string_view WithoutLeadingBlanks(std::string_view text) {
@@ -68,14 +86,14 @@ Text HemispheresText(const GeoPosition& position) {
          degrees("###.####", position.longitude, " W", " E");
 }
 
+Text DistanceText(long double value, int decimals) {
+  return Distance(value, decimals);
+}
+
 Text UnitsLine(const std::array<long double, kDistanceUnits.size()>& values,
-               int decimals) {
-  Text line;
-  for (size_t i = 0; i < values.size(); ++i) {
-    line += Distance(values[i], decimals);
-    line += kUnitLabels[i];
-  }
-  return line;
+               int decimals, const UnitChoice& units) {
+  return UnitsOf(units,
+                 [&](size_t i) { return Distance(values[i], decimals); });
 }
 
 Text SumDistance(long double sum, int decimals) {
@@ -97,13 +115,9 @@ Text SumDistance(long double sum, int decimals) {
 }
 
 Text SumsLine(const std::array<long double, kDistanceUnits.size()>& sums,
-              int decimals) {
-  Text line;
-  for (size_t i = 0; i < sums.size(); ++i) {
-    line += SumDistance(sums[i], decimals);
-    line += kUnitLabels[i];
-  }
-  return line;
+              int decimals, const UnitChoice& units) {
+  return UnitsOf(units,
+                 [&](size_t i) { return SumDistance(sums[i], decimals); });
 }
 
 void TextLegWriter::WriteLeg(const Leg& leg) {
@@ -111,23 +125,31 @@ void TextLegWriter::WriteLeg(const Leg& leg) {
               leg.destination.name +
               (leg.model == Model::kWgs84 ? " ON THE ELLIPSOID IS:" : " IS:");
   const int decimals = layout_.decimals;
-  text += "\n" + UnitsLine(InUnits(leg.figures), decimals) + "\n";
+  text +=
+      "\n" + UnitsLine(InUnits(leg.figures), decimals, layout_.units) + "\n";
   if (layout_.course) {
     text += "INITIAL COURSE " +
             CourseDecimals(leg.figures.initial_course, decimals) +
             "  FINAL COURSE " +
             CourseDecimals(leg.figures.final_course, decimals) + "\n";
   }
+  // The points' distances in one unit, kilometres unless not chosen.
+  const size_t along = layout_.units.AlongIndex();
+  const std::string_view label = WithoutTrailingBlanks(kUnitLabels[along]);
   for (const PathPoint& point : leg.path) {
     text += "POINT " + Numbered(point.index + 1) + "  " +
             HemispheresText({point.latitude, point.longitude}) + "  " +
-            Distance(point.kilometers, decimals) + " KILOMETERS\n";
+            Distance(KilometersInUnit(point.kilometers, leg.model, along),
+                     decimals);
+    text += label;
+    text += '\n';
   }
   sink_.Write(text);
 }
 
 void TextLegWriter::WriteTotal(const RouteTotal& total) {
-  sink_.Write("TOTAL:\n" + SumsLine(total.in_units, layout_.decimals) + "\n");
+  sink_.Write("TOTAL:\n" +
+              SumsLine(total.in_units, layout_.decimals, layout_.units) + "\n");
 }
 
 void TextListWriter::WriteCity(const CityRecord& city) {

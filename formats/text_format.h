@@ -6,6 +6,8 @@
 // and a line for each point along the leg, its number from 1 at the
 // origin, its position and its distance from the origin:
 //   POINT     2  50.1780 N    1.2109 E     169.8 KILOMETERS
+// (in kilometres unless the units chosen leave them out, then in the
+// first unit chosen)
 // For a route "TOTAL:" and the units line for the sums, each in a field
 // widened beyond the picture's eight characters where it needs more, so
 // that a long route keeps its commas and its one decimal:
@@ -20,6 +22,7 @@
 #include <array>
 
 #include "formats/writers.h"
+#include "places/unit_words.h"
 
 namespace airdist {
 
@@ -32,18 +35,22 @@ Text HemispheresText(const GeoPosition& position);
 // other than one its decimals widen or narrow to them ("#####,.###" for
 // three, "#####," for none), the rounding the same.
 
-// The three distances by the picture, each with its unit.
+// One distance by the picture.
+Text DistanceText(long double value, int decimals = 1);
+
+// The distances of `units`, in their order, by the picture, each with its
+// unit: all three (the default) as the dialogue writes them.
 Text UnitsLine(const std::array<long double, kDistanceUnits.size()>& values,
-               int decimals = 1);
+               int decimals = 1, const UnitChoice& units = {});
 
 // A sum by the picture, widened by as many integer positions as its digits
 // and their commas need; a sum that fits the picture reads as the picture
 // gives it. The digits and their rounding are the picture's.
 Text SumDistance(long double sum, int decimals = 1);
 
-// The three sums by SumDistance, each with its unit.
+// The sums of `units` by SumDistance, each with its unit.
 Text SumsLine(const std::array<long double, kDistanceUnits.size()>& sums,
-              int decimals = 1);
+              int decimals = 1, const UnitChoice& units = {});
 
 class TextLegWriter : public LegWriter {
  public:

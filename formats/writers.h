@@ -11,6 +11,7 @@
 
 #include "console/byte_sink.h"
 #include "formats/leg.h"
+#include "places/unit_words.h"
 
 namespace airdist {
 
@@ -23,6 +24,9 @@ struct LegLayout {
   // geojson: the routes' totals as one member, each led by its line.
   bool lines = false;
   int decimals = 1;  // of the distances and courses, 0 to 9
+  // text, csv, json: the distances written, in order; all three unless
+  // chosen.
+  UnitChoice units;
 };
 
 class LegWriter {

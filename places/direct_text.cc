@@ -2,11 +2,13 @@
 
 #include <GeographicLib/Math.hpp>
 #include <cmath>
+#include <optional>
 
 #include "distance/float_shield.h"
 #include "places/angle_text.h"
 #include "places/city_resolver.h"
 #include "places/decimal_text.h"
+#include "places/unit_words.h"
 #include "support/text.h"
 
 namespace airdist {
@@ -17,21 +19,6 @@ constexpr char kLongestDistances[] =
     "give at most 99999 km, 62136 mi or 53995 nmi";
 constexpr char kGiveDistance[] =
     "give a number and km, mi or nmi, as 100, 100km, 62.1mi or 54nmi";
-
-// The unit a trimmed text names, any case; false for none of them.
-bool UnitNamed(std::string_view text, LengthUnit* unit) {
-  const Text upper = UpperCase(text);
-  if (upper == "KM") {
-    *unit = LengthUnit::kKilometers;
-  } else if (upper == "MI") {
-    *unit = LengthUnit::kStatuteMiles;
-  } else if (upper == "NMI") {
-    *unit = LengthUnit::kNauticalMiles;
-  } else {
-    return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -84,10 +71,12 @@ LengthReading ReadLength(std::string_view text) {
   const std::string not_one = QuotedForMessage(text) + " is not a distance: ";
   const size_t end = DecimalNumberLength(text);
   const std::string_view unit = TrimBlanks(text.substr(end));
-  if (end == 0 || (!unit.empty() && !UnitNamed(unit, &reading.length.unit))) {
+  const std::optional<LengthUnit> named = UnitOfWord(unit);
+  if (end == 0 || (!unit.empty() && !named)) {
     reading.status = Status::Failed(not_one + kGiveDistance);
     return reading;
   }
+  if (named) reading.length.unit = *named;
   {
     // strtold, under from_chars, raises overflow on a number too large.
     const FloatShield shield;
