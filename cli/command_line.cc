@@ -13,6 +13,7 @@
 #include "cli/direct_command.h"
 #include "cli/format_table.h"
 #include "cli/line_reader.h"
+#include "cli/near_command.h"
 #include "cli/options.h"
 #include "cli/usage_text.h"
 #include "cli/version_text.h"
@@ -51,6 +52,8 @@ class CommandLine {
         return List();
       case Mode::kDirect:
         return Direct();
+      case Mode::kNear:
+        return Near();
       case Mode::kRoute:
       case Mode::kHelp:
       case Mode::kVersion:
@@ -142,20 +145,43 @@ class CommandLine {
     return true;
   }
 
+  // The batch's input, standard input or its file, and how a message
+  // names it; false, said, when the file cannot be opened.
+  bool OpenBatch(std::unique_ptr<InputStream>& file, InputStream*& in,
+                 std::string& source) {
+    in = &io_.in;
+    source = "standard input";
+    if (options_.file == "-") return true;
+    std::string error;
+    file = io_.files.Open(options_.file, &error);
+    source = QuotedForMessage(options_.file);
+    if (file == nullptr) {
+      Error("cannot open " + source + ": " + error);
+      return false;
+    }
+    in = file.get();
+    return true;
+  }
+
+  int Near() {
+    std::unique_ptr<InputStream> file;
+    InputStream* in = nullptr;
+    std::string source;
+    if (options_.near_batch && !OpenBatch(file, in, source)) {
+      return kStatusFailed;
+    }
+    const NearTools tools{table_,  resolver_,
+                          angles_, meter_,
+                          layout_, [this](const std::string& m) { Error(m); }};
+    return RunNear(options_, tools, in != nullptr ? *in : io_.in, io_.out,
+                   source);
+  }
+
   int Batch() {
     std::unique_ptr<InputStream> file;
-    InputStream* in = &io_.in;
-    std::string source = "standard input";
-    if (options_.file != "-") {
-      std::string error;
-      file = io_.files.Open(options_.file, &error);
-      source = QuotedForMessage(options_.file);
-      if (file == nullptr) {
-        Error("cannot open " + source + ": " + error);
-        return kStatusFailed;
-      }
-      in = file.get();
-    }
+    InputStream* in = nullptr;
+    std::string source;
+    if (!OpenBatch(file, in, source)) return kStatusFailed;
     int status = kStatusDone;
     LegLayout layout = layout_;
     layout.lines = true;

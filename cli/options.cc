@@ -30,6 +30,9 @@ enum OptionCode : int {
   kDirectOption,
   kDecimalsOption,
   kStepOption,
+  kNearOption,
+  kCountOption,
+  kKindOption,
 };
 
 constexpr option kLongOptions[] = {
@@ -45,6 +48,9 @@ constexpr option kLongOptions[] = {
     {"direct", no_argument, nullptr, kDirectOption},
     {"decimals", required_argument, nullptr, kDecimalsOption},
     {"step", required_argument, nullptr, kStepOption},
+    {"near", no_argument, nullptr, kNearOption},
+    {"count", required_argument, nullptr, kCountOption},
+    {"kind", required_argument, nullptr, kKindOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -93,6 +99,17 @@ std::string TakeOperands(std::vector<std::string> operands, bool file_given,
       return "";
     case Mode::kDirect:
       if (operands.size() != 3) return "--direct takes PLACE COURSE DISTANCE";
+      options.cities = std::move(operands);
+      return "";
+    case Mode::kNear:
+      if (options.near_batch) {
+        if (operands.size() + (file_given ? 1 : 0) > 1) {
+          return "--batch reads one file";
+        }
+        if (!operands.empty()) options.file = operands.front();
+        return "";
+      }
+      if (operands.size() != 1) return "--near takes one PLACE";
       options.cities = std::move(operands);
       return "";
     case Mode::kBatch:
@@ -209,6 +226,33 @@ Scan ScanArguments(const std::vector<std::string>& args) {
           return scan;
         }
         break;
+      case kNearOption:
+        seen.near = true;
+        break;
+      case kCountOption:
+        if (!ParseWhole(optarg, 1, kMostNear, &options.near_count)) {
+          scan.status = Status::Usage(
+              "--count takes a whole number from 1 to " +
+              std::to_string(kMostNear) + ", not " + QuotedForMessage(optarg));
+          return scan;
+        }
+        seen.count = true;
+        break;
+      case kKindOption: {
+        const std::string_view kind = optarg;
+        if (kind == "airports" || kind == "cities" || kind == "all") {
+          options.near_kinds = kind == "airports" ? kNearAirports
+                               : kind == "cities" ? kNearCities
+                                                  : kNearEveryKind;
+        } else {
+          scan.status =
+              Status::Usage("unknown kind " + QuotedForMessage(optarg) +
+                            "; use airports, cities or all");
+          return scan;
+        }
+        seen.count = true;
+        break;
+      }
       case kCourseOption:
         options.course = true;
         break;
@@ -292,6 +336,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   if (scan.seen.batch) options.mode = Mode::kBatch;
   if (scan.seen.list) options.mode = Mode::kList;
   if (scan.seen.direct) options.mode = Mode::kDirect;
+  if (scan.seen.near) {
+    options.near_batch = scan.seen.batch;
+    options.mode = Mode::kNear;
+  }
   if (std::string wrong =
           TakeOperands(std::move(scan.operands), scan.value_given, options);
       !wrong.empty()) {

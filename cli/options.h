@@ -11,12 +11,14 @@
 #ifndef AIRDIST_CLI_OPTIONS_H_
 #define AIRDIST_CLI_OPTIONS_H_
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "cli/format_table.h"
 #include "distance/model.h"
 #include "distance/path.h"
+#include "places/near_places.h"
 #include "support/status.h"
 
 namespace airdist {
@@ -26,6 +28,7 @@ enum class Mode {
   kBatch,    // --batch [FILE]
   kList,     // --list [PREFIX]
   kDirect,   // --direct PLACE COURSE DISTANCE
+  kNear,     // --near PLACE, or --batch --near [FILE]
   kHelp,     // --help
   kVersion,  // --version
 };
@@ -57,10 +60,18 @@ struct Options {
   // kRoute: the cities, two or more. kDirect: the place, the course and
   // the distance, as written. kBatch: the file, "-" for standard
   // input. kList: the prefix, empty for all rows.
+  // kNear: the place, one.
   std::vector<std::string> cities;
   std::string file = "-";
   std::string prefix;
+  // --near: the places listed for each, 1 to kMostNear; their kinds (bits
+  // of NearKind); and whether the places come a line each (--batch).
+  int near_count = 5;
+  uint8_t near_kinds = kNearEveryKind;
+  bool near_batch = false;
 };
+
+inline constexpr int kMostNear = 1000;
 
 struct ParsedOptions {
   Options options;
