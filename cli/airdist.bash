@@ -47,7 +47,11 @@ _airdist() {
       COMPREPLY=($(compgen -W "$models" -- "$cur"))
       return
       ;;
-    --points | --step)
+    --kind)
+      COMPREPLY=($(compgen -W 'airports cities all' -- "$cur"))
+      return
+      ;;
+    --points | --step | --count)
       return
       ;;
     --decimals)
@@ -85,7 +89,8 @@ _airdist() {
       ;;
     -*)
       COMPREPLY=($(compgen -W '-f --format= -m --model= --course --points=
-        --step= --decimals= --explain --direct -b --batch -l --list -h
+        --step= --decimals= --explain --direct --near --count= --kind= -b
+        --batch -l --list -h
         --help -V --version' -- "$cur"))
       [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
       return
