@@ -29,14 +29,14 @@ class Near {
     const Model model = options_.model;
     // Ranked by the figures the legs print, so that the order is theirs.
     const auto measure = [&](uint32_t i) {
-      return MeasureLeg(model, from.Stored(), list[i].place.Stored(),
-                        tools_.angles)
-          .kilometers;
+      return tools_.meter.Measure(from, list[i].place);
     };
-    for (const uint32_t i :
+    const auto kilometers = [](const Leg& leg) {
+      return leg.figures.kilometers;
+    };
+    for (Leg& leg :
          places_.Nearest(from, static_cast<size_t>(options_.near_count), model,
-                         options_.near_kinds, measure)) {
-      Leg leg = tools_.meter.Measure(from, list[i].place);
+                         options_.near_kinds, measure, kilometers)) {
       leg.line = line;
       writer.WriteLeg(leg);
     }

@@ -88,7 +88,7 @@ double Wrapped(double longitude) {
 
 NearestGrid::NearestGrid(std::span<const GridPoint> points) {
   rows_ = std::max(1, static_cast<int>(std::lround(
-                          std::sqrt(static_cast<double>(points.size()) / 2))));
+                          std::sqrt(static_cast<double>(points.size()) / 4))));
   columns_ = 2 * rows_;
   degrees_ = 180.0 / rows_;
   std::vector<size_t> cell_of(points.size());
@@ -115,8 +115,10 @@ NearestGrid::NearestGrid(std::span<const GridPoint> points) {
 std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
                                               Model model, uint8_t groups,
                                               long excluded) const {
+  // Ranked by the squared chord, which the angle grows with: no arc sine
+  // for each point.
   struct Found {
-    double theta;
+    double chord2;
     uint32_t index;
   };
   std::vector<Found> found;
@@ -127,7 +129,7 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
   const int row = Clamped((latitude + 90) / degrees_, rows_);
   const int column = Clamped((longitude + 180) / degrees_, columns_);
   const double cos_latitude = std::cos(latitude * kRadiansPerDegree);
-  // The `count` smallest angles found so far, the largest on top.
+  // The `count` smallest squared chords found so far, the largest on top.
   std::priority_queue<double> nearest;
   const auto visit = [&](int r, int c) {
     const size_t cell = Cell(r, (c % columns_ + columns_) % columns_);
@@ -136,14 +138,13 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
       if ((groups >> entry.group & 1) == 0) continue;
       if (static_cast<long>(entry.index) == excluded) continue;
       const double dx = entry.x - q.x, dy = entry.y - q.y, dz = entry.z - q.z;
-      const double half_chord = std::sqrt(dx * dx + dy * dy + dz * dz) / 2;
-      const double theta = 2 * std::asin(std::min(1.0, half_chord));
-      found.push_back({theta, entry.index});
+      const double chord2 = dx * dx + dy * dy + dz * dz;
+      found.push_back({chord2, entry.index});
       if (nearest.size() < count) {
-        nearest.push(theta);
-      } else if (theta < nearest.top()) {
+        nearest.push(chord2);
+      } else if (chord2 < nearest.top()) {
         nearest.pop();
-        nearest.push(theta);
+        nearest.push(chord2);
       }
     }
   };
@@ -169,7 +170,9 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
       }
     }
     if (nearest.size() == count) {
-      widest = Widest(model, Highest(model, nearest.top()));
+      const double theta =
+          2 * std::asin(std::min(1.0, std::sqrt(nearest.top()) / 2));
+      widest = Widest(model, Highest(model, theta));
     }
     const bool all_columns = 2 * ring + 1 >= columns_;
     if (south == 0 && north == rows_ - 1 && all_columns) break;
@@ -194,9 +197,12 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
     // A hair below, for the rounding of the angles themselves.
     if (nearest.size() == count && outside - 1e-9 > widest) break;
   }
+  // The chord of the widest angle, a hair wider for its rounding.
+  const double widest_chord =
+      widest >= kPi ? 2 : 2 * std::sin(widest / 2) * (1 + 1e-12) + 1e-12;
   std::vector<uint32_t> indices;
   for (const Found& f : found) {
-    if (f.theta <= widest) indices.push_back(f.index);
+    if (f.chord2 <= widest_chord * widest_chord) indices.push_back(f.index);
   }
   std::sort(indices.begin(), indices.end());
   return indices;

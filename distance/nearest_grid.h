@@ -25,7 +25,8 @@ struct GridPoint {
 class NearestGrid {
  public:
   // A grid over `points`, each known from now on by its index in them.
-  // Its cells are sized so that there are about as many as points.
+  // Its cells are sized so that each holds about four points (measured
+  // fastest over the table, against one, two and eight).
   explicit NearestGrid(std::span<const GridPoint> points);
 
   // The indices, in increasing order, of every point whose group is in

@@ -46,26 +46,39 @@ class NearPlaces {
   bool Holds(uint8_t kinds) const;
 
   // The `count` places of `kinds` nearest to `from` on `model`, nearest
-  // first, as indices into places(), by `measure` (a place's index to its
-  // distance from `from` in any unit): equal distances in list order. A
-  // table row given as `from` is not its own neighbour (its twins are).
-  // Fewer when fewer are of `kinds`.
-  template <typename Measure>
-  std::vector<uint32_t> Nearest(const CityRecord& from, size_t count,
-                                Model model, uint8_t kinds,
-                                Measure&& measure) const {
-    std::vector<uint32_t> found =
-        grid_.Candidates(from.Position(), count, model, kinds, Excluded(from));
-    std::vector<std::pair<long double, uint32_t>> ranked;
-    ranked.reserve(found.size());
-    for (const uint32_t index : found)
-      ranked.emplace_back(measure(index), index);
-    std::sort(ranked.begin(), ranked.end());
-    found.clear();
-    for (size_t i = 0; i < ranked.size() && i < count; ++i) {
-      found.push_back(ranked[i].second);
+  // first, as what `measure` (a place's index to a T) makes of each, by
+  // `distance` (a T to its distance from `from` in any unit): equal
+  // distances in list order. A table row given as `from` is not its own
+  // neighbour (its twins are). Fewer when fewer are of `kinds`. Only the
+  // few places the grid finds are measured.
+  template <typename Measure, typename Distance>
+  auto Nearest(const CityRecord& from, size_t count, Model model, uint8_t kinds,
+               Measure&& measure, Distance&& distance) const {
+    using Measured = decltype(measure(uint32_t{0}));
+    // What is sorted is small: the measured stay where they were made.
+    struct Ranked {
+      long double distance;
+      uint32_t index;
+      uint32_t at;  // in measured
+    };
+    std::vector<Measured> measured;
+    std::vector<Ranked> ranked;
+    for (const uint32_t index : grid_.Candidates(from.Position(), count, model,
+                                                 kinds, Excluded(from))) {
+      measured.push_back(measure(index));
+      ranked.push_back({distance(measured.back()), index,
+                        static_cast<uint32_t>(measured.size() - 1)});
     }
-    return found;
+    std::sort(ranked.begin(), ranked.end(),
+              [](const Ranked& a, const Ranked& b) {
+                return a.distance != b.distance ? a.distance < b.distance
+                                                : a.index < b.index;
+              });
+    std::vector<Measured> nearest;
+    for (size_t i = 0; i < ranked.size() && i < count; ++i) {
+      nearest.push_back(std::move(measured[ranked[i].at]));
+    }
+    return nearest;
   }
 
  private:

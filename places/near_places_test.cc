@@ -120,7 +120,8 @@ void AgreesWithBruteForce(const Case& c) {
                             angles)
               .kilometers;
         };
-        if (places.Nearest(from, c.count, c.model, c.kinds, measure) !=
+        const auto index = [](uint32_t i) { return i; };
+        if (places.Nearest(from, c.count, c.model, c.kinds, index, measure) !=
             BruteForce(list, from, c.count, c.model, c.kinds, angles)) {
           ++failures[t];
         }
@@ -170,8 +171,9 @@ TEST(NearPlacesTest, RowIsNotItsOwnNeighbourButItsTwinIs) {
   }
   ASSERT_EQ(romes.size(), 2u);
   const CityRecord from = table.Record(romes[0]);
-  const std::vector<uint32_t> nearest =
-      places.Nearest(from, 2, Model::kSphere, kNearEveryKind, [&](uint32_t i) {
+  const std::vector<uint32_t> nearest = places.Nearest(
+      from, 2, Model::kSphere, kNearEveryKind, [](uint32_t i) { return i; },
+      [&](uint32_t i) {
         return MeasureLeg(Model::kSphere, from.Stored(),
                           places.places()[i].place.Stored(), angles)
             .kilometers;
