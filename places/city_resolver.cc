@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "places/nearest_names.h"
+#include "places/position_text.h"
 #include "support/text.h"
 
 namespace airdist {
@@ -43,8 +44,15 @@ std::string ListOfCities(const CityTable& table,
   std::string list;
   for (size_t i = 0; i < rows.size() && i < limit; ++i) {
     if (i > 0) list += ", ";
+    const std::string_view name = table.names[static_cast<size_t>(rows[i])];
     list += std::to_string(rows[i]) + " ";
-    list += table.names[static_cast<size_t>(rows[i])];
+    list += name;
+    // A name that two rows share tells them apart by neither: their
+    // positions do.
+    const auto shared = std::count_if(rows.begin(), rows.end(), [&](int16_t n) {
+      return table.names[static_cast<size_t>(n)] == name;
+    });
+    if (shared > 1) list += " (" + PositionName(table.Record(rows[i])) + ")";
   }
   if (rows.size() > limit) {
     list += " and " + std::to_string(rows.size() - limit) + " more";

@@ -88,8 +88,10 @@ inline std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-// "197 NEW BEDFORD, 198 NEW DELHI" for the first `limit` rows, then " and N
-// more" for the rest.
+// "197 NEW BEDFORD, 198 NEW DELHI (28.6167,77.2167), 199 NEW DELHI
+// (28.6333,77.2)" for the first `limit` rows, then " and N more" for the
+// rest: a row whose name another of `rows` shares is followed by its
+// position, so that a reader can tell which number to give.
 std::string ListOfCities(const CityTable& table,
                          const std::vector<int16_t>& rows, size_t limit);
 
