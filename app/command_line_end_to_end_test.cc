@@ -193,6 +193,23 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              "airdist: --near takes one PLACE\n" + kTry},
+        // The usual spelling finds the row; the output gives its own name.
+        Case{"AliasesPrintTheTablesNames",
+             {"brussels", "sao paulo"},
+             "",
+             0,
+             "THE DISTANCE FROM BRUSSELLS TO SAO PAULA IS:\n"
+             " 6,004.7 STATUTE MILES   5,217.9 NAUTICAL MILES   9,661.6 "
+             "KILOMETERS\n",
+             ""},
+        Case{"SharedNameListsPositions",
+             {"syracuse", "london"},
+             "",
+             1,
+             "",
+             "airdist: 'syracuse' matches 2 cities: 294 SYRACUSE "
+             "(43.0511,-76.1539), 295 SYRACUSE (43.1122,-76.1089); give a "
+             "number\n"},
         Case{"Pair",
              {"LONDON", "PARIS"},
              "",
@@ -210,11 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "18558.5,12.2,169.3,sphere\n",
              ""},
         Case{"NotFound",
-             {"LONDON", "MONTEVIDEO"},
+             {"LONDON", "MONTEVIDEU"},
              "",
              1,
              "",
-             "airdist: no city 'MONTEVIDEO'; did you mean 190 MONTIVIDEO?\n"},
+             "airdist: no city 'MONTEVIDEU'; did you mean 190 MONTIVIDEO?\n"},
         Case{"Ambiguous",
              {"NEW YORK", "LONDON"},
              "",

@@ -172,10 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
              "airdist: no city begins with 'XQ'\n"},
         // A failed city prints nothing on standard output.
         Case{"FailedCityPrintsNothing",
-             {"--format=csv", "LONDON", "MONTEVIDEO", "NEW"},
+             {"--format=csv", "LONDON", "MONTEVIDEU", "NEW"},
              "",
              1,
-             "airdist: no city 'MONTEVIDEO'; did you mean 190 MONTIVIDEO?\n"
+             "airdist: no city 'MONTEVIDEU'; did you mean 190 MONTIVIDEO?\n"
              "airdist: 'NEW' matches 8 cities: 197 NEW BEDFORD, 198 NEW DELHI "
              "(28.6167,77.2167), 199 NEW DELHI (28.6333,77.2), 200 NEW HAVEN, "
              "201 NEW ORLEANS, 202 NEW YORK "

@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
              "SARASOTA, 271 SAVANNAH, 272 SCHENECTADY and 22 more; give a "
              "number"},
         // Nothing matches: the nearest names, when near enough.
-        Case{"Suggestion", "MONTEVIDEO", 0,
-             "no city 'MONTEVIDEO'; did you mean 190 MONTIVIDEO?"},
+        Case{"Suggestion", "MONTEVIDEU", 0,
+             "no city 'MONTEVIDEU'; did you mean 190 MONTIVIDEO?"},
         Case{"SwappedLetters", "LODNON", 0,
              "no city 'LODNON'; did you mean 167 LONDON?"},
         Case{"SuggestsBothOfAName", "CEDER RAPIDS", 0,
