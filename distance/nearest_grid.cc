@@ -130,7 +130,11 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
   const int column = Clamped((longitude + 180) / degrees_, columns_);
   const double cos_latitude = std::cos(latitude * kRadiansPerDegree);
   // The `count` smallest squared chords found so far, the largest on top.
-  std::priority_queue<double> nearest;
+  // Room made once: a query finds a few dozen points at most, mostly.
+  std::vector<double> room;
+  room.reserve(count < 64 ? count : 64);
+  std::priority_queue<double> nearest(std::less<double>(), std::move(room));
+  found.reserve(64);
   const auto visit = [&](int r, int c) {
     const size_t cell = Cell(r, (c % columns_ + columns_) % columns_);
     for (uint32_t e = cell_start_[cell]; e < cell_start_[cell + 1]; ++e) {
@@ -148,10 +152,11 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
       }
     }
   };
-  double widest = kUnbounded;
-  for (int ring = 0;; ++ring) {
-    const int south = std::max(0, row - ring);
-    const int north = std::min(rows_ - 1, row + ring);
+  // First the rings of cells around the point's own, until `count`
+  // points are found: their farthest bounds how far the nearest can be.
+  int ring = 0;
+  bool everything = false;
+  for (;; ++ring) {
     const int width = std::min(2 * ring + 1, columns_);
     // The rows new to this ring, across its columns; then the columns new
     // to it, down the rows of the ring before.
@@ -169,38 +174,68 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
         if (2 * ring != columns_) visit(r, column + ring);
       }
     }
-    if (nearest.size() == count) {
-      const double theta =
-          2 * std::asin(std::min(1.0, std::sqrt(nearest.top()) / 2));
-      widest = Widest(model, Highest(model, theta));
-    }
-    const bool all_columns = 2 * ring + 1 >= columns_;
-    if (south == 0 && north == rows_ - 1 && all_columns) break;
-    // The nearest any unvisited cell can be.
-    double outside = kUnbounded;
-    if (south > 0) {
-      outside = std::min(
-          outside, (latitude - (south * degrees_ - 90)) * kRadiansPerDegree);
-    }
-    if (north < rows_ - 1) {
-      outside = std::min(outside, ((north + 1) * degrees_ - 90 - latitude) *
-                                      kRadiansPerDegree);
-    }
-    if (!all_columns) {
-      const double west = (column - ring) * degrees_ - 180;
-      const double east = (column + ring + 1) * degrees_ - 180;
-      const double apart = std::min(longitude - west, east - longitude);
-      outside = std::min(
-          outside, std::asin(cos_latitude * std::sin(std::min(apart, 90.0) *
-                                                     kRadiansPerDegree)));
-    }
-    // A hair below, for the rounding of the angles themselves.
-    if (nearest.size() == count && outside - 1e-9 > widest) break;
+    everything =
+        row - ring <= 0 && row + ring >= rows_ - 1 && 2 * ring + 1 >= columns_;
+    if (everything || nearest.size() == count) break;
   }
+  // The widest angle at which a point can still be among the nearest, by
+  // the farthest of the `count` nearest found so far.
+  if (nearest.size() < count) {  // fewer than asked for: all of them
+    std::vector<uint32_t> all;
+    for (const Found& f : found) all.push_back(f.index);
+    std::sort(all.begin(), all.end());
+    return all;
+  }
+  const auto widest = [&] {
+    const double theta =
+        2 * std::asin(std::min(1.0, std::sqrt(nearest.top()) / 2));
+    return Widest(model, Highest(model, theta)) + 1e-9;
+  };
+  // Then every other cell that meets the cap of that angle around the
+  // point, row by row outward, the cap narrowing as nearer points come.
+  const auto in_rings = [&](int r, int c) {
+    const int apart = std::abs(c - column);
+    return std::abs(r - row) <= ring &&
+           (2 * ring + 1 >= columns_ ||
+            std::min(apart, columns_ - apart) <= ring);
+  };
+  for (int step = 0; step < rows_ && !everything; ++step) {
+    bool any = false;
+    for (int side = 0; side < (step == 0 ? 1 : 2); ++side) {
+      const int r = side == 0 ? row - step : row + step;
+      if (r < 0 || r >= rows_) continue;
+      const double cap = widest() / kRadiansPerDegree;
+      const double south = r * degrees_ - 90, north = south + degrees_;
+      if (south - latitude > cap || latitude - north > cap) continue;
+      any = true;
+      // The cap's half width in longitude: all round once it holds a pole.
+      double half = 180;
+      if (std::abs(latitude) + cap < 90) {
+        half = std::asin(std::min(
+                   1.0, std::sin(cap * kRadiansPerDegree) / cos_latitude)) /
+                   kRadiansPerDegree +
+               1e-9;
+      }
+      int first =
+          static_cast<int>(std::floor((longitude - half + 180) / degrees_));
+      int last =
+          static_cast<int>(std::floor((longitude + half + 180) / degrees_));
+      if (last - first + 1 >= columns_) first = 0, last = columns_ - 1;
+      for (int c = first; c <= last; ++c) {
+        const int wrapped = (c % columns_ + columns_) % columns_;
+        if (!in_rings(r, wrapped)) visit(r, wrapped);
+      }
+    }
+    if (!any && step > 0) break;
+  }
+  const double widest_angle = widest();
   // The chord of the widest angle, a hair wider for its rounding.
   const double widest_chord =
-      widest >= kPi ? 2 : 2 * std::sin(widest / 2) * (1 + 1e-12) + 1e-12;
+      widest_angle >= kPi
+          ? 2
+          : 2 * std::sin(widest_angle / 2) * (1 + 1e-12) + 1e-12;
   std::vector<uint32_t> indices;
+  indices.reserve(found.size());
   for (const Found& f : found) {
     if (f.chord2 <= widest_chord * widest_chord) indices.push_back(f.index);
   }

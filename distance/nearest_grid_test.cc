@@ -14,8 +14,8 @@ using Indices = std::vector<uint32_t>;
 // Four points around the antimeridian and the poles: a grid of so few has
 // two cells, so every answer crosses a cell's edge.
 const GridPoint kPoints[] = {
-    {{0, 179.9}, 0},  {{0, -179.9}, 1}, {{90, 0}, 0},
-    {{-90, 45}, 1},   {{0, 0}, 0},      {{89.9, 180}, 1},
+    {{0, 179.9}, 0}, {{0, -179.9}, 1}, {{90, 0}, 0},
+    {{-90, 45}, 1},  {{0, 0}, 0},      {{89.9, 180}, 1},
 };
 
 TEST(NearestGridTest, HoldsTheNearestAcrossTheAntimeridianAndThePoles) {
@@ -26,9 +26,9 @@ TEST(NearestGridTest, HoldsTheNearestAcrossTheAntimeridianAndThePoles) {
     Indices must_hold;
   };
   const Case cases[] = {
-      {{0, 180}, 2, {0, 1}},      {{0, -180}, 2, {0, 1}},
-      {{90, 123}, 2, {2, 5}},     {{-90, -180}, 1, {3}},
-      {{1, 0.5}, 1, {4}},         {{0, 540}, 2, {0, 1}},  // wrapped
+      {{0, 180}, 2, {0, 1}},  {{0, -180}, 2, {0, 1}},
+      {{90, 123}, 2, {2, 5}}, {{-90, -180}, 1, {3}},
+      {{1, 0.5}, 1, {4}},     {{0, 540}, 2, {0, 1}},  // wrapped
   };
   for (const Case& c : cases) {
     for (const Model model : {Model::kSphere, Model::kWgs84}) {

@@ -61,10 +61,13 @@ class NearPlaces {
       uint32_t index;
       uint32_t at;  // in measured
     };
+    const std::vector<uint32_t> candidates =
+        grid_.Candidates(from.Position(), count, model, kinds, Excluded(from));
     std::vector<Measured> measured;
+    measured.reserve(candidates.size());
     std::vector<Ranked> ranked;
-    for (const uint32_t index : grid_.Candidates(from.Position(), count, model,
-                                                 kinds, Excluded(from))) {
+    ranked.reserve(candidates.size());
+    for (const uint32_t index : candidates) {
       measured.push_back(measure(index));
       ranked.push_back({distance(measured.back()), index,
                         static_cast<uint32_t>(measured.size() - 1)});
@@ -75,6 +78,7 @@ class NearPlaces {
                                                 : a.index < b.index;
               });
     std::vector<Measured> nearest;
+    nearest.reserve(std::min(count, ranked.size()));
     for (size_t i = 0; i < ranked.size() && i < count; ++i) {
       nearest.push_back(std::move(measured[ranked[i].at]));
     }
