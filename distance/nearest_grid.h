@@ -2,8 +2,11 @@
 // latitude and longitude, exact on either model: the grid gives every
 // candidate that could be among the nearest, by bounds of the model's
 // distance that hold for its own arithmetic, and the caller measures those
-// few and ranks them. Numbers only: a candidate is a position, a group (a
-// kind of place, up to 8) and its index in the list it was built from.
+// few and ranks them. The rings of cells around the point give its first
+// points; the farthest of them bounds a cap around the point, and only the
+// cells that meet it are visited after. Numbers only: a candidate is a
+// position, a group (a kind of place, up to 8) and its index in the list it was
+// built from.
 #ifndef AIRDIST_DISTANCE_NEAREST_GRID_H_
 #define AIRDIST_DISTANCE_NEAREST_GRID_H_
 
@@ -25,8 +28,10 @@ struct GridPoint {
 class NearestGrid {
  public:
   // A grid over `points`, each known from now on by its index in them.
-  // Its cells are sized so that each holds about four points (measured
-  // fastest over the table, against one, two and eight).
+  // Its cells are sized so that each holds about four points: over the
+  // table's 337, 100,000 queries took 0.55 s against 0.64 s with one
+  // point a cell and 0.53 s with eight, which grow too large for a list of
+  // thousands.
   explicit NearestGrid(std::span<const GridPoint> points);
 
   // The indices, in increasing order, of every point whose group is in

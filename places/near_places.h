@@ -1,7 +1,9 @@
 // The places --near chooses from: one list of every kind, each entry a
 // place as the legs take it (its name, its position, its number) and its
 // kind, and the grid over their positions. A new kind of place joins by
-// appending its entries to the list before the grid is made.
+// appending its entries to the list before the grid is made (an airport
+// table: a record of each airport, NearKind::kAirport), and a case of its
+// PlaceKind in Excluded.
 #ifndef AIRDIST_PLACES_NEAR_PLACES_H_
 #define AIRDIST_PLACES_NEAR_PLACES_H_
 
