@@ -193,6 +193,14 @@ INSTANTIATE_TEST_SUITE_P(
              "airdist: no city 'jfk'\n"
              "airdist: 'new york jfk' is one name: quote it, as in airdist "
              "'NEW YORK JFK' LONDON\n"},
+        // An alias's words too, quoted by the table's own name.
+        Case{"WordsOfAnAlias",
+             {"sao", "paulo", "london"},
+             "",
+             1,
+             "airdist: no city 'paulo'\n"
+             "airdist: 'sao paulo' is one name: quote it, as in airdist 'SAO "
+             "PAULA' LONDON\n"},
         Case{"WordsOfAnAmbiguousName",
              {"new", "york", "london"},
              "",

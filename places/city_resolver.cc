@@ -232,7 +232,10 @@ std::vector<std::string> CityResolver::SplitNames(
          ++next) {
       failed = failed || alone[next] == 0;
       joined += " " + words[next];
-      if (WithPrefix(joined).empty()) break;
+      if (WithPrefix(joined).empty() &&
+          Aliased(UpperCase(TrimBlanks(joined))).empty()) {
+        break;
+      }
       if (failed) {
         end = next + 1;
         run = joined;
