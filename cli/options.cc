@@ -102,16 +102,12 @@ std::string TakeOperands(std::vector<std::string> operands, bool file_given,
       options.cities = std::move(operands);
       return "";
     case Mode::kNear:
-      if (options.near_batch) {
-        if (operands.size() + (file_given ? 1 : 0) > 1) {
-          return "--batch reads one file";
-        }
-        if (!operands.empty()) options.file = operands.front();
+      if (!options.near_batch) {
+        if (operands.size() != 1) return "--near takes one PLACE";
+        options.cities = std::move(operands);
         return "";
       }
-      if (operands.size() != 1) return "--near takes one PLACE";
-      options.cities = std::move(operands);
-      return "";
+      [[fallthrough]];  // its places come as a batch's lines
     case Mode::kBatch:
       if (operands.size() + (file_given ? 1 : 0) > 1) {
         return "--batch reads one file";
@@ -238,13 +234,8 @@ Scan ScanArguments(const std::vector<std::string>& args) {
         }
         seen.count = true;
         break;
-      case kKindOption: {
-        const std::string_view kind = optarg;
-        if (kind == "airports" || kind == "cities" || kind == "all") {
-          options.near_kinds = kind == "airports" ? kNearAirports
-                               : kind == "cities" ? kNearCities
-                                                  : kNearEveryKind;
-        } else {
+      case kKindOption:
+        if (!ParseKinds(optarg, &options.near_kinds)) {
           scan.status =
               Status::Usage("unknown kind " + QuotedForMessage(optarg) +
                             "; use airports, cities or all");
@@ -252,7 +243,6 @@ Scan ScanArguments(const std::vector<std::string>& args) {
         }
         seen.count = true;
         break;
-      }
       case kCourseOption:
         options.course = true;
         break;
