@@ -93,6 +93,9 @@ struct Case {
   size_t queries;
   size_t count;
   uint8_t kinds;
+  // Places added to the table's, as many airports would be: half around
+  // the table's cities (within a degree or so), half anywhere.
+  size_t added = 0;
 };
 
 // The grid's answer is the oracle's, place for place, over the whole
@@ -105,6 +108,22 @@ void AgreesWithBruteForce(const Case& c) {
   if (c.kinds != kNearEveryKind) {
     for (size_t i = 0; i < list.size(); i += 2)
       list[i].kind = NearKind::kAirport;
+  }
+  std::mt19937_64 random(337);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  for (size_t i = 0; i < c.added; ++i) {
+    CityRecord place;
+    if (i % 2 == 0) {
+      const CityRecord& city = list[random() % kCityCount].place;
+      place =
+          Position(std::clamp(city.latitude + static_cast<float>(unit(random)),
+                              -90.0f, 90.0f),
+                   city.longitude + static_cast<float>(unit(random) * 1.5));
+    } else {
+      place = Position(static_cast<float>(std::asin(unit(random)) * 180 / M_PI),
+                       static_cast<float>(unit(random) * 180));
+    }
+    list.push_back({place, NearKind::kAirport});
   }
   const NearPlaces places(list);
   const std::vector<CityRecord> queries = Queries(c.queries, list, 24);
@@ -152,6 +171,10 @@ TEST(NearPlacesTest, OtherCountsAndKindsAgreeWithBruteForce) {
       {Model::kSphere, 5000, 3, kNearAirports},
       {Model::kWgs84, 3000, 1, kNearEveryKind},
       {Model::kWgs84, 1000, 20, kNearAirports},
+      // A list of thousands: smaller cells, many more to a cap.
+      {Model::kSphere, 3000, 5, kNearEveryKind, 4000},
+      {Model::kSphere, 1000, 50, kNearAirports, 4000},
+      {Model::kWgs84, 600, 5, kNearEveryKind, 4000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
