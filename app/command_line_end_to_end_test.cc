@@ -156,6 +156,60 @@ TEST_P(EndToEndTest, StatusAndBothOutputs) {
 INSTANTIATE_TEST_SUITE_P(
     Table, EndToEndTest,
     testing::Values(
+        Case{"NearAPosition",
+             {"--near", "--count=2", "51.47,-0.45"},
+             "",
+             0,
+             "THE DISTANCE FROM 51.47,-0.45 TO LONDON IS:\n"
+             "    19.5 STATUTE MILES      16.9 NAUTICAL MILES      31.3 "
+             "KILOMETERS\n"
+             "INITIAL COURSE 83.7  FINAL COURSE 84.1\n"
+             "THE DISTANCE FROM 51.47,-0.45 TO LIVERPOOL IS:\n"
+             "   171.2 STATUTE MILES     148.8 NAUTICAL MILES     275.5 "
+             "KILOMETERS\n"
+             "INITIAL COURSE 322.5  FINAL COURSE 320.5\n",
+             ""},
+        // Blank lines and comments answer nothing; a bad line its record.
+        Case{"NearBatchInStepWithItsLines",
+             {"-b", "--near", "--count=1", "-fjson"},
+             "TOKYO\n\n# c\nnowhere\n",
+             1,
+             "{\"line\":1,\"origin\":{\"number\":304,\"name\":\"TOKYO\","
+             "\"latitude\":35.75,\"longitude\":139.75},\"destination\":{"
+             "\"number\":275,\"name\":\"SHANGHAI\",\"latitude\":31.2222,"
+             "\"longitude\":121.4581},\"arc_degrees\":15.8857,"
+             "\"statute_miles\":1097.9,\"nautical_miles\":954.1,"
+             "\"kilometers\":1766.5,\"initial_course\":258.7,"
+             "\"final_course\":248.5,\"model\":\"sphere\",\"error\":null}\n"
+             "{\"line\":4,\"origin\":null,\"destination\":null,"
+             "\"arc_degrees\":null,\"statute_miles\":null,"
+             "\"nautical_miles\":null,\"kilometers\":null,"
+             "\"initial_course\":null,\"final_course\":null,\"model\":null,"
+             "\"error\":\"no city 'nowhere'\"}\n",
+             "airdist: line 4: no city 'nowhere'\n"},
+        Case{"NearWithoutAPlace",
+             {"--near"},
+             "",
+             2,
+             "",
+             "airdist: --near takes one PLACE\n" + kTry},
+        // The usual spelling finds the row; the output gives its own name.
+        Case{"AliasesPrintTheTablesNames",
+             {"brussels", "sao paulo"},
+             "",
+             0,
+             "THE DISTANCE FROM BRUSSELLS TO SAO PAULA IS:\n"
+             " 6,004.7 STATUTE MILES   5,217.9 NAUTICAL MILES   9,661.6 "
+             "KILOMETERS\n",
+             ""},
+        Case{"SharedNameListsPositions",
+             {"syracuse", "london"},
+             "",
+             1,
+             "",
+             "airdist: 'syracuse' matches 2 cities: 294 SYRACUSE "
+             "(43.0511,-76.1539), 295 SYRACUSE (43.1122,-76.1089); give a "
+             "number\n"},
         Case{"Pair",
              {"LONDON", "PARIS"},
              "",
@@ -173,11 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "18558.5,12.2,169.3,sphere\n",
              ""},
         Case{"NotFound",
-             {"LONDON", "MONTEVIDEO"},
+             {"LONDON", "MONTEVIDEU"},
              "",
              1,
              "",
-             "airdist: no city 'MONTEVIDEO'; did you mean 190 MONTIVIDEO?\n"},
+             "airdist: no city 'MONTEVIDEU'; did you mean 190 MONTIVIDEO?\n"},
         Case{"Ambiguous",
              {"NEW YORK", "LONDON"},
              "",

@@ -48,7 +48,11 @@ _airdist() {
       COMPREPLY=($(compgen -W "$models" -- "$cur"))
       return
       ;;
-    --points | --step)
+    --kind)
+      COMPREPLY=($(compgen -W 'airports cities all' -- "$cur"))
+      return
+      ;;
+    --points | --step | --count)
       return
       ;;
     --units)
@@ -93,8 +97,8 @@ _airdist() {
       ;;
     -*)
       COMPREPLY=($(compgen -W '-f --format= -m --model= --course --points=
-        --step= --decimals= --explain --direct --matrix --units= -b --batch
-        -l --list -h --help -V --version' -- "$cur"))
+        --step= --decimals= --explain --direct --matrix --units= --near
+        --count= --kind= -b --batch -l --list -h --help -V --version' -- "$cur"))
       [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
       return
       ;;

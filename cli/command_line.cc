@@ -14,6 +14,7 @@
 #include "cli/format_table.h"
 #include "cli/line_reader.h"
 #include "cli/matrix_command.h"
+#include "cli/near_command.h"
 #include "cli/options.h"
 #include "cli/usage_text.h"
 #include "cli/version_text.h"
@@ -54,6 +55,8 @@ class CommandLine {
         return Direct();
       case Mode::kMatrix:
         return Matrix();
+      case Mode::kNear:
+        return Near();
       case Mode::kRoute:
       case Mode::kHelp:
       case Mode::kVersion:
@@ -156,6 +159,20 @@ class CommandLine {
     source = QuotedForMessage(options_.file);
     if (file == nullptr) Error("cannot open " + source + ": " + error);
     return file.get();
+  }
+
+  int Near() {
+    std::unique_ptr<InputStream> file;
+    std::string source = "standard input";
+    InputStream* in = &io_.in;
+    if (options_.near_batch) {
+      in = BatchInput(file, source);
+      if (in == nullptr) return kStatusFailed;
+    }
+    const NearTools tools{table_,  resolver_,
+                          angles_, meter_,
+                          layout_, [this](const std::string& m) { Error(m); }};
+    return RunNear(options_, tools, *in, io_.out, source);
   }
 
   int Batch() {

@@ -172,12 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
              "airdist: no city begins with 'XQ'\n"},
         // A failed city prints nothing on standard output.
         Case{"FailedCityPrintsNothing",
-             {"--format=csv", "LONDON", "MONTEVIDEO", "NEW"},
+             {"--format=csv", "LONDON", "MONTEVIDEU", "NEW"},
              "",
              1,
-             "airdist: no city 'MONTEVIDEO'; did you mean 190 MONTIVIDEO?\n"
-             "airdist: 'NEW' matches 8 cities: 197 NEW BEDFORD, 198 NEW DELHI, "
-             "199 NEW DELHI, 200 NEW HAVEN, 201 NEW ORLEANS, 202 NEW YORK "
+             "airdist: no city 'MONTEVIDEU'; did you mean 190 MONTIVIDEO?\n"
+             "airdist: 'NEW' matches 8 cities: 197 NEW BEDFORD, 198 NEW DELHI "
+             "(28.6167,77.2167), 199 NEW DELHI (28.6333,77.2), 200 NEW HAVEN, "
+             "201 NEW ORLEANS, 202 NEW YORK "
              "JFK, 203 NEW YORK LGA, 204 NEWARK; give a number\n"},
         // The words of one name given apart: said, with the quoting,
         // after the messages of the words; nothing is guessed.
@@ -185,18 +186,28 @@ INSTANTIATE_TEST_SUITE_P(
              {"new", "york", "jfk", "london"},
              "",
              1,
-             "airdist: 'new' matches 8 cities: 197 NEW BEDFORD, 198 NEW DELHI, "
-             "199 NEW DELHI, 200 NEW HAVEN, 201 NEW ORLEANS, 202 NEW YORK "
+             "airdist: 'new' matches 8 cities: 197 NEW BEDFORD, 198 NEW DELHI "
+             "(28.6167,77.2167), 199 NEW DELHI (28.6333,77.2), 200 NEW HAVEN, "
+             "201 NEW ORLEANS, 202 NEW YORK "
              "JFK, 203 NEW YORK LGA, 204 NEWARK; give a number\n"
              "airdist: no city 'jfk'\n"
              "airdist: 'new york jfk' is one name: quote it, as in airdist "
              "'NEW YORK JFK' LONDON\n"},
+        // An alias's words too, quoted by the table's own name.
+        Case{"WordsOfAnAlias",
+             {"sao", "paulo", "london"},
+             "",
+             1,
+             "airdist: no city 'paulo'\n"
+             "airdist: 'sao paulo' is one name: quote it, as in airdist 'SAO "
+             "PAULA' LONDON\n"},
         Case{"WordsOfAnAmbiguousName",
              {"new", "york", "london"},
              "",
              1,
-             "airdist: 'new' matches 8 cities: 197 NEW BEDFORD, 198 NEW DELHI, "
-             "199 NEW DELHI, 200 NEW HAVEN, 201 NEW ORLEANS, 202 NEW YORK "
+             "airdist: 'new' matches 8 cities: 197 NEW BEDFORD, 198 NEW DELHI "
+             "(28.6167,77.2167), 199 NEW DELHI (28.6333,77.2), 200 NEW HAVEN, "
+             "201 NEW ORLEANS, 202 NEW YORK "
              "JFK, 203 NEW YORK LGA, 204 NEWARK; give a number\n"
              "airdist: 'new york' is one name (202 NEW YORK JFK, 203 NEW YORK "
              "LGA): quote it, as in airdist 'NEW YORK JFK' LONDON\n"},
@@ -207,12 +218,14 @@ INSTANTIATE_TEST_SUITE_P(
              "airdist: 'St.' matches 3 cities: 286 ST. JOSEPH, 287 ST. LOUIS, "
              "288 ST. PAUL; give a number\n"
              "airdist: no city 'atlantis'; did you mean 16 ATLANTA?\n"
-             "airdist: 'las' matches 2 cities: 157 LAS VEGAS, 158 LAS VEGAS; "
+             "airdist: 'las' matches 2 cities: 157 LAS VEGAS (36.08,-115.152), "
+             "158 LAS VEGAS (36.1722,-115.144); "
              "give a number\n"
              "airdist: no city 'vegas'\n"
              "airdist: 'St. Louis' is one name: quote it, as in airdist 'ST. "
              "LOUIS' 'atlantis' 'LAS VEGAS'\n"
-             "airdist: 'las vegas' is one name (157 LAS VEGAS, 158 LAS VEGAS): "
+             "airdist: 'las vegas' is one name (157 LAS VEGAS "
+             "(36.08,-115.152), 158 LAS VEGAS (36.1722,-115.144)): "
              "quote it, as in airdist 'ST. LOUIS' 'atlantis' 'LAS VEGAS'\n"},
         // Words that each resolve are cities, whatever they make together.
         // Words that each resolve are cities, though PORTLAND OR is a
@@ -521,8 +534,9 @@ TEST(BatchTest, GoodAndBadLinesInInputOrder) {
       "251,252";  // no LF at the end
   const CommandLineRun run = RunOnStrings({"--batch", "--format=csv"}, input);
   const std::string kNewMatches =
-      "'NEW' matches 8 cities: 197 NEW BEDFORD, 198 NEW DELHI, 199 NEW "
-      "DELHI, 200 NEW HAVEN, 201 NEW ORLEANS, 202 NEW YORK JFK, 203 NEW YORK "
+      "'NEW' matches 8 cities: 197 NEW BEDFORD, 198 NEW DELHI "
+      "(28.6167,77.2167), 199 NEW DELHI (28.6333,77.2), 200 NEW HAVEN, 201 NEW "
+      "ORLEANS, 202 NEW YORK JFK, 203 NEW YORK "
       "LGA, 204 NEWARK; give a number";
   EXPECT_EQ(
       run.out,

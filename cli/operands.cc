@@ -26,6 +26,13 @@ std::string TakeOperands(std::vector<std::string> operands, bool file_given,
         return "";
       }
       [[fallthrough]];  // the batch's file
+    case Mode::kNear:
+      if (options.mode == Mode::kNear && !options.near_batch) {
+        if (operands.size() != 1) return "--near takes one PLACE";
+        options.cities = std::move(operands);
+        return "";
+      }
+      [[fallthrough]];  // its places come as a batch's lines
     case Mode::kBatch:
       if (operands.size() + (file_given ? 1 : 0) > 1) {
         return "--batch reads one file";

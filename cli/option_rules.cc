@@ -48,6 +48,15 @@ std::string BrokenRule(const OptionsSeen& seen) {
            FormatNames([](const FormatRow& row) {
              return row.write_direct != nullptr && row.draws_lines;
            })},
+      {seen.near,
+       {{"list", seen.list},
+        {"direct", seen.direct},
+        {"explain", seen.explain},
+        {"matrix", seen.matrix}},
+       "--near cannot be used with --{}"},
+      {!seen.near,
+       {{"count", seen.count}},
+       "--count and --kind go with --near"},
       {seen.explain,
        {{"batch", seen.batch}, {"list", seen.list}},
        "--explain takes one pair of cities, not --{}"},

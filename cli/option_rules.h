@@ -18,6 +18,8 @@ struct OptionsSeen {
   bool batch = false;
   bool list = false;
   bool direct = false;
+  bool near = false;
+  bool count = false;  // --count or --kind
   bool explain = false;
   bool points = false;
   bool step = false;

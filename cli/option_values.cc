@@ -9,6 +9,19 @@
 
 namespace airdist {
 
+bool ParseKinds(std::string_view name, uint8_t* kinds) {
+  if (name == "airports") {
+    *kinds = kNearAirports;
+  } else if (name == "cities") {
+    *kinds = kNearCities;
+  } else if (name == "all") {
+    *kinds = kNearEveryKind;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 bool ParseModel(std::string_view name, Model* model) {
   if (name == "sphere") {
     *model = Model::kSphere;

@@ -3,15 +3,20 @@
 #ifndef AIRDIST_CLI_OPTION_VALUES_H_
 #define AIRDIST_CLI_OPTION_VALUES_H_
 
+#include <cstdint>
 #include <string_view>
 
 #include "distance/direct.h"
 #include "distance/model.h"
+#include "places/near_places.h"
 
 namespace airdist {
 
 // "sphere" or "wgs84", exactly.
 bool ParseModel(std::string_view name, Model* model);
+
+// --kind's: "airports", "cities" or "all", exactly, as bits of NearKind.
+bool ParseKinds(std::string_view name, uint8_t* kinds);
 
 // A whole number from `least` to `most` in decimal digits only, leading
 // zeros allowed (as printf's %03d writes them): no sign, no blank.

@@ -46,6 +46,29 @@ TEST(ParseStepTest, PlainDecimalsFromTheLeastUp) {
   }
 }
 
+TEST(ParseKindsTest, TheThreeNamesExactly) {
+  struct Case {
+    const char* name;
+    bool read;
+    uint8_t kinds;
+  };
+  const Case cases[] = {
+      {"airports", true, kNearAirports},
+      {"cities", true, kNearCities},
+      {"all", true, kNearEveryKind},
+      {"Cities", false, 0},
+      {"city", false, 0},
+      {"cities ", false, 0},
+      {"", false, 0},
+      {"airport", false, 0},
+  };
+  for (const Case& c : cases) {
+    uint8_t kinds = 0;
+    EXPECT_EQ(ParseKinds(c.name, &kinds), c.read) << c.name;
+    EXPECT_EQ(kinds, c.kinds) << c.name;
+  }
+}
+
 TEST(ParseModelTest, TheTwoNamesExactly) {
   Model model = Model::kSphere;
   EXPECT_TRUE(ParseModel("wgs84", &model));

@@ -34,6 +34,9 @@ enum OptionCode : int {
   kStepOption,
   kMatrixOption,
   kUnitsOption,
+  kNearOption,
+  kCountOption,
+  kKindOption,
 };
 
 constexpr option kLongOptions[] = {
@@ -51,6 +54,9 @@ constexpr option kLongOptions[] = {
     {"step", required_argument, nullptr, kStepOption},
     {"matrix", no_argument, nullptr, kMatrixOption},
     {"units", required_argument, nullptr, kUnitsOption},
+    {"near", no_argument, nullptr, kNearOption},
+    {"count", required_argument, nullptr, kCountOption},
+    {"kind", required_argument, nullptr, kKindOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -197,6 +203,27 @@ Scan ScanArguments(const std::vector<std::string>& args) {
       case kMatrixOption:
         seen.matrix = true;
         break;
+      case kNearOption:
+        seen.near = true;
+        break;
+      case kCountOption:
+        if (!ParseWhole(optarg, 1, kMostNear, &options.near_count)) {
+          scan.status = Status::Usage(
+              "--count takes a whole number from 1 to " +
+              std::to_string(kMostNear) + ", not " + QuotedForMessage(optarg));
+          return scan;
+        }
+        seen.count = true;
+        break;
+      case kKindOption:
+        if (!ParseKinds(optarg, &options.near_kinds)) {
+          scan.status =
+              Status::Usage("unknown kind " + QuotedForMessage(optarg) +
+                            "; use airports, cities or all");
+          return scan;
+        }
+        seen.count = true;
+        break;
       case kCourseOption:
         options.course = true;
         break;
@@ -290,6 +317,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   if (scan.seen.matrix) {
     options.mode = Mode::kMatrix;
     options.matrix_from_batch = scan.seen.batch;
+  }
+  if (scan.seen.near) {
+    options.near_batch = scan.seen.batch;
+    options.mode = Mode::kNear;
   }
   if (std::string wrong =
           TakeOperands(std::move(scan.operands), scan.value_given, options);

@@ -11,12 +11,14 @@
 #ifndef AIRDIST_CLI_OPTIONS_H_
 #define AIRDIST_CLI_OPTIONS_H_
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "cli/format_table.h"
 #include "distance/model.h"
 #include "distance/path.h"
+#include "places/near_places.h"
 #include "places/unit_words.h"
 #include "support/status.h"
 
@@ -28,6 +30,7 @@ enum class Mode {
   kList,     // --list [PREFIX]
   kDirect,   // --direct PLACE COURSE DISTANCE
   kMatrix,   // --matrix PLACE... or --batch --matrix [FILE]
+  kNear,     // --near PLACE, or --batch --near [FILE]
   kHelp,     // --help
   kVersion,  // --version
 };
@@ -71,10 +74,18 @@ struct Options {
   // the distance, as written. kMatrix: the places, one or more, unless
   // they come from the batch. kBatch: the file, "-" for standard
   // input. kList: the prefix, empty for all rows.
+  // kNear: the place, one.
   std::vector<std::string> cities;
   std::string file = "-";
   std::string prefix;
+  // --near: the places listed for each, 1 to kMostNear; their kinds (bits
+  // of NearKind); and whether the places come a line each (--batch).
+  int near_count = 5;
+  uint8_t near_kinds = kNearEveryKind;
+  bool near_batch = false;
 };
+
+inline constexpr int kMostNear = 1000;
 
 struct ParsedOptions {
   Options options;

@@ -67,7 +67,13 @@ const SphereCity& LegMeter::Prepared(const CityRecord& city,
     if (kept.slots[i].key == key) return kept.slots[i].prepared;
   }
   if (kept.count == kKeptSlots / 2) {
-    kept.overflow = PrepareSphereCity(city.Stored(), angles_, checks);
+    // The last one prepared there is kept too: --near measures one place
+    // against several in a row.
+    if (!kept.overflow_kept || kept.overflow_key != key) {
+      kept.overflow = PrepareSphereCity(city.Stored(), angles_, checks);
+      kept.overflow_key = key;
+      kept.overflow_kept = true;
+    }
     return kept.overflow;
   }
   ++kept.count;

@@ -56,7 +56,9 @@ struct RouteTotal {
 // the preparation names does not show. A position is kept too,
 // by its stored singles, in a cache of each side, up to 512 (an origin's
 // preparation, made with the origin's checks, is never handed to a
-// destination), so a position repeated over a batch is prepared once;
+// destination), and past those the last one prepared, so a position
+// repeated over a batch, or measured to several places in a row, is
+// prepared once;
 // the preparation is a pure function of the singles and the checks, so
 // what is kept is what would be made. A `step_kilometers` above 0 wins
 // over `points`: a point every step along the path, then the destination.
@@ -97,6 +99,8 @@ class LegMeter {
     std::vector<KeptPosition> slots;
     size_t count = 0;
     SphereCity overflow;
+    uint64_t overflow_key = 0;  // of the position in `overflow`
+    bool overflow_kept = false;
   };
 
   const SphereCity& Prepared(int16_t number) const;

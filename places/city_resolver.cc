@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "places/city_aliases.h"
 #include "places/nearest_names.h"
+#include "places/position_text.h"
 #include "support/text.h"
 
 namespace airdist {
@@ -43,8 +45,15 @@ std::string ListOfCities(const CityTable& table,
   std::string list;
   for (size_t i = 0; i < rows.size() && i < limit; ++i) {
     if (i > 0) list += ", ";
+    const std::string_view name = table.names[static_cast<size_t>(rows[i])];
     list += std::to_string(rows[i]) + " ";
-    list += table.names[static_cast<size_t>(rows[i])];
+    list += name;
+    // A name that two rows share tells them apart by neither: their
+    // positions do.
+    const auto shared = std::count_if(rows.begin(), rows.end(), [&](int16_t n) {
+      return table.names[static_cast<size_t>(n)] == name;
+    });
+    if (shared > 1) list += " (" + PositionName(table.Record(rows[i])) + ")";
   }
   if (rows.size() > limit) {
     list += " and " + std::to_string(rows.size() - limit) + " more";
@@ -131,6 +140,23 @@ std::vector<int16_t> CityResolver::WithPrefix(std::string_view prefix) const {
   return Prefixed(UpperCase(TrimBlanks(prefix)));
 }
 
+std::vector<int16_t> CityResolver::Aliased(std::string_view text) const {
+  const std::span<const CityAlias> aliases = CityAliases();
+  auto alias = std::lower_bound(
+      aliases.begin(), aliases.end(), text,
+      [](const CityAlias& a, std::string_view t) { return a.alias < t; });
+  std::vector<int16_t> rows;
+  // An alias given whole is that alias alone, as a name is.
+  const bool whole = alias != aliases.end() && alias->alias == text;
+  for (; alias != aliases.end() && alias->alias.starts_with(text); ++alias) {
+    for (const int16_t n : Named(alias->name)) rows.push_back(n);
+    if (whole) break;
+  }
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
+}
+
 bool CityResolver::AllIdentical(const std::vector<int16_t>& rows) const {
   const CityRecord first = table_.Record(rows.front());
   return std::all_of(rows.begin(), rows.end(), [&](int16_t n) {
@@ -167,6 +193,11 @@ Resolution CityResolver::Resolve(std::string_view text) const {
       !prefixed.empty()) {
     return FromMatches(text, prefixed);
   }
+  // Only where no name of the table claims the text: what resolves by
+  // the table's names keeps its meaning.
+  if (const std::vector<int16_t> aliased = Aliased(upper); !aliased.empty()) {
+    return FromMatches(text, aliased);
+  }
   std::string error = "no city " + QuotedForMessage(text);
   const std::vector<int16_t> nearest = NearestNames(table_, upper);
   if (!nearest.empty()) {
@@ -201,7 +232,10 @@ std::vector<std::string> CityResolver::SplitNames(
          ++next) {
       failed = failed || alone[next] == 0;
       joined += " " + words[next];
-      if (WithPrefix(joined).empty()) break;
+      if (WithPrefix(joined).empty() &&
+          Aliased(UpperCase(TrimBlanks(joined))).empty()) {
+        break;
+      }
       if (failed) {
         end = next + 1;
         run = joined;

@@ -4,7 +4,9 @@
 //  - the exact name: rows that share the name and have identical
 //    coordinates (the two ROMEs) count as one, the first of them; rows that
 //    share it with other coordinates are ambiguous;
-//  - else the rows whose name begins with it, if they count as one.
+//  - else the rows whose name begins with it, if they count as one;
+//  - else, where no name matches at all, an alias (city_aliases.h): the
+//    rows of the alias it is, or else of the aliases it begins.
 // The whole table is searched, whatever block a name is filed under.
 #ifndef AIRDIST_PLACES_CITY_RESOLVER_H_
 #define AIRDIST_PLACES_CITY_RESOLVER_H_
@@ -64,6 +66,9 @@ class CityResolver {
       const std::vector<std::string>& words) const;
 
  private:
+  // The rows of the aliases (city_aliases.h) that are `text` (upper
+  // case), or else begin with it, in table order.
+  std::vector<int16_t> Aliased(std::string_view text) const;
   // Rows named exactly `name` (upper case), in table order.
   std::vector<int16_t> Named(std::string_view name) const;
   // Rows whose name begins with `prefix` (upper case), in table order.
@@ -88,8 +93,10 @@ inline std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-// "197 NEW BEDFORD, 198 NEW DELHI" for the first `limit` rows, then " and N
-// more" for the rest.
+// "197 NEW BEDFORD, 198 NEW DELHI (28.6167,77.2167), 199 NEW DELHI
+// (28.6333,77.2)" for the first `limit` rows, then " and N more" for the
+// rest: a row whose name another of `rows` shares is followed by its
+// position, so that a reader can tell which number to give.
 std::string ListOfCities(const CityTable& table,
                          const std::vector<int16_t>& rows, size_t limit);
 

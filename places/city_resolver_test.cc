@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "places/nearest_names.h"
+#include "places/position_text.h"
 #include "testing/cities/table_city.h"
 
 namespace airdist {
@@ -76,17 +77,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"IdenticalRows", "ROME", 251, ""},
         Case{"IdenticalRowsByPrefix", "ROM", 251, ""},
         Case{"SharedNameOtherCoordinates", "cedar rapids", 0,
-             "'cedar rapids' matches 2 cities: 62 CEDAR RAPIDS, 63 CEDAR "
-             "RAPIDS; give a number"},
+             "'cedar rapids' matches 2 cities: 62 CEDAR RAPIDS "
+             "(41.9669,-91.6647), 63 CEDAR RAPIDS (41.8844,-91.7086); give a "
+             "number"},
         Case{"SharedNameReno", "RENO", 0,
-             "'RENO' matches 2 cities: 243 RENO, 244 RENO; give a number"},
+             "'RENO' matches 2 cities: 243 RENO (39.5242,-119.811), 244 RENO "
+             "(39.4978,-119.768); give a number"},
         // Prefixes.
         Case{"UniquePrefix", "NEWA", 204, ""},
         Case{"PrefixWithBlank", "NEW YORK J", 202, ""},
         Case{"AmbiguousPrefix", "NEW", 0,
-             "'NEW' matches 8 cities: 197 NEW BEDFORD, 198 NEW DELHI, 199 "
-             "NEW DELHI, 200 NEW HAVEN, 201 NEW ORLEANS, 202 NEW YORK JFK, "
-             "203 NEW YORK LGA, 204 NEWARK; give a number"},
+             "'NEW' matches 8 cities: 197 NEW BEDFORD, 198 NEW DELHI "
+             "(28.6167,77.2167), 199 NEW DELHI (28.6333,77.2), 200 NEW HAVEN, "
+             "201 NEW ORLEANS, 202 NEW YORK JFK, 203 NEW YORK LGA, 204 NEWARK; "
+             "give a number"},
         Case{"MoreThanTwentyCandidates", "s", 0,
              "'s' matches 42 cities: 253 SACREMENTO, 254 SAGINAW, 255 SALEM "
              "OR, 256 SALINA, 257 SALT LAKE CITY, 258 SAN ANGELO, 259 SAN "
@@ -96,13 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
              "SARASOTA, 271 SAVANNAH, 272 SCHENECTADY and 22 more; give a "
              "number"},
         // Nothing matches: the nearest names, when near enough.
-        Case{"Suggestion", "MONTEVIDEO", 0,
-             "no city 'MONTEVIDEO'; did you mean 190 MONTIVIDEO?"},
+        Case{"Suggestion", "MONTEVIDEU", 0,
+             "no city 'MONTEVIDEU'; did you mean 190 MONTIVIDEO?"},
         Case{"SwappedLetters", "LODNON", 0,
              "no city 'LODNON'; did you mean 167 LONDON?"},
         Case{"SuggestsBothOfAName", "CEDER RAPIDS", 0,
-             "no city 'CEDER RAPIDS'; did you mean 62 CEDAR RAPIDS, 63 CEDAR "
-             "RAPIDS?"},
+             "no city 'CEDER RAPIDS'; did you mean 62 CEDAR RAPIDS "
+             "(41.9669,-91.6647), 63 CEDAR RAPIDS (41.8844,-91.7086)?"},
         Case{"SlipInABeginning", "NEW YROK", 0,
              "no city 'NEW YROK'; did you mean 202 NEW YORK JFK, 203 NEW "
              "YORK LGA?"},
@@ -172,6 +176,28 @@ TEST(SplitNamesTest, StaysShortForALongRoute) {
   for (int i = 0; i < 20; ++i) example += " 'NEW YORK JFK'";
   EXPECT_EQ(messages[0],
             "'new york j' is one name: quote it, as in " + example + " ...");
+}
+
+// Every name that rows of other positions share: its message lists each
+// row with its position, which read back as a place is that row's.
+TEST(CityResolverTest, SharedNamesListEachRowWithItsPosition) {
+  const CityTable& table = LoadBuiltInCities().table;
+  const CityResolver resolver(table);
+  int shared_names = 0;
+  for (int16_t n = 1; n <= kCityCount; ++n) {
+    const std::string name(table.names[static_cast<size_t>(n)]);
+    const Resolution resolved = resolver.Resolve(name);
+    if (resolved.number != 0) continue;
+    if (resolver.WithPrefix(name).front() == n) ++shared_names;
+    const std::string listed = std::to_string(n) + " " + name + " (" +
+                               PositionName(table.Record(n)) + ")";
+    EXPECT_NE(resolved.status.message().find(listed), std::string::npos)
+        << resolved.status.message();
+    const PositionReading back = ReadPosition(PositionName(table.Record(n)));
+    EXPECT_EQ(back.place.latitude, table.latitudes[static_cast<size_t>(n)]);
+    EXPECT_EQ(back.place.longitude, table.longitudes[static_cast<size_t>(n)]);
+  }
+  EXPECT_EQ(shared_names, 11);  // the twelve shared, but for the two ROMEs
 }
 
 }  // namespace

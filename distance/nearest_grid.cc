@@ -1,0 +1,246 @@
+#include "distance/nearest_grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <queue>
+
+namespace airdist {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRadiansPerDegree = kPi / 180;
+constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+
+// The models' distances in kilometres, bounded by the angle theta (radians)
+// between the unit vectors of the two positions taken as spherical.
+//
+// The sphere's distance is its single-precision arc in degrees times
+// kKilometersPerDegree: the law of cosines in singles is off by a few
+// hundredths of a degree at worst (near 0 and 180 degrees), and 355/113
+// and the singles' radians by parts in 10^7, so 0.1 degree and 10^-5 of
+// the arc hold it with room.
+constexpr double kSphereMarginDegrees = 0.1;
+constexpr double kSphereMarginRelative = 1e-5;
+// On the ellipsoid the geodesic s between points of reduced latitudes is
+// at least b times the chord and at most a times the arc between their
+// reduced-latitude vectors (the ellipsoid is the unit sphere stretched by
+// a, a, b); a reduced latitude is within f/(2-f) rad (0.0962 degree) of
+// the geodetic one, so each vector moves by less than kReduced.
+constexpr double kSemiMajorKm = 6378.137;
+constexpr double kSemiMinorKm = 6356.752314245;
+constexpr double kReduced = 0.1 * kRadiansPerDegree;
+constexpr double kWgs84MarginRelative = 1e-9;
+
+// The most the model's distance can be at angle `theta`.
+double Highest(Model model, double theta) {
+  switch (model) {
+    case Model::kSphere:
+      return kKilometersPerDegree *
+             (theta / kRadiansPerDegree * (1 + kSphereMarginRelative) +
+              kSphereMarginDegrees);
+    case Model::kWgs84:
+      return kSemiMajorKm * (theta + 2 * kReduced) * (1 + kWgs84MarginRelative);
+  }
+  return kUnbounded;
+}
+
+// The largest angle at which the model's distance can still be `km`.
+double Widest(Model model, double km) {
+  switch (model) {
+    case Model::kSphere:
+      return (km / kKilometersPerDegree + kSphereMarginDegrees) /
+             (1 - kSphereMarginRelative) * kRadiansPerDegree;
+    case Model::kWgs84: {
+      const double half_chord =
+          km / (2 * kSemiMinorKm * (1 - kWgs84MarginRelative));
+      return half_chord >= 1 ? kUnbounded
+                             : 2 * kReduced + 2 * std::asin(half_chord);
+    }
+  }
+  return kUnbounded;
+}
+
+struct Vector {
+  double x, y, z;
+};
+
+Vector UnitVector(GeoPosition position) {
+  const double latitude = position.latitude * kRadiansPerDegree;
+  const double longitude = position.longitude * kRadiansPerDegree;
+  return {std::cos(latitude) * std::cos(longitude),
+          std::cos(latitude) * std::sin(longitude), std::sin(latitude)};
+}
+
+int Clamped(double value, int size) {
+  if (!(value >= 0)) return 0;  // NaN too
+  return std::min(static_cast<int>(value), size - 1);
+}
+
+// A longitude in [-180, 180].
+double Wrapped(double longitude) {
+  if (longitude >= -180 && longitude <= 180) return longitude;
+  return std::remainder(longitude, 360.0);
+}
+
+}  // namespace
+
+NearestGrid::NearestGrid(std::span<const GridPoint> points) {
+  rows_ = std::max(1, static_cast<int>(std::lround(
+                          std::sqrt(static_cast<double>(points.size()) / 4))));
+  columns_ = 2 * rows_;
+  degrees_ = 180.0 / rows_;
+  std::vector<size_t> cell_of(points.size());
+  cell_start_.assign(Cell(rows_, 0) + 1, 0);
+  for (size_t i = 0; i < points.size(); ++i) {
+    const GeoPosition at = points[i].position;
+    cell_of[i] =
+        Cell(Clamped((at.latitude + 90) / degrees_, rows_),
+             Clamped((Wrapped(at.longitude) + 180) / degrees_, columns_));
+    ++cell_start_[cell_of[i] + 1];
+  }
+  for (size_t c = 1; c < cell_start_.size(); ++c) {
+    cell_start_[c] += cell_start_[c - 1];
+  }
+  entries_.resize(points.size());
+  std::vector<uint32_t> next(cell_start_.begin(), cell_start_.end() - 1);
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Vector v = UnitVector(points[i].position);
+    entries_[next[cell_of[i]]++] = {v.x, v.y, v.z, static_cast<uint32_t>(i),
+                                    points[i].group};
+  }
+}
+
+std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
+                                              Model model, uint8_t groups,
+                                              long excluded) const {
+  // Ranked by the squared chord, which the angle grows with: no arc sine
+  // for each point.
+  struct Found {
+    double chord2;
+    uint32_t index;
+  };
+  std::vector<Found> found;
+  if (count == 0 || entries_.empty()) return {};
+  const double latitude = std::clamp(from.latitude, -90.0, 90.0);
+  const double longitude = Wrapped(from.longitude);
+  const Vector q = UnitVector({latitude, longitude});
+  const int row = Clamped((latitude + 90) / degrees_, rows_);
+  const int column = Clamped((longitude + 180) / degrees_, columns_);
+  const double cos_latitude = std::cos(latitude * kRadiansPerDegree);
+  // The `count` smallest squared chords found so far, the largest on top.
+  // Room made once: a query finds a few dozen points at most, mostly.
+  std::vector<double> room;
+  room.reserve(count < 64 ? count : 64);
+  std::priority_queue<double> nearest(std::less<double>(), std::move(room));
+  found.reserve(64);
+  const auto visit = [&](int r, int c) {
+    const size_t cell = Cell(r, (c % columns_ + columns_) % columns_);
+    for (uint32_t e = cell_start_[cell]; e < cell_start_[cell + 1]; ++e) {
+      const Entry& entry = entries_[e];
+      if ((groups >> entry.group & 1) == 0) continue;
+      if (static_cast<long>(entry.index) == excluded) continue;
+      const double dx = entry.x - q.x, dy = entry.y - q.y, dz = entry.z - q.z;
+      const double chord2 = dx * dx + dy * dy + dz * dz;
+      found.push_back({chord2, entry.index});
+      if (nearest.size() < count) {
+        nearest.push(chord2);
+      } else if (chord2 < nearest.top()) {
+        nearest.pop();
+        nearest.push(chord2);
+      }
+    }
+  };
+  // First the rings of cells around the point's own, until `count`
+  // points are found: their farthest bounds how far the nearest can be.
+  int ring = 0;
+  bool everything = false;
+  for (;; ++ring) {
+    const int width = std::min(2 * ring + 1, columns_);
+    // The rows new to this ring, across its columns; then the columns new
+    // to it, down the rows of the ring before.
+    for (const int r : {row - ring, row + ring}) {
+      if (r >= 0 && r < rows_) {
+        for (int k = 0; k < width; ++k) visit(r, column - ring + k);
+      }
+      if (ring == 0) break;
+    }
+    if (ring > 0 && 2 * ring - 1 < columns_) {
+      const int inner_south = std::max(0, row - ring + 1);
+      const int inner_north = std::min(rows_ - 1, row + ring - 1);
+      for (int r = inner_south; r <= inner_north; ++r) {
+        visit(r, column - ring);
+        if (2 * ring != columns_) visit(r, column + ring);
+      }
+    }
+    everything =
+        row - ring <= 0 && row + ring >= rows_ - 1 && 2 * ring + 1 >= columns_;
+    if (everything || nearest.size() == count) break;
+  }
+  // The widest angle at which a point can still be among the nearest, by
+  // the farthest of the `count` nearest found so far.
+  if (nearest.size() < count) {  // fewer than asked for: all of them
+    std::vector<uint32_t> all;
+    for (const Found& f : found) all.push_back(f.index);
+    std::sort(all.begin(), all.end());
+    return all;
+  }
+  const auto widest = [&] {
+    const double theta =
+        2 * std::asin(std::min(1.0, std::sqrt(nearest.top()) / 2));
+    return Widest(model, Highest(model, theta)) + 1e-9;
+  };
+  // Then every other cell that meets the cap of that angle around the
+  // point, row by row outward, the cap narrowing as nearer points come.
+  const auto in_rings = [&](int r, int c) {
+    const int apart = std::abs(c - column);
+    return std::abs(r - row) <= ring &&
+           (2 * ring + 1 >= columns_ ||
+            std::min(apart, columns_ - apart) <= ring);
+  };
+  for (int step = 0; step < rows_ && !everything; ++step) {
+    bool any = false;
+    for (int side = 0; side < (step == 0 ? 1 : 2); ++side) {
+      const int r = side == 0 ? row - step : row + step;
+      if (r < 0 || r >= rows_) continue;
+      const double cap = widest() / kRadiansPerDegree;
+      const double south = r * degrees_ - 90, north = south + degrees_;
+      if (south - latitude > cap || latitude - north > cap) continue;
+      any = true;
+      // The cap's half width in longitude: all round once it holds a pole.
+      double half = 180;
+      if (std::abs(latitude) + cap < 90) {
+        half = std::asin(std::min(
+                   1.0, std::sin(cap * kRadiansPerDegree) / cos_latitude)) /
+                   kRadiansPerDegree +
+               1e-9;
+      }
+      int first =
+          static_cast<int>(std::floor((longitude - half + 180) / degrees_));
+      int last =
+          static_cast<int>(std::floor((longitude + half + 180) / degrees_));
+      if (last - first + 1 >= columns_) first = 0, last = columns_ - 1;
+      for (int c = first; c <= last; ++c) {
+        const int wrapped = (c % columns_ + columns_) % columns_;
+        if (!in_rings(r, wrapped)) visit(r, wrapped);
+      }
+    }
+    if (!any && step > 0) break;
+  }
+  const double widest_angle = widest();
+  // The chord of the widest angle, a hair wider for its rounding.
+  const double widest_chord =
+      widest_angle >= kPi
+          ? 2
+          : 2 * std::sin(widest_angle / 2) * (1 + 1e-12) + 1e-12;
+  std::vector<uint32_t> indices;
+  indices.reserve(found.size());
+  for (const Found& f : found) {
+    if (f.chord2 <= widest_chord * widest_chord) indices.push_back(f.index);
+  }
+  std::sort(indices.begin(), indices.end());
+  return indices;
+}
+
+}  // namespace airdist

@@ -1,0 +1,100 @@
+// The places --near chooses from: one list of every kind, each entry a
+// place as the legs take it (its name, its position, its number) and its
+// kind, and the grid over their positions. A new kind of place joins by
+// appending its entries to the list before the grid is made (an airport
+// table: a record of each airport, NearKind::kAirport), and a case of its
+// PlaceKind in Excluded.
+#ifndef AIRDIST_PLACES_NEAR_PLACES_H_
+#define AIRDIST_PLACES_NEAR_PLACES_H_
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "cities/city_table.h"
+#include "distance/model.h"
+#include "distance/nearest_grid.h"
+
+namespace airdist {
+
+// A kind's bit is its value: the grid's group.
+enum class NearKind : uint8_t { kCity = 0, kAirport = 1 };
+
+// The kinds --kind may ask for, as bits of NearKind.
+inline constexpr uint8_t kNearCities = 1 << static_cast<int>(NearKind::kCity);
+inline constexpr uint8_t kNearAirports =
+    1 << static_cast<int>(NearKind::kAirport);
+inline constexpr uint8_t kNearEveryKind = kNearCities | kNearAirports;
+
+struct NearPlace {
+  CityRecord place;
+  NearKind kind = NearKind::kCity;
+};
+
+// Every row of `table`, in table order, as a city.
+std::vector<NearPlace> TableCities(const CityTable& table);
+
+// The list and its grid. The nearest are ranked by a distance the caller
+// measures, so that they are ranked by the figures it prints.
+class NearPlaces {
+ public:
+  explicit NearPlaces(std::vector<NearPlace> places);
+
+  const std::vector<NearPlace>& places() const { return places_; }
+
+  // Whether any place of `kinds` is in the list.
+  bool Holds(uint8_t kinds) const;
+
+  // The `count` places of `kinds` nearest to `from` on `model`, nearest
+  // first, as what `measure` (a place's index to a T) makes of each, by
+  // `distance` (a T to its distance from `from` in any unit): equal
+  // distances in list order. A table row given as `from` is not its own
+  // neighbour (its twins are). Fewer when fewer are of `kinds`. Only the
+  // few places the grid finds are measured.
+  template <typename Measure, typename Distance>
+  auto Nearest(const CityRecord& from, size_t count, Model model, uint8_t kinds,
+               Measure&& measure, Distance&& distance) const {
+    using Measured = decltype(measure(uint32_t{0}));
+    // What is sorted is small: the measured stay where they were made.
+    struct Ranked {
+      long double distance;
+      uint32_t index;
+      uint32_t at;  // in measured
+    };
+    const std::vector<uint32_t> candidates =
+        grid_.Candidates(from.Position(), count, model, kinds, Excluded(from));
+    std::vector<Measured> measured;
+    measured.reserve(candidates.size());
+    std::vector<Ranked> ranked;
+    ranked.reserve(candidates.size());
+    for (const uint32_t index : candidates) {
+      measured.push_back(measure(index));
+      ranked.push_back({distance(measured.back()), index,
+                        static_cast<uint32_t>(measured.size() - 1)});
+    }
+    std::sort(ranked.begin(), ranked.end(),
+              [](const Ranked& a, const Ranked& b) {
+                return a.distance != b.distance ? a.distance < b.distance
+                                                : a.index < b.index;
+              });
+    std::vector<Measured> nearest;
+    nearest.reserve(std::min(count, ranked.size()));
+    for (size_t i = 0; i < ranked.size() && i < count; ++i) {
+      nearest.push_back(std::move(measured[ranked[i].at]));
+    }
+    return nearest;
+  }
+
+ private:
+  // The index of the table row `from` is, or -1.
+  long Excluded(const CityRecord& from) const;
+
+  std::vector<NearPlace> places_;
+  NearestGrid grid_;
+};
+
+}  // namespace airdist
+
+#endif  // AIRDIST_PLACES_NEAR_PLACES_H_
