@@ -16,6 +16,7 @@
 #include "cli/options.h"
 #include "cli/usage_text.h"
 #include "cli/version_text.h"
+#include "distance/rhumb.h"
 #include "distance/sphere.h"
 #include "formats/direct_format.h"
 #include "formats/explain_format.h"
@@ -38,10 +39,10 @@ class CommandLine {
         angles_(ComputeAngleConstants()),
         resolver_(table_),
         meter_(table_, angles_, options.model, PointsPerLeg(options),
-               options.step_kilometers, options.decimals),
+               options.step_kilometers, options.decimals, TrackOf(options)),
         layout_{options.course,
                 options.points != 0 || options.step_kilometers > 0, false,
-                options.decimals} {}
+                options.decimals, options.line_given} {}
 
   int Run() {
     switch (options_.mode) {
@@ -65,6 +66,10 @@ class CommandLine {
       return kGeoJsonPoints;
     }
     return options.points;
+  }
+
+  static Track TrackOf(const Options& options) {
+    return {options.line, options.line_given};
   }
 
   void Error(const std::string& message) {
@@ -91,7 +96,8 @@ class CommandLine {
       return status;
     }
     if (options_.explain) {
-      io_.out.Write(ExplanationText(places[0], places[1], angles_));
+      io_.out.Write(ExplanationText(places[0], places[1], angles_,
+                                    options_.line == LineKind::kRhumb));
       return status;
     }
     const std::unique_ptr<LegWriter> writer =
@@ -189,6 +195,12 @@ class CommandLine {
       status = read.exit_status();
     }
     if (status != kStatusDone) return status;
+    if (options_.line == LineKind::kRhumb) {
+      if (const std::string stop = RhumbStop(request); !stop.empty()) {
+        Error(stop);
+        return kStatusFailed;
+      }
+    }
     const double step = options_.step_kilometers;
     // The way may be five times an inverse leg's longest: a short step can
     // put more points on it than any leg has.
@@ -204,11 +216,36 @@ class CommandLine {
     }
     // The options let --direct through only to a format that writes it.
     RowOf(options_.format)
-        .write_direct(MeasureDirect(options_.model, request.place,
-                                    request.course, request.length,
-                                    PointsPerLeg(options_), step, angles_),
-                      options_.decimals, io_.out);
+        .write_direct(
+            MeasureDirect(options_.model, request.place, request.course,
+                          request.length, PointsPerLeg(options_), step, angles_,
+                          TrackOf(options_)),
+            options_.decimals, io_.out);
     return kStatusDone;
+  }
+
+  // Why a rhumb line does not go where `request` asks, or empty: it
+  // reaches a pole first (and would wind round it without end), or it
+  // would leave a pole other than along a meridian.
+  std::string RhumbStop(const DirectRequest& request) const {
+    const RhumbDirect rhumb =
+        SolveRhumbDirect(options_.model, request.place.Stored(), request.course,
+                         request.length, angles_);
+    const std::string pole = rhumb.north ? "North Pole" : "South Pole";
+    switch (rhumb.outcome) {
+      case RhumbDirect::Outcome::kReached:
+        break;
+      case RhumbDirect::Outcome::kPastPole:
+        return "the rhumb line going " + CourseDecimals(request.course, 1) +
+               " reaches the " + pole + " after " +
+               FixedDecimals(rhumb.pole_kilometers, 1) +
+               " km, where it ends: give a shorter distance";
+      case RhumbDirect::Outcome::kFromPole:
+        return "from the " + pole +
+               " a rhumb line leaves only along a meridian: give course " +
+               (rhumb.north ? "180" : "0");
+    }
+    return "";
   }
 
   int List() {

@@ -12,6 +12,9 @@ namespace airdist {
 // "sphere" or "wgs84", exactly.
 bool ParseModel(std::string_view name, Model* model);
 
+// "great-circle" or "rhumb", exactly.
+bool ParseLine(std::string_view name, LineKind* line);
+
 // A whole number from `least` to `most` in decimal digits only, leading
 // zeros allowed (as printf's %03d writes them): no sign, no blank.
 bool ParseWhole(std::string_view text, int least, int most, int* number);

@@ -30,6 +30,7 @@ enum OptionCode : int {
   kDirectOption,
   kDecimalsOption,
   kStepOption,
+  kLineOption,
 };
 
 constexpr option kLongOptions[] = {
@@ -45,6 +46,7 @@ constexpr option kLongOptions[] = {
     {"direct", no_argument, nullptr, kDirectOption},
     {"decimals", required_argument, nullptr, kDecimalsOption},
     {"step", required_argument, nullptr, kStepOption},
+    {"line", required_argument, nullptr, kLineOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -180,6 +182,15 @@ Scan ScanArguments(const std::vector<std::string>& args) {
           return scan;
         }
         seen.model = true;
+        break;
+      case kLineOption:
+        if (!ParseLine(optarg, &options.line)) {
+          scan.status =
+              Status::Usage("unknown line " + QuotedForMessage(optarg) +
+                            "; use great-circle or rhumb");
+          return scan;
+        }
+        options.line_given = true;
         break;
       case kPointsOption:
         if (!ParseWhole(optarg, 2, kMostPoints, &options.points)) {

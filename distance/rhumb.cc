@@ -93,13 +93,17 @@ SphereRhumb SphereRhumbOf(const StoredPosition& origin,
   return line;
 }
 
+float ArcDegreesOf(const SphereRhumb& line, const AngleConstants& angles) {
+  return static_cast<float>(
+      static_cast<long double>(angles.degrees_per_radian) * line.arc);
+}
+
 LegFigures SphereRhumbFigures(const StoredPosition& origin,
                               const StoredPosition& destination,
                               const AngleConstants& angles) {
   const SphereRhumb line = SphereRhumbOf(origin, destination, angles);
   LegFigures figures;
-  const float arc_degrees = static_cast<float>(
-      static_cast<long double>(angles.degrees_per_radian) * line.arc);
+  const float arc_degrees = ArcDegreesOf(line, angles);
   const SphereDistances distances = DistancesOfArc(arc_degrees);
   figures.arc_degrees = arc_degrees;
   figures.statute_miles = distances.in_units[0];
@@ -181,6 +185,24 @@ LegFigures MeasureRhumb(Model model, const StoredPosition& origin,
   return model == Model::kSphere
              ? SphereRhumbFigures(origin, destination, angles)
              : EllipsoidRhumbFigures(origin, destination);
+}
+
+SphereRhumbTerms ExplainSphereRhumb(const StoredPosition& origin,
+                                    const StoredPosition& destination,
+                                    const AngleConstants& angles) {
+  const SphereRhumb line = SphereRhumbOf(origin, destination, angles);
+  SphereRhumbTerms terms;
+  terms.meridian = line.meridian;
+  terms.latitude_change = line.dphi;
+  terms.east = line.east;
+  terms.arc_degrees = ArcDegreesOf(line, angles);
+  if (!line.meridian) {
+    terms.origin_isometric = line.psi1;
+    terms.destination_isometric = line.psi1 + line.dpsi;
+    terms.isometric_change = line.dpsi;
+    terms.stretch = Stretch(line.phi1, line.dphi, line.dpsi);
+  }
+  return terms;
 }
 
 std::vector<PathPoint> RhumbPath(Model model, const StoredPosition& origin,

@@ -4,14 +4,14 @@
 //   origin_number,origin,destination_number,destination,arc_degrees,
 //   statute_miles,nautical_miles,kilometers,initial_course,final_course,
 //   model
-// A route's total is a row with empty numbers and courses and TOTAL as
-// both names. With points, the header goes on with point,latitude,
-// longitude,point_kilometers: those are empty in a leg's row, which is
-// followed by a row for each point along the leg that holds its two
-// cities, its model and these four fields (the point's number from 1 at
-// the origin, its position, its distance from the origin in kilometres),
-// the leg's figures left empty. In a batch every row begins with a line
-// field, the number of the input line it answers, and ends with an error
+// and track (great-circle or rhumb) where the line is named. A route's total is
+// a row with empty numbers and courses and TOTAL as both names. With points,
+// the header goes on with point,latitude, longitude,point_kilometers: those are
+// empty in a leg's row, which is followed by a row for each point along the leg
+// that holds its two cities, its model and these four fields (the point's
+// number from 1 at the origin, its position, its distance from the origin in
+// kilometres), the leg's figures left empty. In a batch every row begins with a
+// line field, the number of the input line it answers, and ends with an error
 // field, empty but in the one row a bad line gives, where every other
 // field is empty. The table's rows are number,name,latitude,
 // longitude. Positions are north and east positive, a point's as the
@@ -32,6 +32,7 @@ class CsvLegWriter : public LegWriter {
       : sink_(sink),
         points_(layout.points),
         lines_(layout.lines),
+        track_(layout.track),
         decimals_(layout.decimals) {}
   void Begin() override;
   void WriteLeg(const Leg& leg) override;
@@ -42,6 +43,7 @@ class CsvLegWriter : public LegWriter {
   ByteSink& sink_;
   bool points_;
   bool lines_;
+  bool track_;
   int decimals_;
   Text line_;      // the rows of a leg's points, kept to spare an allocation
   RowBuffer row_;  // a leg's own row

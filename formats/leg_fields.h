@@ -9,10 +9,12 @@
 
 namespace airdist {
 
-// When a field is there: always, in a batch, or with points.
-enum class Shown { kAlways, kInBatch, kWithPoints };
+// When a field is there: always, in a batch, with points, or when the
+// line is named (Track).
+enum class Shown { kAlways, kInBatch, kWithPoints, kWithTrack };
 
-constexpr bool IsShown(Shown shown, bool lines, bool points) {
+constexpr bool IsShown(Shown shown, bool lines, bool points,
+                       bool track = false) {
   switch (shown) {
     case Shown::kAlways:
       return true;
@@ -20,6 +22,8 @@ constexpr bool IsShown(Shown shown, bool lines, bool points) {
       return lines;
     case Shown::kWithPoints:
       return points;
+    case Shown::kWithTrack:
+      return track;
   }
   return false;
 }

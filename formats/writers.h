@@ -23,6 +23,9 @@ struct LegLayout {
   // geojson: the routes' totals as one member, each led by its line.
   bool lines = false;
   int decimals = 1;  // of the distances and courses, 0 to 9
+  // csv, json: a "track" field after the model's, the line measured
+  // along (Track::named).
+  bool track = false;
 };
 
 class LegWriter {

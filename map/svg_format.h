@@ -59,6 +59,7 @@ class RouteMap {
   struct Line {
     size_t end;
     Model model;
+    LineKind kind;
   };
   // The window that fits every leg and dot.
   MapFrame Fitted() const;
