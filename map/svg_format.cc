@@ -59,6 +59,7 @@ void RouteMap::AddLeg(const Leg& leg) {
   }
   legs_.push_back({points_.size(), leg.model, leg.track.kind});
   wgs84_ = wgs84_ || leg.model == Model::kWgs84;
+  rhumb_ = rhumb_ || leg.track.kind == LineKind::kRhumb;
   if (legs_named_ < kCaptionLegs) {
     captions_.push_back(XmlEscaped(leg.origin.name) + " \u2013 " +
                         XmlEscaped(leg.destination.name) + ": " +
@@ -132,7 +133,9 @@ std::vector<Text> RouteMap::Caption() const {
   }
   caption.push_back(
       Text("mi statute miles, nmi nautical miles, km kilometres; ") +
-      (wgs84_ ? "geodesics on the WGS84 ellipsoid" : "great circles") +
+      (rhumb_ ? (wgs84_ ? "rhumb lines on the WGS84 ellipsoid" : "rhumb lines")
+       : wgs84_ ? "geodesics on the WGS84 ellipsoid"
+                : "great circles") +
       "; equirectangular; land: Natural Earth");
   return caption;
 }

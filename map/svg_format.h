@@ -83,6 +83,7 @@ class RouteMap {
   std::vector<Text> late_totals_;
   size_t totals_untold_ = 0;
   bool wgs84_ = false;
+  bool rhumb_ = false;  // the legs are rhumb lines (the key says so)
   int decimals_;
 };
 
