@@ -1,5 +1,6 @@
 # bash completion for airdist: the options, long and short, the formats
-# and models (after the option or joined to its short form), a file after
+# and models (after the option or joined to its short form), the lines, a
+# file after
 # --batch, nothing for --direct's COURSE and DISTANCE, and the city names
 # (from the program's own table) for the cities and after --list. A name
 # may be started in either case, after a single or a double quote or with
@@ -37,6 +38,7 @@ _airdist() {
   local cur prev words cword split
   _init_completion -s || return
   local formats='text csv json geojson svg' models='sphere wgs84'
+  local lines='great-circle rhumb'
 
   case $prev in
     -f | --format)
@@ -45,6 +47,10 @@ _airdist() {
       ;;
     -m | --model)
       COMPREPLY=($(compgen -W "$models" -- "$cur"))
+      return
+      ;;
+    --line)
+      COMPREPLY=($(compgen -W "$lines" -- "$cur"))
       return
       ;;
     --points | --step)
@@ -84,7 +90,7 @@ _airdist() {
       return
       ;;
     -*)
-      COMPREPLY=($(compgen -W '-f --format= -m --model= --course --points=
+      COMPREPLY=($(compgen -W '-f --format= -m --model= --line= --course --points=
         --step= --decimals= --explain --direct -b --batch -l --list -h
         --help -V --version' -- "$cur"))
       [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
