@@ -16,7 +16,6 @@
 #include "cli/options.h"
 #include "cli/usage_text.h"
 #include "cli/version_text.h"
-#include "distance/rhumb.h"
 #include "distance/sphere.h"
 #include "formats/direct_format.h"
 #include "formats/explain_format.h"
@@ -69,7 +68,7 @@ class CommandLine {
   }
 
   static Track TrackOf(const Options& options) {
-    return {options.line, options.line_given};
+    return {options.line, options.line_given, options.format == Format::kText};
   }
 
   void Error(const std::string& message) {
@@ -196,7 +195,9 @@ class CommandLine {
     }
     if (status != kStatusDone) return status;
     if (options_.line == LineKind::kRhumb) {
-      if (const std::string stop = RhumbStop(request); !stop.empty()) {
+      if (const std::string stop =
+              RhumbDirectStop(options_.model, request, angles_);
+          !stop.empty()) {
         Error(stop);
         return kStatusFailed;
       }
@@ -222,30 +223,6 @@ class CommandLine {
                           TrackOf(options_)),
             options_.decimals, io_.out);
     return kStatusDone;
-  }
-
-  // Why a rhumb line does not go where `request` asks, or empty: it
-  // reaches a pole first (and would wind round it without end), or it
-  // would leave a pole other than along a meridian.
-  std::string RhumbStop(const DirectRequest& request) const {
-    const RhumbDirect rhumb =
-        SolveRhumbDirect(options_.model, request.place.Stored(), request.course,
-                         request.length, angles_);
-    const std::string pole = rhumb.north ? "North Pole" : "South Pole";
-    switch (rhumb.outcome) {
-      case RhumbDirect::Outcome::kReached:
-        break;
-      case RhumbDirect::Outcome::kPastPole:
-        return "the rhumb line going " + CourseDecimals(request.course, 1) +
-               " reaches the " + pole + " after " +
-               FixedDecimals(rhumb.pole_kilometers, 1) +
-               " km, where it ends: give a shorter distance";
-      case RhumbDirect::Outcome::kFromPole:
-        return "from the " + pole +
-               " a rhumb line leaves only along a meridian: give course " +
-               (rhumb.north ? "180" : "0");
-    }
-    return "";
   }
 
   int List() {

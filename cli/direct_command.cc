@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "distance/rhumb.h"
+#include "formats/number_text.h"
 #include "places/direct_text.h"
 #include "places/place.h"
 
@@ -21,6 +23,27 @@ DirectRequest ReadDirectRequest(const CityTable& table,
   request.statuses[2] = std::move(length.status);
   request.length = length.length;
   return request;
+}
+
+std::string RhumbDirectStop(Model model, const DirectRequest& request,
+                            const AngleConstants& angles) {
+  const RhumbDirect rhumb = SolveRhumbDirect(
+      model, request.place.Stored(), request.course, request.length, angles);
+  const std::string pole = rhumb.north ? "North Pole" : "South Pole";
+  switch (rhumb.outcome) {
+    case RhumbDirect::Outcome::kReached:
+      break;
+    case RhumbDirect::Outcome::kPastPole:
+      return "the rhumb line going " + CourseDecimals(request.course, 1) +
+             " reaches the " + pole + " after " +
+             FixedDecimals(rhumb.pole_kilometers, 1) +
+             " km, where it ends: give a shorter distance";
+    case RhumbDirect::Outcome::kFromPole:
+      return "from the " + pole +
+             " a rhumb line leaves only along a meridian: give course " +
+             (rhumb.north ? "180" : "0");
+  }
+  return "";
 }
 
 }  // namespace airdist

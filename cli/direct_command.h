@@ -9,6 +9,8 @@
 
 #include "cities/city_table.h"
 #include "distance/direct.h"
+#include "distance/model.h"
+#include "distance/sphere.h"
 #include "places/city_resolver.h"
 #include "support/status.h"
 
@@ -28,6 +30,13 @@ struct DirectRequest {
 DirectRequest ReadDirectRequest(const CityTable& table,
                                 const CityResolver& resolver,
                                 const std::vector<std::string>& operands);
+
+// Why the rhumb line of `request` on `model` does not go where it asks,
+// as a message that follows "airdist: ", or empty: it reaches a pole
+// before its distance ends (where it would wind round without end), or it
+// would leave a pole other than along a meridian (SolveRhumbDirect).
+std::string RhumbDirectStop(Model model, const DirectRequest& request,
+                            const AngleConstants& angles);
 
 }  // namespace airdist
 

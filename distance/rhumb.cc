@@ -5,124 +5,12 @@
 #include <GeographicLib/Rhumb.hpp>
 #include <cmath>
 
-#include "distance/course.h"
 #include "distance/float_shield.h"
 #include "distance/geodesic.h"
+#include "distance/sphere_rhumb.h"
 
 namespace airdist {
 namespace {
-
-// Below this difference of isometric latitude (radians) the ratio
-// dphi / dpsi has lost its digits, and the line is as good as along a
-// parallel: the cosine of the mean latitude then differs from the ratio
-// by some 1e-24 of itself.
-constexpr long double kParallel = 1e-12L;
-
-bool AtPole(float latitude) { return std::fabs(latitude) == 90.0f; }
-
-// The isometric latitude on the sphere, atanh(sin phi).
-long double Isometric(long double latitude) { return atanhl(sinl(latitude)); }
-
-// What the length across the meridians is per radian of longitude: the
-// ratio of the change in latitude to the change in isometric latitude
-// (the cosine of the latitude along a parallel).
-long double Stretch(long double phi1, long double dphi, long double dpsi) {
-  return fabsl(dpsi) > kParallel ? dphi / dpsi : cosl(phi1 + dphi / 2);
-}
-
-// Degrees reduced to 0 up to, not including, 360; -0 becomes +0.
-long double CourseIn360(long double degrees) {
-  long double course = fmodl(degrees, 360.0L);
-  if (course < 0) course += 360;
-  if (course >= 360) course = 0;
-  return course + 0.0L;
-}
-
-// Degrees reduced to above -180 up to 180.
-long double LongitudeIn180(long double degrees) {
-  long double longitude = fmodl(degrees, 360.0L);
-  if (longitude > 180) longitude -= 360;
-  if (longitude <= -180) longitude += 360;
-  return longitude + 0.0L;
-}
-
-// The rhumb line on the sphere in the dialogue's radians: north and west
-// positive, single precision, differences in extended precision.
-struct SphereRhumb {
-  long double phi1 = 0;
-  long double west1 = 0;  // the origin's longitude, west positive
-  long double dphi = 0;
-  long double east = 0;  // the change of longitude going east, radians
-  long double psi1 = 0;
-  long double dpsi = 0;   // 0 along a meridian from or to a pole
-  bool meridian = false;  // along the meridian (a pole, or one longitude)
-  long double arc = 0;    // radians
-};
-
-SphereRhumb SphereRhumbOf(const StoredPosition& origin,
-                          const StoredPosition& destination,
-                          const AngleConstants& angles) {
-  const RadianPosition from = CityInRadians(origin, angles, kOriginChecks);
-  const RadianPosition to =
-      CityInRadians(destination, angles, kDestinationChecks);
-  SphereRhumb line;
-  line.phi1 = from.latitude;
-  line.west1 = from.longitude;
-  line.dphi = static_cast<long double>(to.latitude) - line.phi1;
-  // The short way round, decided on the stored degrees (which are exact)
-  // so that opposite meridians go the way RhumbSolve's do; the turn is
-  // the radians of 360 degrees as the dialogue makes those of 180.
-  const long double east_degrees =
-      static_cast<long double>(origin.longitude) - destination.longitude;
-  const long double half_turn = static_cast<float>(
-      180.0L / static_cast<long double>(angles.degrees_per_radian));
-  line.east = EastwardDifference(from.longitude, to.longitude);
-  if (east_degrees > 180) line.east -= 2 * half_turn;
-  if (east_degrees < -180) line.east += 2 * half_turn;
-  line.meridian = AtPole(origin.latitude) || AtPole(destination.latitude) ||
-                  east_degrees == 0 || std::fabs(east_degrees) == 360;
-  if (line.meridian) {
-    line.east = 0;
-    line.arc = fabsl(line.dphi);
-    return line;
-  }
-  line.psi1 = Isometric(line.phi1);
-  line.dpsi = Isometric(to.latitude) - line.psi1;
-  const long double q = Stretch(line.phi1, line.dphi, line.dpsi);
-  line.arc = sqrtl(line.dphi * line.dphi + q * q * line.east * line.east);
-  return line;
-}
-
-float ArcDegreesOf(const SphereRhumb& line, const AngleConstants& angles) {
-  return static_cast<float>(
-      static_cast<long double>(angles.degrees_per_radian) * line.arc);
-}
-
-LegFigures SphereRhumbFigures(const StoredPosition& origin,
-                              const StoredPosition& destination,
-                              const AngleConstants& angles) {
-  const SphereRhumb line = SphereRhumbOf(origin, destination, angles);
-  LegFigures figures;
-  const float arc_degrees = ArcDegreesOf(line, angles);
-  const SphereDistances distances = DistancesOfArc(arc_degrees);
-  figures.arc_degrees = arc_degrees;
-  figures.statute_miles = distances.in_units[0];
-  figures.nautical_miles = distances.in_units[1];
-  figures.kilometers = distances.in_units[2];
-  // Along a meridian or a parallel the course is exact: the dialogue's
-  // DegreesPerRadian times pi is not 180.
-  long double course = 0;
-  if (line.meridian) {
-    course = line.dphi < 0 ? 180 : 0;
-  } else if (line.dpsi == 0) {
-    course = line.east < 0 ? 270 : 90;
-  } else {
-    course = CourseReference(line.east, line.dpsi, angles);
-  }
-  figures.initial_course = course;
-  figures.final_course = course;
-  return figures;
-}
 
 const GeographicLib::Rhumb& Wgs84Rhumb() {
   // Exact, as RhumbSolve is unless told -s.
@@ -187,47 +75,15 @@ LegFigures MeasureRhumb(Model model, const StoredPosition& origin,
              : EllipsoidRhumbFigures(origin, destination);
 }
 
-SphereRhumbTerms ExplainSphereRhumb(const StoredPosition& origin,
-                                    const StoredPosition& destination,
-                                    const AngleConstants& angles) {
-  const SphereRhumb line = SphereRhumbOf(origin, destination, angles);
-  SphereRhumbTerms terms;
-  terms.meridian = line.meridian;
-  terms.latitude_change = line.dphi;
-  terms.east = line.east;
-  terms.arc_degrees = ArcDegreesOf(line, angles);
-  if (!line.meridian) {
-    terms.origin_isometric = line.psi1;
-    terms.destination_isometric = line.psi1 + line.dpsi;
-    terms.isometric_change = line.dpsi;
-    terms.stretch = Stretch(line.phi1, line.dphi, line.dpsi);
-  }
-  return terms;
-}
-
 std::vector<PathPoint> RhumbPath(Model model, const StoredPosition& origin,
                                  const StoredPosition& destination, int count,
                                  double step_kilometers,
                                  const AngleConstants& angles) {
-  const LegFigures figures = MeasureRhumb(model, origin, destination, angles);
-  const double kilometers = static_cast<double>(figures.kilometers);
   if (model == Model::kSphere) {
-    const SphereRhumb line = SphereRhumbOf(origin, destination, angles);
-    const long double per_radian = angles.degrees_per_radian;
-    return PointsAlong(origin, destination, count, step_kilometers, kilometers,
-                       [&](long double share, PathPoint& point) {
-                         const long double phi = line.phi1 + share * line.dphi;
-                         // The longitude runs linearly in the isometric
-                         // latitude, or along a parallel in the distance.
-                         const long double part =
-                             line.meridian || fabsl(line.dpsi) <= kParallel
-                                 ? share
-                                 : (Isometric(phi) - line.psi1) / line.dpsi;
-                         point.latitude = static_cast<double>(phi * per_radian);
-                         point.longitude = static_cast<double>(LongitudeIn180(
-                             (part * line.east - line.west1) * per_radian));
-                       });
+    return SphereRhumbPath(origin, destination, count, step_kilometers, angles);
   }
+  const double kilometers = static_cast<double>(
+      EllipsoidRhumbFigures(origin, destination).kilometers);
   const EllipsoidEnds ends = EllipsoidEndsOf(origin, destination);
   const FloatShield shield;
   double meters = 0;
@@ -317,23 +173,8 @@ RhumbDirect SolveRhumbDirect(Model model, const StoredPosition& origin,
                         static_cast<double>(LongitudeIn180(longitude))};
     return direct;
   }
-  const RadianPosition from = CityInRadians(origin, angles, kOriginChecks);
-  const long double per_radian = angles.degrees_per_radian;
-  const long double arc = arc_degrees / per_radian;
-  const long double phi1 = from.latitude;
-  const long double dphi = arc * cosine;
-  long double latitude = (phi1 + dphi) * per_radian;
-  long double east = 0;
-  // At the pole (the length to it exactly) the longitude stays.
-  if (fabsl(latitude) >= 90) {
-    latitude = latitude > 0 ? 90 : -90;
-  } else if (!AtPole(origin.latitude)) {
-    const long double dpsi = Isometric(phi1 + dphi) - Isometric(phi1);
-    east = arc * sine / Stretch(phi1, dphi, dpsi);
-  }
-  solution.reached.latitude = static_cast<double>(latitude);
-  solution.reached.longitude = static_cast<double>(LongitudeIn180(
-      (east - static_cast<long double>(from.longitude)) * per_radian));
+  solution.reached =
+      SphereRhumbReached(origin, arc_degrees, cosine, sine, angles);
   return direct;
 }
 
@@ -346,8 +187,8 @@ double RhumbCrossingLatitude(const LonLat& from, const LonLat& to, double side,
   const double share = (side - from.longitude) / step;
   if (model == Model::kSphere) {
     const long double degree = acosl(-1.0L) / 180;
-    const long double psi1 = Isometric(from.latitude * degree);
-    const long double psi2 = Isometric(to.latitude * degree);
+    const long double psi1 = SphereIsometric(from.latitude * degree);
+    const long double psi2 = SphereIsometric(to.latitude * degree);
     return static_cast<double>(atanl(sinhl(psi1 + share * (psi2 - psi1))) /
                                degree);
   }

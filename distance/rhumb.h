@@ -2,8 +2,8 @@
 // course, which crosses every meridian at the same angle. On the dialogue's
 // sphere by the closed form with the isometric latitude, in extended
 // precision from the same single-precision radians the great circle takes
-// and with the same factors per degree; on the WGS84 ellipsoid by
-// GeographicLib's Rhumb (exact, as RhumbSolve solves it).
+// and with the same factors per degree (sphere_rhumb.h); on the WGS84
+// ellipsoid by GeographicLib's Rhumb (exact, as RhumbSolve solves it).
 //
 // A pole has no longitude, and a rhumb line that reaches one (other than
 // along a meridian) winds round it without end, its course tending to due
@@ -35,26 +35,6 @@ namespace airdist {
 LegFigures MeasureRhumb(Model model, const StoredPosition& origin,
                         const StoredPosition& destination,
                         const AngleConstants& angles);
-
-// The sphere's rhumb line term by term, as MeasureRhumb takes it, for a
-// user who asks how it is reached. In the dialogue's radians (north
-// positive, the longitude's change east positive). Along a meridian (a
-// pole at either end, or one longitude) only the change of latitude
-// counts, and the isometric latitudes are not taken.
-struct SphereRhumbTerms {
-  bool meridian = false;
-  long double origin_isometric = 0;  // atanh(sin latitude)
-  long double destination_isometric = 0;
-  long double latitude_change = 0;
-  long double isometric_change = 0;
-  long double east = 0;     // the change of longitude going east
-  long double stretch = 0;  // latitude_change / isometric_change, or the
-                            // cosine of the mean latitude along a parallel
-  float arc_degrees = 0;
-};
-SphereRhumbTerms ExplainSphereRhumb(const StoredPosition& origin,
-                                    const StoredPosition& destination,
-                                    const AngleConstants& angles);
 
 // Points along the rhumb line, as SpherePath and GeodesicPath give them
 // along the great circle (path.h): `count` at equal steps of its length,

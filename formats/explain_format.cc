@@ -6,6 +6,7 @@
 
 #include "distance/explanation.h"
 #include "distance/rhumb.h"
+#include "distance/sphere_rhumb.h"
 #include "formats/number_text.h"
 #include "formats/text_format.h"
 
@@ -37,7 +38,7 @@ Text RhumbText(const CityRecord& origin, const CityRecord& destination,
                const Explanation& e, size_t name_width,
                const AngleConstants& angles) {
   const SphereRhumbTerms t =
-      ExplainSphereRhumb(origin.Stored(), destination.Stored(), angles);
+      SphereRhumbOf(origin.Stored(), destination.Stored(), angles);
   Text text;
   if (t.meridian) {
     text +=

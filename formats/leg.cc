@@ -80,7 +80,7 @@ Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
     if (rounded) {
       leg.figures = RoundCourses(leg.figures, course_places_).figures;
     }
-    leg.great_circle = MeasureLeg(model_, from, to, angles_);
+    if (track_.beside) leg.great_circle = MeasureLeg(model_, from, to, angles_);
     if (step_kilometers_ > 0 || points_ >= 2) {
       leg.path =
           RhumbPath(model_, from, to, points_, step_kilometers_, angles_);

@@ -28,6 +28,9 @@ std::array<long double, kDistanceUnits.size()> InUnits(
 struct Track {
   LineKind kind = LineKind::kGreatCircle;
   bool named = false;
+  // A rhumb line's leg also gets the great circle's figures beside it
+  // (Leg::great_circle), which only the text prints.
+  bool beside = true;
 };
 
 struct Leg {
@@ -36,8 +39,8 @@ struct Leg {
   Model model = Model::kSphere;
   LegFigures figures;  // unrounded, but the courses of a rounding LegMeter
   Track track;
-  // A rhumb line's: the great circle's figures on the same model, beside
-  // it (unrounded); a great circle's: none.
+  // A rhumb line's, with Track::beside: the great circle's figures on the
+  // same model (unrounded); else none.
   std::optional<LegFigures> great_circle;
   std::vector<PathPoint> path;  // empty unless points were asked for
   long line = 0;  // the batch line it answers, from 1; 0 outside a batch
