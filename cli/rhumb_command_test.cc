@@ -313,6 +313,14 @@ TEST(RhumbCommandTest, GeoJsonCutsTheLineAtTheAntimeridianOnIt) {
   EXPECT_NE(run.out.find("[-180," + run.out.substr(cut + 5, 9)),
             std::string::npos);
   EXPECT_NE(run.out.find(R"("track":"rhumb")"), std::string::npos);
+  // The svg's key says what its lines are.
+  const CommandLineRun svg =
+      RunOnStrings({"-fsvg", "--line=rhumb", "10,170", "30,-170"});
+  EXPECT_NE(svg.out.find("; rhumb lines; equirectangular"), std::string::npos);
+  const CommandLineRun svg_wgs84 =
+      RunOnStrings({"-fsvg", "--line=rhumb", "-mwgs84", "10,170", "30,-170"});
+  EXPECT_NE(svg_wgs84.out.find("; rhumb lines on the WGS84 ellipsoid;"),
+            std::string::npos);
 }
 
 TEST(RhumbCommandTest, ExplainSetsTheRhumbLineBesideTheGreatCircle) {
