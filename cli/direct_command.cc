@@ -1,5 +1,6 @@
 #include "cli/direct_command.h"
 
+#include <cmath>
 #include <utility>
 
 #include "distance/rhumb.h"
@@ -34,9 +35,10 @@ std::string RhumbDirectStop(Model model, const DirectRequest& request,
     case RhumbDirect::Outcome::kReached:
       break;
     case RhumbDirect::Outcome::kPastPole:
+      // Rounded down, so that the distance named is one that goes.
       return "the rhumb line going " + CourseDecimals(request.course, 1) +
              " reaches the " + pole + " after " +
-             FixedDecimals(rhumb.pole_kilometers, 1) +
+             FixedDecimals(floorl(rhumb.pole_kilometers * 1000) / 1000, 3) +
              " km, where it ends: give a shorter distance";
     case RhumbDirect::Outcome::kFromPole:
       return "from the " + pole +

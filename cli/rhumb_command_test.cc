@@ -197,10 +197,10 @@ TEST(RhumbCommandTest, APoleStopsTheDirectProblemWithAMessage) {
   } const cases[] = {
       {{"LONDON", "0", "5000"},
        "airdist: the rhumb line going 0.0 reaches the North Pole after "
-       "4281.3 km, where it ends: give a shorter distance\n"},
+       "4281.315 km, where it ends: give a shorter distance\n"},
       {{"0,0", "135", "20000"},
        "airdist: the rhumb line going 135.0 reaches the South Pole after "
-       "14153.8 km, where it ends: give a shorter distance\n"},
+       "14153.827 km, where it ends: give a shorter distance\n"},
       {{"90,0", "90", "10"},
        "airdist: from the North Pole a rhumb line leaves only along a "
        "meridian: give course 180\n"},
@@ -216,6 +216,11 @@ TEST(RhumbCommandTest, APoleStopsTheDirectProblemWithAMessage) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, c.message);
   }
+  // The distance named goes, to the pole or just short of it.
+  const CommandLineRun named =
+      RunOnStrings({"--direct", "--line=rhumb", "LONDON", "0", "4281.315"});
+  EXPECT_EQ(named.status, 0) << named.err;
+  EXPECT_EQ(Lines(named.out)[1].substr(0, 16), "REACHED 90.0000 ");
   // Exactly to the pole it ends there, on its meridian; from the pole
   // down one.
   const CommandLineRun to_pole =
