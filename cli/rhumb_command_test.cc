@@ -7,49 +7,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "testing/cli/command_line_run.h"
+#include "testing/distance/rhumb_solve.h"
 
 namespace airdist {
 namespace {
 
-const std::string kSphere = "-e " + std::to_string(111203 * 180 / M_PI) + " 0";
-
-// RhumbSolve `options` on the lines of `input`; each answer's numbers.
-std::vector<std::vector<double>> RhumbSolve(const std::string& options,
-                                            const std::string& input) {
-  char path[] = "/tmp/rhumb_command_test.XXXXXX";
-  const int fd = mkstemp(path);
-  EXPECT_GE(fd, 0);
-  FILE* file = fdopen(fd, "w");
-  std::fputs(input.c_str(), file);
-  std::fclose(file);
-  const std::string command =
-      "RhumbSolve -p 9 " + options + " --input-file " + path;
-  FILE* pipe = popen(command.c_str(), "r");
-  std::vector<std::vector<double>> answers;
-  char line[512];
-  while (pipe != nullptr && std::fgets(line, sizeof line, pipe) != nullptr) {
-    std::istringstream words(line);
-    std::vector<double> numbers;
-    std::string word;
-    while (words >> word) numbers.push_back(std::strtod(word.c_str(), nullptr));
-    answers.push_back(numbers);
-  }
-  EXPECT_TRUE(pipe != nullptr && pclose(pipe) == 0) << command;
-  std::remove(path);
-  return answers;
-}
-
 double Number(const std::string& field) {
   return std::strtod(field.c_str(), nullptr);
-}
-
-double CourseGap(double a, double b) {
-  return std::fabs(std::fmod(a - b + 540, 360) - 180);
 }
 
 // The csv columns of a leg with --line given.
@@ -127,8 +95,8 @@ TEST(RhumbCommandTest, ABatchAgreesWithRhumbSolve) {
     ASSERT_EQ(lines.size(), pairs.size() + 1);
     EXPECT_EQ(lines[0].substr(lines[0].rfind(",model")), ",model,track,error");
     // As the line number and the error lead and end each record.
-    const auto answers =
-        RhumbSolve(std::string("-i ") + (sphere ? kSphere : ""), input);
+    const auto answers = RhumbSolve(
+        std::string("-i ") + (sphere ? SphereRhumbSolveOption() : ""), input);
     ASSERT_EQ(answers.size(), pairs.size());
     for (size_t i = 0; i < pairs.size(); ++i) {
       std::vector<std::string> fields = CsvFields(lines[i + 1]);
@@ -140,7 +108,7 @@ TEST(RhumbCommandTest, ABatchAgreesWithRhumbSolve) {
       EXPECT_NEAR(Number(fields[kKilometers]) * 1000, meters,
                   0.051 + (sphere ? 2 + 5e-6 * meters : 0));
       if (meters > 20000) {
-        EXPECT_LT(CourseGap(Number(fields[kInitialCourse]), answers[i][0]),
+        EXPECT_LT(CourseApart(Number(fields[kInitialCourse]), answers[i][0]),
                   sphere ? 0.01 : 0.00051);
       }
       EXPECT_EQ(fields[kInitialCourse], fields[kFinalCourse]);
@@ -178,7 +146,8 @@ TEST(RhumbCommandTest, TheDirectProblemAgreesWithRhumbSolve) {
       char input[200];
       std::snprintf(input, sizeof input, "%.10f %.10f %s %.6f\n", c.latitude,
                     c.longitude, c.course, meters);
-      const auto answers = RhumbSolve(sphere ? kSphere : "", input);
+      const auto answers =
+          RhumbSolve(sphere ? SphereRhumbSolveOption() : "", input);
       ASSERT_EQ(answers.size(), 1u);
       // The reached place's singles; on the sphere its radians turn the
       // line by some 3e-8 degrees a kilometre.
@@ -311,7 +280,7 @@ TEST(RhumbCommandTest, GeoJsonCutsTheLineAtTheAntimeridianOnIt) {
   char input[120];
   std::snprintf(input, sizeof input, "10 170 30 -170\n10 170 %.9f 180\n",
                 latitude);
-  const auto answers = RhumbSolve("-i " + kSphere, input);
+  const auto answers = RhumbSolve("-i " + SphereRhumbSolveOption(), input);
   ASSERT_EQ(answers.size(), 2u);
   // The course there within the cut's single (2e-6 degrees) over 10.
   EXPECT_NEAR(answers[0][0], answers[1][0], 2e-5);

@@ -43,8 +43,6 @@ std::vector<std::vector<double>> RhumbSolve(const std::string& options,
   return answers;
 }
 
-// A stored position (north and west positive singles) of east-positive
-// degrees.
 StoredPosition StoredAt(double latitude, double longitude) {
   return {static_cast<float>(latitude), static_cast<float>(-longitude)};
 }
@@ -53,8 +51,7 @@ double CourseApart(double a, double b) {
   return std::fabs(std::fmod(a - b + 540, 360) - 180);
 }
 
-// Random places all over the sphere, then the awkward ones: the poles,
-// both sides of the antimeridian, the equator, one parallel, one meridian.
+// Uniform on the sphere: the sine of the latitude uniform.
 std::vector<std::pair<StoredPosition, StoredPosition>> RhumbTestPairs() {
   std::mt19937 random(27);
   std::uniform_real_distribution<double> unit(-1, 1);
