@@ -1,7 +1,7 @@
 # bash completion for airdist: the options, long and short, the formats
-# and models (after the option or joined to its short form), the unit
-# words of --units (one after each comma), a file after --batch, nothing
-# for --direct's COURSE and DISTANCE, and the city names
+# and models (after the option or joined to its short form), the lines,
+# the unit words of --units (one after each comma), a file after --batch,
+# nothing for --direct's COURSE and DISTANCE, and the city names
 # (from the program's own table) for the cities and after --list. A name
 # may be started in either case, after a single or a double quote or with
 # its blanks escaped; bash quotes what it inserts.
@@ -38,6 +38,7 @@ _airdist() {
   local cur prev words cword split
   _init_completion -s || return
   local formats='text csv json geojson svg' models='sphere wgs84'
+  local lines='great-circle rhumb'
 
   case $prev in
     -f | --format)
@@ -50,6 +51,10 @@ _airdist() {
       ;;
     --kind)
       COMPREPLY=($(compgen -W 'airports cities all' -- "$cur"))
+      return
+      ;;
+    --line)
+      COMPREPLY=($(compgen -W "$lines" -- "$cur"))
       return
       ;;
     --points | --step | --count)
@@ -96,9 +101,10 @@ _airdist() {
       return
       ;;
     -*)
-      COMPREPLY=($(compgen -W '-f --format= -m --model= --course --points=
-        --step= --decimals= --explain --direct --matrix --units= --near
-        --count= --kind= -b --batch -l --list -h --help -V --version' -- "$cur"))
+      COMPREPLY=($(compgen -W '-f --format= -m --model= --line= --course
+        --points= --step= --decimals= --explain --direct --matrix --units=
+        --near --count= --kind= -b --batch -l --list -h --help -V
+        --version' -- "$cur"))
       [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
       return
       ;;

@@ -40,10 +40,11 @@ class CommandLine {
         angles_(ComputeAngleConstants()),
         resolver_(table_),
         meter_(table_, angles_, options.model, PointsPerLeg(options),
-               options.step_kilometers, options.decimals),
-        layout_{options.course,
-                options.points != 0 || options.step_kilometers > 0, false,
-                options.decimals, options.units} {}
+               options.step_kilometers, options.decimals, TrackOf(options)),
+        layout_{
+            options.course, options.points != 0 || options.step_kilometers > 0,
+            false,          options.decimals,
+            options.units,  options.line_given} {}
 
   int Run() {
     switch (options_.mode) {
@@ -73,6 +74,10 @@ class CommandLine {
     return options.points;
   }
 
+  static Track TrackOf(const Options& options) {
+    return {options.line, options.line_given, options.format == Format::kText};
+  }
+
   void Error(const std::string& message) {
     io_.err.Write("airdist: " + message + "\n");
     io_.err.Flush();
@@ -97,7 +102,8 @@ class CommandLine {
       return status;
     }
     if (options_.explain) {
-      io_.out.Write(ExplanationText(places[0], places[1], angles_));
+      io_.out.Write(ExplanationText(places[0], places[1], angles_,
+                                    options_.line == LineKind::kRhumb));
       return status;
     }
     const std::unique_ptr<LegWriter> writer =
@@ -228,6 +234,14 @@ class CommandLine {
       status = read.exit_status();
     }
     if (status != kStatusDone) return status;
+    if (options_.line == LineKind::kRhumb) {
+      if (const std::string stop =
+              RhumbDirectStop(options_.model, request, angles_);
+          !stop.empty()) {
+        Error(stop);
+        return kStatusFailed;
+      }
+    }
     const double step = options_.step_kilometers;
     if (const Status points =
             CheckDirectStep(options_.model, request.length, step);
@@ -236,9 +250,9 @@ class CommandLine {
       return points.exit_status();
     }
     // The options let --direct through only to a format that writes it.
-    DirectLeg leg =
-        MeasureDirect(options_.model, request.place, request.course,
-                      request.length, PointsPerLeg(options_), step, angles_);
+    DirectLeg leg = MeasureDirect(options_.model, request.place, request.course,
+                                  request.length, PointsPerLeg(options_), step,
+                                  angles_, TrackOf(options_));
     leg.units = options_.units;
     RowOf(options_.format).write_direct(leg, options_.decimals, io_.out);
     return kStatusDone;

@@ -1,9 +1,11 @@
 #include "cli/direct_command.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "distance/path.h"
+#include "distance/rhumb.h"
 #include "formats/direct_format.h"
 #include "formats/number_text.h"
 #include "places/direct_text.h"
@@ -38,6 +40,28 @@ Status CheckDirectStep(Model model, const Length& length,
                         " km along " + FixedDecimals(kilometers, 1) +
                         " km is more than " + std::to_string(kMostPoints) +
                         " points: give a longer --step");
+}
+
+std::string RhumbDirectStop(Model model, const DirectRequest& request,
+                            const AngleConstants& angles) {
+  const RhumbDirect rhumb = SolveRhumbDirect(
+      model, request.place.Stored(), request.course, request.length, angles);
+  const std::string pole = rhumb.north ? "North Pole" : "South Pole";
+  switch (rhumb.outcome) {
+    case RhumbDirect::Outcome::kReached:
+      break;
+    case RhumbDirect::Outcome::kPastPole:
+      // Rounded down, so that the distance named is one that goes.
+      return "the rhumb line going " + CourseDecimals(request.course, 1) +
+             " reaches the " + pole + " after " +
+             FixedDecimals(floorl(rhumb.pole_kilometers * 1000) / 1000, 3) +
+             " km, where it ends: give a shorter distance";
+    case RhumbDirect::Outcome::kFromPole:
+      return "from the " + pole +
+             " a rhumb line leaves only along a meridian: give course " +
+             (rhumb.north ? "180" : "0");
+  }
+  return "";
 }
 
 }  // namespace airdist

@@ -10,6 +10,7 @@
 #include "cities/city_table.h"
 #include "distance/direct.h"
 #include "distance/model.h"
+#include "distance/sphere.h"
 #include "places/city_resolver.h"
 #include "support/status.h"
 
@@ -37,6 +38,13 @@ DirectRequest ReadDirectRequest(const CityTable& table,
 // is more than 100000 points: give a longer --step".
 Status CheckDirectStep(Model model, const Length& length,
                        double step_kilometers);
+
+// Why the rhumb line of `request` on `model` does not go where it asks,
+// as a message that follows "airdist: ", or empty: it reaches a pole
+// before its distance ends (where it would wind round without end), or it
+// would leave a pole other than along a meridian (SolveRhumbDirect).
+std::string RhumbDirectStop(Model model, const DirectRequest& request,
+                            const AngleConstants& angles);
 
 }  // namespace airdist
 

@@ -145,6 +145,8 @@ TEST(NearCommandTest, ItsUsageErrors) {
       {{"--near", "--matrix", "LONDON"}, "--near cannot be used with --matrix"},
       {{"--matrix", "--near", "LONDON", "PARIS"},
        "--near cannot be used with --matrix"},
+      {{"--near", "--line=rhumb", "LONDON"},
+       "--near finds the nearest by the great circle; drop --line=rhumb"},
       {{"--count=3", "LONDON", "PARIS"}, "--count and --kind go with --near"},
       {{"--kind=cities", "-b"}, "--count and --kind go with --near"},
       {{"-b", "--near", "a", "b"}, "--batch reads one file"},

@@ -54,6 +54,10 @@ std::string BrokenRule(const OptionsSeen& seen) {
         {"explain", seen.explain},
         {"matrix", seen.matrix}},
        "--near cannot be used with --{}"},
+      // The nearest are ranked by the shortest line, not the rhumb line.
+      {seen.near,
+       {{"line=rhumb", seen.rhumb}},
+       "--near finds the nearest by the great circle; drop --{}"},
       {!seen.near,
        {{"count", seen.count}},
        "--count and --kind go with --near"},

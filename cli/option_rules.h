@@ -27,7 +27,8 @@ struct OptionsSeen {
   bool model = false;
   bool course = false;
   bool matrix = false;
-  size_t units = 0;  // how many --units named; 0 when not given
+  bool rhumb = false;  // --line=rhumb
+  size_t units = 0;    // how many --units named; 0 when not given
   Format format = Format::kText;
 };
 

@@ -33,6 +33,16 @@ bool ParseModel(std::string_view name, Model* model) {
   return true;
 }
 
+bool ParseLine(std::string_view name, LineKind* line) {
+  for (const LineKind kind : {LineKind::kGreatCircle, LineKind::kRhumb}) {
+    if (name == LineName(kind)) {
+      *line = kind;
+      return true;
+    }
+  }
+  return false;
+}
+
 bool ParseWhole(std::string_view text, int least, int most, int* number) {
   if (text.empty() || text.front() < '0' || text.front() > '9') return false;
   int value = 0;

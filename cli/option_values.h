@@ -17,6 +17,8 @@ bool ParseModel(std::string_view name, Model* model);
 
 // --kind's: "airports", "cities" or "all", exactly, as bits of NearKind.
 bool ParseKinds(std::string_view name, uint8_t* kinds);
+// "great-circle" or "rhumb", exactly.
+bool ParseLine(std::string_view name, LineKind* line);
 
 // A whole number from `least` to `most` in decimal digits only, leading
 // zeros allowed (as printf's %03d writes them): no sign, no blank.

@@ -37,6 +37,7 @@ enum OptionCode : int {
   kNearOption,
   kCountOption,
   kKindOption,
+  kLineOption,
 };
 
 constexpr option kLongOptions[] = {
@@ -57,6 +58,7 @@ constexpr option kLongOptions[] = {
     {"near", no_argument, nullptr, kNearOption},
     {"count", required_argument, nullptr, kCountOption},
     {"kind", required_argument, nullptr, kKindOption},
+    {"line", required_argument, nullptr, kLineOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -158,6 +160,16 @@ Scan ScanArguments(const std::vector<std::string>& args) {
           return scan;
         }
         seen.model = true;
+        break;
+      case kLineOption:
+        if (!ParseLine(optarg, &options.line)) {
+          scan.status =
+              Status::Usage("unknown line " + QuotedForMessage(optarg) +
+                            "; use great-circle or rhumb");
+          return scan;
+        }
+        options.line_given = true;
+        seen.rhumb = options.line == LineKind::kRhumb;
         break;
       case kPointsOption:
         if (!ParseWhole(optarg, 2, kMostPoints, &options.points)) {

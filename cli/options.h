@@ -51,6 +51,10 @@ struct Options {
   Mode mode = Mode::kRoute;
   Format format = Format::kText;
   Model model = Model::kSphere;
+  // The line measured, and whether --line named it (then the csv and json
+  // formats name it too).
+  LineKind line = LineKind::kGreatCircle;
+  bool line_given = false;
   bool course = false;  // the text format's line of courses
   // The points along each leg, 2 to kMostPoints; 0 for none (the geojson
   // and svg formats then take kGeoJsonPoints).

@@ -321,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "--course"},
         // --batch and --list are given once; the value options' last wins.
         ErrorCase{"ListTwice", {"--list=A", "--list=B"}, "--list given twice"},
-        ErrorCase{"ListTwiceNoValue", {"--list", "--li"}, "--list given twice"},
+        ErrorCase{
+            "ListTwiceNoValue", {"--list", "--lis"}, "--list given twice"},
         ErrorCase{
             "BatchTwice", {"--batch", "a", "--batch=b"}, "--batch given twice"},
         // A GNU optional value only with '=': the next word is an operand

@@ -10,23 +10,6 @@
 namespace airdist {
 namespace {
 
-// Degrees reduced to 0 up to, not including, 360; -0 becomes +0.
-long double CourseIn360(long double degrees) {
-  long double course = fmodl(degrees, 360.0L);
-  if (course < 0) course += 360;
-  // A tiny negative angle rounds up to 360 itself.
-  if (course >= 360) course = 0;
-  return course + 0.0L;
-}
-
-// Degrees reduced to above -180 up to 180.
-long double LongitudeIn180(long double degrees) {
-  long double longitude = fmodl(degrees, 360.0L);
-  if (longitude > 180) longitude -= 360;
-  if (longitude <= -180) longitude += 360;
-  return longitude + 0.0L;
-}
-
 // The unit's place in kDistanceUnits, whose factors the sphere uses.
 size_t SphereUnitIndex(LengthUnit unit) {
   switch (unit) {
@@ -41,6 +24,21 @@ size_t SphereUnitIndex(LengthUnit unit) {
 }
 
 }  // namespace
+
+long double CourseIn360(long double degrees) {
+  long double course = fmodl(degrees, 360.0L);
+  if (course < 0) course += 360;
+  // A tiny negative angle rounds up to 360 itself.
+  if (course >= 360) course = 0;
+  return course + 0.0L;
+}
+
+long double LongitudeIn180(long double degrees) {
+  long double longitude = fmodl(degrees, 360.0L);
+  if (longitude > 180) longitude -= 360;
+  if (longitude <= -180) longitude += 360;
+  return longitude + 0.0L;
+}
 
 long double SphereArcDegrees(const Length& length) {
   return length.value /

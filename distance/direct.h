@@ -27,6 +27,13 @@ struct Length {
   LengthUnit unit = LengthUnit::kKilometers;
 };
 
+// Degrees reduced to 0 up to, not including, 360 (a course); -0 becomes
+// +0.
+long double CourseIn360(long double degrees);
+
+// Degrees reduced to above -180 up to 180 (a longitude); -0 becomes +0.
+long double LongitudeIn180(long double degrees);
+
 // The length as degrees of arc on the dialogue's sphere: value / the
 // unit's factor per degree, in extended precision.
 long double SphereArcDegrees(const Length& length);

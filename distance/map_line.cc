@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "distance/float_shield.h"
+#include "distance/rhumb.h"
 
 namespace airdist {
 namespace {
@@ -93,7 +94,8 @@ double PoleBetween(const LonLat& a, const LonLat& b) {
 
 // The line in parts, cut at each pole the path goes through, its points
 // at a pole on the meridians the path takes there.
-std::vector<std::vector<LonLat>> CutAtPoles(const std::vector<LonLat>& line) {
+std::vector<std::vector<LonLat>> CutAtPoles(const std::vector<LonLat>& line,
+                                            LineKind kind) {
   const size_t n = line.size();
   // The next point off the poles from each index on, n for none.
   std::vector<size_t> next_off(n + 1, n);
@@ -105,7 +107,9 @@ std::vector<std::vector<LonLat>> CutAtPoles(const std::vector<LonLat>& line) {
     const LonLat& p = line[i];
     if (!AtPole(p)) {
       if (i > 0 && !AtPole(line[i - 1])) {
-        if (const double pole = PoleBetween(line[i - 1], p); pole != 0) {
+        if (const double pole =
+                kind == LineKind::kRhumb ? 0 : PoleBetween(line[i - 1], p);
+            pole != 0) {
           parts.back().push_back({line[i - 1].longitude, pole});
           parts.push_back({{p.longitude, pole}});
         }
@@ -159,15 +163,18 @@ void TakeSides(std::vector<LonLat>& part) {
 }  // namespace
 
 double CrossingLatitude(const LonLat& from, const LonLat& to, double side,
-                        Model model) {
+                        Model model, LineKind kind) {
   if (std::fabs(from.longitude) == 180) return from.latitude;
   if (std::fabs(to.longitude) == 180) return to.latitude;
+  if (kind == LineKind::kRhumb) {
+    return RhumbCrossingLatitude(from, to, side, model);
+  }
   if (model == Model::kSphere) return SphereCrossing(from, to);
   return GeodesicCrossing(from, to, side);
 }
 
 std::vector<std::vector<LonLat>> SplitAtAntimeridian(
-    const std::vector<LonLat>& line, Model model) {
+    const std::vector<LonLat>& line, Model model, LineKind kind) {
   if (line.size() < 2) {
     return line.empty() ? std::vector<std::vector<LonLat>>{}
                         : std::vector<std::vector<LonLat>>{line};
@@ -183,7 +190,8 @@ std::vector<std::vector<LonLat>> SplitAtAntimeridian(
     }
     // The short way round: a step of more than +180 goes west across.
     const double side = step > 180 ? -180.0 : 180.0;
-    const double latitude = CrossingLatitude(previous, current, side, model);
+    const double latitude =
+        CrossingLatitude(previous, current, side, model, kind);
     const LonLat cut{side, latitude};
     if (!(parts.back().back() == cut)) parts.back().push_back(cut);
     parts.push_back({LonLat{-side, latitude}});
@@ -197,11 +205,11 @@ std::vector<std::vector<LonLat>> SplitAtAntimeridian(
 }
 
 std::vector<std::vector<LonLat>> MapLineParts(const std::vector<LonLat>& line,
-                                              Model model) {
+                                              Model model, LineKind kind) {
   std::vector<std::vector<LonLat>> parts;
-  for (std::vector<LonLat>& part : CutAtPoles(line)) {
+  for (std::vector<LonLat>& part : CutAtPoles(line, kind)) {
     TakeSides(part);
-    for (std::vector<LonLat>& cut : SplitAtAntimeridian(part, model)) {
+    for (std::vector<LonLat>& cut : SplitAtAntimeridian(part, model, kind)) {
       parts.push_back(std::move(cut));
     }
   }

@@ -27,14 +27,16 @@ namespace airdist {
 // and the next begins at the same latitude on the other side. A line that
 // never crosses comes back as one part, unchanged; no part has fewer than
 // two positions, except that a line of one position comes back as it is.
+// A rhumb line (`line` kRhumb) is cut on the rhumb line between the two.
 std::vector<std::vector<LonLat>> SplitAtAntimeridian(
-    const std::vector<LonLat>& line, Model model);
+    const std::vector<LonLat>& line, Model model,
+    LineKind kind = LineKind::kGreatCircle);
 
 // The latitude where the path from `from` to `to` meets the meridian of
 // `side` (180 or -180), for two positions on either side of it, taken the
 // short way round; a position on that meridian gives its own latitude.
 double CrossingLatitude(const LonLat& from, const LonLat& to, double side,
-                        Model model);
+                        Model model, LineKind kind = LineKind::kGreatCircle);
 
 // The parts of `line` (a path's points in order, longitudes -180 to 180)
 // to draw, each a run of two or more positions (one, for a line of one):
@@ -57,8 +59,11 @@ double CrossingLatitude(const LonLat& from, const LonLat& to, double side,
 // So every step of every part is on the path: between two neighbours, or
 // from one to the pole or the cut between them, and no step spans more
 // than 180 degrees of longitude.
-std::vector<std::vector<LonLat>> MapLineParts(const std::vector<LonLat>& line,
-                                              Model model);
+// A rhumb line goes over no pole (it reaches one only along a meridian):
+// its steps are never taken as going over one.
+std::vector<std::vector<LonLat>> MapLineParts(
+    const std::vector<LonLat>& line, Model model,
+    LineKind kind = LineKind::kGreatCircle);
 
 // Degrees short of 180 within which a step between opposite meridians
 // still goes over the pole: the paths' points carry the singles' rounding,

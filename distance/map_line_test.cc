@@ -151,5 +151,23 @@ TEST(SplitAtAntimeridianTest, TheCutFollowsTheModel) {
   }
 }
 
+// A rhumb line goes over no pole: a step between opposite meridians near
+// one runs along the parallel, which the great circle's cut at the pole
+// would break; a parallel across the antimeridian is cut on itself.
+TEST(MapLinePartsTest, ARhumbLineGoesOverNoPole) {
+  const Line over{{10, 89}, {-170, 89.5}};
+  EXPECT_EQ(MapLineParts(over, Model::kSphere).size(), 2u);
+  const auto rhumb = MapLineParts(over, Model::kSphere, LineKind::kRhumb);
+  ASSERT_EQ(rhumb.size(), 1u);
+  EXPECT_EQ(rhumb[0], over);
+  for (const Model model : {Model::kSphere, Model::kWgs84}) {
+    const auto parallel =
+        MapLineParts({{170, 60}, {-170, 60}}, model, LineKind::kRhumb);
+    ASSERT_EQ(parallel.size(), 2u);
+    EXPECT_EQ(parallel[0].back(), (LonLat{180, 60}));
+    EXPECT_EQ(parallel[1].front(), (LonLat{-180, 60}));
+  }
+}
+
 }  // namespace
 }  // namespace airdist

@@ -11,6 +11,10 @@ std::string_view ModelName(Model model) {
   return model == Model::kSphere ? "sphere" : "wgs84";
 }
 
+std::string_view LineName(LineKind line) {
+  return line == LineKind::kGreatCircle ? "great-circle" : "rhumb";
+}
+
 LegFigures MeasureLeg(Model model, const StoredPosition& origin,
                       const StoredPosition& destination,
                       const AngleConstants& angles) {

@@ -17,6 +17,14 @@ enum class Model { kSphere, kWgs84 };
 // "sphere" or "wgs84".
 std::string_view ModelName(Model model);
 
+// The line measured between two places: the great circle (on the
+// ellipsoid the geodesic), the shortest; or the rhumb line (rhumb.h), of
+// one constant course.
+enum class LineKind { kGreatCircle, kRhumb };
+
+// "great-circle" or "rhumb".
+std::string_view LineName(LineKind line);
+
 // Unrounded numbers. On the sphere: the dialogue's arc and its distances, to
 // the last bit as the dialogue computes them (a factor per degree times the
 // single-precision arc, in extended precision), and the sphere's courses.

@@ -224,6 +224,14 @@ std::vector<PathPoint> GeodesicPoints(const StoredPosition& origin,
 
 }  // namespace
 
+std::vector<PathPoint> PointsAlong(const StoredPosition& origin,
+                                   const StoredPosition& destination, int count,
+                                   double step_kilometers, double kilometers,
+                                   const PointAlong& middle) {
+  return Points(origin, destination, Spacing{count, step_kilometers},
+                kilometers, middle);
+}
+
 std::vector<PathPoint> SpherePath(const StoredPosition& origin,
                                   const StoredPosition& destination, int count,
                                   const AngleConstants& angles) {

@@ -4,6 +4,7 @@
 #ifndef AIRDIST_DISTANCE_PATH_H_
 #define AIRDIST_DISTANCE_PATH_H_
 
+#include <functional>
 #include <vector>
 
 #include "cities/city_table.h"
@@ -64,6 +65,18 @@ std::vector<PathPoint> SpherePathEvery(const StoredPosition& origin,
 std::vector<PathPoint> GeodesicPathEvery(const StoredPosition& origin,
                                          const StoredPosition& destination,
                                          double step_kilometers);
+
+// The points of a leg of `kilometers` from `origin` to `destination`, as
+// the paths above space them: `count` at equal steps, or for a
+// `step_kilometers` above 0 one every step and then the destination; the
+// ends (and every point of a leg from a place to itself) are the stored
+// positions, the others `middle(share, point)` fills from their share of
+// the length, 0 < share < 1 (the index and the distance are set).
+using PointAlong = std::function<void(long double share, PathPoint& point)>;
+std::vector<PathPoint> PointsAlong(const StoredPosition& origin,
+                                   const StoredPosition& destination, int count,
+                                   double step_kilometers, double kilometers,
+                                   const PointAlong& middle);
 
 // A position as GeoJSON writes it: [longitude, latitude], east positive.
 struct LonLat {

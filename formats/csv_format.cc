@@ -58,6 +58,7 @@ enum class Column {
   kInitialCourse,
   kFinalCourse,
   kModel,
+  kTrack,
   kPoint,
   kLatitude,
   kLongitude,
@@ -87,6 +88,7 @@ constexpr ColumnName kColumns[] = {
     {Column::kInitialCourse, "initial_course", Shown::kAlways},
     {Column::kFinalCourse, "final_course", Shown::kAlways},
     {Column::kModel, "model", Shown::kAlways},
+    {Column::kTrack, "track", Shown::kWithTrack},
     {Column::kPoint, "point", Shown::kWithPoints},
     {Column::kLatitude, "latitude", Shown::kWithPoints},
     {Column::kLongitude, "longitude", Shown::kWithPoints},
@@ -98,10 +100,11 @@ constexpr ColumnName kColumns[] = {
 // A row of the shown columns, each field by field(column, line), the
 // fields between commas and the row ended by LF.
 template <typename Field>
-void AppendRow(bool lines, bool points, size_t units, Field field, Text& line) {
+void AppendRow(bool lines, bool points, size_t units, bool track, Field field,
+               Text& line) {
   bool first = true;
   for (const ColumnName& column : kColumns) {
-    if (!IsShown(column.shown, lines, points, units)) continue;
+    if (!IsShown(column.shown, lines, points, units, track)) continue;
     if (!first) line += ',';
     first = false;
     field(column.column, line);
@@ -114,12 +117,12 @@ void AppendRow(bool lines, bool points, size_t units, Field field, Text& line) {
 // constant, so that a leg's row costs no more than written out by hand.
 template <typename Field>
 [[gnu::always_inline]] inline char* WriteRow(bool lines, bool points,
-                                             size_t units, Field field,
-                                             char* out) {
+                                             size_t units, bool track,
+                                             Field field, char* out) {
   bool first = true;
   const auto one = [&](auto index) {
     constexpr ColumnName kColumn = kColumns[decltype(index)::value];
-    if (!IsShown(kColumn.shown, lines, points, units)) return;
+    if (!IsShown(kColumn.shown, lines, points, units, track)) return;
     if (!first) *out++ = ',';
     first = false;
     out = field(std::integral_constant<Column, kColumn.column>{}, out);
@@ -139,7 +142,7 @@ void AppendLine(long line, Text& text) {
 void CsvLegWriter::Begin() {
   Text header;
   AppendRow(
-      lines_, points_, units_.size(),
+      lines_, points_, units_.size(), track_,
       [&](Column column, Text& line) {
         const size_t unit = static_cast<size_t>(column) -
                             static_cast<size_t>(Column::kFirstUnit);
@@ -162,18 +165,19 @@ void CsvLegWriter::Begin() {
 
 void CsvLegWriter::WriteLeg(const Leg& leg) {
   const std::string_view model = ModelName(leg.model);
+  const std::string_view track = LineName(leg.track.kind);
   const Text& origin = leg.origin.name;
   const Text& destination = leg.destination.name;
   // A leg's row written in place, each field at most as long as its
   // writer's room: every name quoted with every byte doubled at worst.
   constexpr size_t kFieldsBesideNames =
-      24 + 2 * 12 + 5 * kLongestNumberText + 2 * kLongestNumberText + 32;
+      24 + 2 * 12 + 5 * kLongestNumberText + 2 * kLongestNumberText + 48;
   char* const row = row_.Room(kFieldsBesideNames +
                               2 * (origin.size() + destination.size() + 2));
   const LegFigures& f = leg.figures;
   const int d = decimals_;
   char* const end = WriteRow(
-      lines_, points_, units_.size(),
+      lines_, points_, units_.size(), track_,
       [&](auto column, char* p) {
         switch (column()) {
           case Column::kLine:
@@ -200,6 +204,8 @@ void CsvLegWriter::WriteLeg(const Leg& leg) {
             return WriteCourseDecimals(f.final_course, d, p);
           case Column::kModel:
             return std::copy(model.begin(), model.end(), p);
+          case Column::kTrack:
+            return std::copy(track.begin(), track.end(), p);
           default:  // the point's fields, and the error's: empty
             return p;
         }
@@ -212,7 +218,7 @@ void CsvLegWriter::WriteLeg(const Leg& leg) {
   line_.assign(row, end);
   for (const PathPoint& point : leg.path) {
     AppendRow(
-        lines_, points_, units_.size(),
+        lines_, points_, units_.size(), track_,
         [&](Column column, Text& line) {
           switch (column) {
             case Column::kLine:
@@ -227,6 +233,9 @@ void CsvLegWriter::WriteLeg(const Leg& leg) {
               return AppendCsvField(destination, line);
             case Column::kModel:
               line += model;
+              return;
+            case Column::kTrack:
+              line += track;
               return;
             case Column::kPoint:
               return AppendWhole(point.index + 1, line);
@@ -252,7 +261,7 @@ void CsvLegWriter::WriteLeg(const Leg& leg) {
 void CsvLegWriter::WriteTotal(const RouteTotal& total) {
   line_.clear();
   AppendRow(
-      lines_, points_, units_.size(),
+      lines_, points_, units_.size(), track_,
       [&](Column column, Text& line) {
         switch (column) {
           case Column::kLine:
@@ -275,6 +284,9 @@ void CsvLegWriter::WriteTotal(const RouteTotal& total) {
           case Column::kModel:
             line += ModelName(total.model);
             return;
+          case Column::kTrack:
+            line += LineName(total.track.kind);
+            return;
           default:  // numbers, courses, points and the error: empty
             return;
         }
@@ -288,7 +300,7 @@ void CsvLegWriter::WriteError(long line, std::string_view message) {
   line_.clear();
   // Every field empty but the line's and the error's.
   AppendRow(
-      lines_, points_, units_.size(),
+      lines_, points_, units_.size(), track_,
       [&](Column column, Text& text) {
         if (column == Column::kLine) AppendLine(line, text);
         if (column == Column::kError) AppendCsvField(message, text);

@@ -4,9 +4,10 @@
 //   origin_number,origin,destination_number,destination,arc_degrees,
 //   statute_miles,nautical_miles,kilometers,initial_course,final_course,
 //   model
-// (with units chosen, only their distances, in their order, and a
-// point's distance, point_kilometers, in kilometres when chosen, else in
-// the first unit chosen: point_statute_miles).
+// and track (great-circle or rhumb) where the line is named (with units
+// chosen, only their distances, in their order, and a point's distance,
+// point_kilometers, in kilometres when chosen, else in the first unit
+// chosen: point_statute_miles).
 // A route's total is a row with empty numbers and courses and TOTAL as
 // both names. With points, the header goes on with point,latitude,
 // longitude,point_kilometers: those are empty in a leg's row, which is
@@ -35,6 +36,7 @@ class CsvLegWriter : public LegWriter {
       : sink_(sink),
         points_(layout.points),
         lines_(layout.lines),
+        track_(layout.track),
         decimals_(layout.decimals),
         units_(layout.units) {}
   void Begin() override;
@@ -46,6 +48,7 @@ class CsvLegWriter : public LegWriter {
   ByteSink& sink_;
   bool points_;
   bool lines_;
+  bool track_;
   int decimals_;
   UnitChoice units_;
   Text line_;      // the rows of a leg's points, kept to spare an allocation

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "distance/rhumb.h"
 #include "formats/csv_format.h"
 #include "formats/geojson_format.h"
 #include "formats/json_format.h"
@@ -63,15 +64,18 @@ Json DirectObject(const DirectLeg& leg, int decimals) {
   object["final_course"] = Json::parse(
       FigureJson(CourseDecimals(leg.solution.final_course, decimals)));
   object["model"] = ModelName(leg.model);
+  if (leg.track.named) object["track"] = LineName(leg.track.kind);
   return object;
 }
 
 Text DirectText(const DirectLeg& leg, int decimals) {
-  Text text = "FROM " + leg.origin.name + " GOING " +
-              CourseDecimals(leg.course, decimals) + " FOR " +
-              FixedDecimals(leg.length.value, decimals) + " " +
-              UnitWords(leg.length.unit) +
-              (leg.model == Model::kWgs84 ? " ON THE ELLIPSOID:\n" : ":\n");
+  Text text =
+      "FROM " + leg.origin.name + " GOING " +
+      CourseDecimals(leg.course, decimals) + " FOR " +
+      FixedDecimals(leg.length.value, decimals) + " " +
+      UnitWords(leg.length.unit) +
+      (leg.track.kind == LineKind::kRhumb ? " ALONG THE RHUMB LINE" : "") +
+      (leg.model == Model::kWgs84 ? " ON THE ELLIPSOID:\n" : ":\n");
   text += "REACHED " + HemispheresText(leg.reached.Position()) +
           "  FINAL COURSE " +
           CourseDecimals(leg.solution.final_course, decimals) + "\n";
@@ -85,9 +89,8 @@ Text DirectCsv(const DirectLeg& leg, int decimals) {
     line += kUnitFieldNames[leg.units.Index(i)];
     line += ',';
   }
-  line +=
-      "reached,reached_latitude,reached_longitude,final_course,"
-      "model\n";
+  line += "reached,reached_latitude,reached_longitude,final_course,model";
+  line += leg.track.named ? ",track\n" : "\n";
   switch (leg.origin.kind) {
     case PlaceKind::kRow:
       line += std::to_string(leg.origin.number);
@@ -106,8 +109,9 @@ Text DirectCsv(const DirectLeg& leg, int decimals) {
           ShortestDegrees(static_cast<float>(reached.latitude)) + ',' +
           ShortestDegrees(static_cast<float>(reached.longitude)) + ',' +
           CourseDecimals(leg.solution.final_course, decimals) + ',' +
-          Text(ModelName(leg.model)) + '\n';
-  return line;
+          Text(ModelName(leg.model));
+  if (leg.track.named) line += "," + Text(LineName(leg.track.kind));
+  return line + '\n';
 }
 
 void DirectGeoJson(const DirectLeg& leg, int decimals, ByteSink& sink) {
@@ -116,7 +120,7 @@ void DirectGeoJson(const DirectLeg& leg, int decimals, ByteSink& sink) {
   features.City(leg.origin);
   features.City(leg.reached);
   LonLatBox box;
-  Json geometry = LegGeometry(leg.path, leg.model, box);
+  Json geometry = LegGeometry(leg.path, leg.model, box, leg.track.kind);
   features.Line(std::move(geometry), DirectObject(leg, decimals), box);
   features.Close("");
 }
@@ -142,13 +146,21 @@ long StepPoints(long double kilometers, double step_kilometers) {
 
 DirectLeg MeasureDirect(Model model, const CityRecord& origin,
                         long double course, const Length& length, int points,
-                        double step_kilometers, const AngleConstants& angles) {
+                        double step_kilometers, const AngleConstants& angles,
+                        Track track) {
   DirectLeg leg;
   leg.origin = origin;
   leg.model = model;
+  leg.track = track;
   leg.course = course;
   leg.length = length;
-  leg.solution = SolveDirect(model, origin.Stored(), course, length, angles);
+  const auto solve = [&](const Length& part) {
+    return track.kind == LineKind::kRhumb
+               ? SolveRhumbDirect(model, origin.Stored(), course, part, angles)
+                     .solution
+               : SolveDirect(model, origin.Stored(), course, part, angles);
+  };
+  leg.solution = solve(length);
   leg.reached = PositionRecord(leg.solution.reached);
   leg.in_units = InModelUnits(model, length);
   const long double kilometers = leg.in_units.back();
@@ -165,9 +177,7 @@ DirectLeg MeasureDirect(Model model, const CityRecord& origin,
     const bool last = i + 1 == points;
     const GeoPosition at =
         last ? leg.solution.reached
-             : SolveDirect(model, origin.Stored(), course,
-                           Length{length.value * share, length.unit}, angles)
-                   .reached;
+             : solve(Length{length.value * share, length.unit}).reached;
     leg.path.push_back(
         {i, at.latitude, at.longitude,
          static_cast<double>(last ? kilometers : kilometers * share)});

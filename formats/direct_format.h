@@ -5,10 +5,12 @@
 //  text:    FROM LONDON GOING 90.0 FOR 100.0 KILOMETERS:
 //           REACHED 51.4756 N    1.4331 E  FINAL COURSE 91.1
 //              62.1 STATUTE MILES     54.0 NAUTICAL MILES    100.0 KILOMETERS
-//           ("... KILOMETERS ON THE ELLIPSOID:" on WGS84);
+//           ("... KILOMETERS ON THE ELLIPSOID:" on WGS84, "... KILOMETERS
+//           ALONG THE RHUMB LINE:" along one, the two in that order);
 //  csv:     a header, then origin_number,origin,course,arc_degrees,
 //           statute_miles,nautical_miles,kilometers,reached,
-//           reached_latitude,reached_longitude,final_course,model;
+//           reached_latitude,reached_longitude,final_course,model
+//           (and track, where the line is named);
 //  json:    one object of the same keys, the origin and the reached place
 //           as the json format's city objects;
 //  geojson: a FeatureCollection of the origin's Point, the reached
@@ -31,6 +33,7 @@
 #include "distance/model.h"
 #include "distance/path.h"
 #include "distance/sphere.h"
+#include "formats/leg.h"
 #include "places/unit_words.h"
 
 namespace airdist {
@@ -38,6 +41,7 @@ namespace airdist {
 struct DirectLeg {
   CityRecord origin;
   Model model = Model::kSphere;
+  Track track;             // along a rhumb line, the course held all the way
   long double course = 0;  // as given, 0 <= course < 360
   Length length;           // as given
   DirectSolution solution;
@@ -64,9 +68,12 @@ long StepPoints(long double kilometers, double step_kilometers);
 // above 0 wins over `points`: a point every step from the origin, then
 // the place reached (StepPoints of them, which the caller keeps within
 // reason).
+// Along a rhumb line (`track`) the solution is SolveRhumbDirect's, which
+// the caller has found to reach its end (RhumbDirect::Outcome::kReached).
 DirectLeg MeasureDirect(Model model, const CityRecord& origin,
                         long double course, const Length& length, int points,
-                        double step_kilometers, const AngleConstants& angles);
+                        double step_kilometers, const AngleConstants& angles,
+                        Track track = {});
 
 // Write `leg` whole, one format each (the svg has none), its courses and
 // distances with `decimals` places (0 to 9) as the inverse problem's; the

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "distance/explanation.h"
+#include "distance/rhumb.h"
+#include "distance/sphere_rhumb.h"
 #include "formats/number_text.h"
+#include "formats/text_format.h"
 
 namespace airdist {
 namespace {
@@ -26,10 +29,68 @@ struct UnitRow {
   const UnitComparison& unit;
 };
 
+// A term of the rhumb line's arithmetic, to nine decimals.
+Text Term(long double value) { return FixedDecimals(value, 9); }
+
+// The rhumb line on the sphere term by term, then on both models against
+// the great circle (the sphere's and the ellipsoid's geodesic).
+Text RhumbText(const CityRecord& origin, const CityRecord& destination,
+               const Explanation& e, size_t name_width,
+               const AngleConstants& angles) {
+  const SphereRhumbTerms t =
+      SphereRhumbOf(origin.Stored(), destination.Stored(), angles);
+  Text text;
+  if (t.meridian) {
+    text +=
+        "rhumb line along the meridian (a pole is on the other place's):\n"
+        "  arc = |change of latitude| " +
+        Term(t.latitude_change) + " x " +
+        ShortestDegrees(angles.degrees_per_radian) + " = " +
+        ShortestDegrees(t.arc_degrees) + " degrees\n";
+  } else {
+    text +=
+        "rhumb line (one course; the longitude runs evenly in the isometric\n"
+        "latitude, psi = atanh(sin latitude), of the radians above):\n";
+    text += "  " + LeftIn(origin.name, name_width) + "  psi " +
+            Term(t.origin_isometric) + "\n";
+    text += "  " + LeftIn(destination.name, name_width) + "  psi " +
+            Term(t.destination_isometric) + "\n";
+    text += "  changes: latitude " + Term(t.latitude_change) + "  psi " +
+            Term(t.isometric_change) + "  longitude east " + Term(t.east) +
+            "\n";
+    text += "  q = latitude / psi change (cos latitude on a parallel): " +
+            Term(t.stretch) + "\n";
+    text += "  arc = sqrt(latitude^2 + (q x longitude)^2) x " +
+            ShortestDegrees(angles.degrees_per_radian) + " = " +
+            ShortestDegrees(t.arc_degrees) + " degrees\n";
+  }
+  const LegFigures sphere = MeasureRhumb(Model::kSphere, origin.Stored(),
+                                         destination.Stored(), angles);
+  const LegFigures ellipsoid = MeasureRhumb(Model::kWgs84, origin.Stored(),
+                                            destination.Stored(), angles);
+  text += "  course " + CourseDecimals(sphere.initial_course, 3) +
+          " (on the ellipsoid " + CourseDecimals(ellipsoid.initial_course, 3) +
+          ")\n";
+  text += LeftIn("rhumb line against great circle", 30) + RightIn("rhumb", 12) +
+          RightIn("great circle", 14) + RightIn("longer", 10) + "\n";
+  const auto row = [](const char* name, long double rhumb,
+                      long double great_circle) {
+    return "  " + LeftIn(name, 28) + RightIn(FixedDecimals(rhumb, 3), 12) +
+           RightIn(FixedDecimals(great_circle, 3), 14) +
+           RightIn(FixedDecimals(RhumbExcessPercent(rhumb, great_circle), 3),
+                   8) +
+           " %\n";
+  };
+  text += row("sphere, kilometers", sphere.kilometers, e.kilometers.sphere);
+  text += row("ellipsoid, kilometers", ellipsoid.kilometers,
+              e.ellipsoid.kilometers);
+  return text;
+}
+
 }  // namespace
 
 Text ExplanationText(const CityRecord& origin, const CityRecord& destination,
-                     const AngleConstants& angles) {
+                     const AngleConstants& angles, bool rhumb) {
   const Explanation e =
       ExplainLeg(origin.Stored(), destination.Stored(), angles);
   const size_t name_width =
@@ -81,6 +142,7 @@ Text ExplanationText(const CityRecord& origin, const CityRecord& destination,
   }
   text += "the ellipsoid's arc on its auxiliary sphere: " +
           FixedDecimals(e.ellipsoid.arc_degrees, 6) + " degrees\n";
+  if (rhumb) text += RhumbText(origin, destination, e, name_width, angles);
   return text;
 }
 

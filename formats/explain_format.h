@@ -10,6 +10,13 @@
 //   ...
 //   sphere against ellipsoid      sphere   ellipsoid  difference
 //     statute miles             211.092     211.246      -0.154  -0.073 %
+//
+// With `rhumb`, then the rhumb line on the sphere term by term (the
+// isometric latitudes, the changes, the stretch, the arc and the course)
+// and its length on both models against the great circle's:
+//
+//   rhumb line against great circle        rhumb  great circle   longer
+//     sphere, kilometers                 339.814       339.653  0.047 %
 #ifndef AIRDIST_FORMATS_EXPLAIN_FORMAT_H_
 #define AIRDIST_FORMATS_EXPLAIN_FORMAT_H_
 
@@ -22,7 +29,7 @@ namespace airdist {
 // The explanation of the leg from `origin` to `destination`, made with
 // `angles` (ExplainLeg on their stored positions), under their names.
 Text ExplanationText(const CityRecord& origin, const CityRecord& destination,
-                     const AngleConstants& angles);
+                     const AngleConstants& angles, bool rhumb = false);
 
 }  // namespace airdist
 

@@ -31,11 +31,12 @@ Json Line(const std::vector<LonLat>& line) {
 }  // namespace
 
 Json LegGeometry(const std::vector<PathPoint>& path, Model model,
-                 LonLatBox& box) {
+                 LonLatBox& box, LineKind kind) {
   std::vector<LonLat> line;
   line.reserve(path.size());
   for (const PathPoint& p : path) line.push_back({p.longitude, p.latitude});
-  const std::vector<std::vector<LonLat>> parts = MapLineParts(line, model);
+  const std::vector<std::vector<LonLat>> parts =
+      MapLineParts(line, model, kind);
   std::vector<LonLat> written;
   for (const std::vector<LonLat>& part : parts) {
     written.insert(written.end(), part.begin(), part.end());
@@ -218,7 +219,7 @@ void GeoJsonLegWriter::WriteLeg(const Leg& leg) {
   features_.City(leg.origin);
   features_.City(leg.destination);
   LonLatBox box;
-  Json geometry = LegGeometry(leg.path, leg.model, box);
+  Json geometry = LegGeometry(leg.path, leg.model, box, leg.track.kind);
   features_.Line(std::move(geometry), LegObject(leg, decimals_), box);
 }
 

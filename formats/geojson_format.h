@@ -62,9 +62,11 @@ class LonLatBox {
 };
 
 // The geometry of a leg's points: a LineString, or a MultiLineString cut
-// at the antimeridian or a pole; its positions also go into `box`.
+// at the antimeridian or a pole (on the line of `kind`); its positions
+// also go into `box`.
 nlohmann::ordered_json LegGeometry(const std::vector<PathPoint>& path,
-                                   Model model, LonLatBox& box);
+                                   Model model, LonLatBox& box,
+                                   LineKind kind = LineKind::kGreatCircle);
 
 // The features of one collection, written as they come.
 class FeatureStream {

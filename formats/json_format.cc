@@ -31,6 +31,7 @@ enum class Member {
   kInitialCourse,
   kFinalCourse,
   kModel,
+  kTrack,
   kPoints,
   kError,
 };
@@ -56,6 +57,7 @@ constexpr MemberName kLegMembers[] = {
     {Member::kInitialCourse, "initial_course", Shown::kAlways},
     {Member::kFinalCourse, "final_course", Shown::kAlways},
     {Member::kModel, "model", Shown::kAlways},
+    {Member::kTrack, "track", Shown::kWithTrack},
     {Member::kPoints, "points", Shown::kWithPoints},
     {Member::kError, "error", Shown::kInBatch},
 };
@@ -81,11 +83,11 @@ std::string_view KeyOf(const MemberName& named, const UnitChoice& units) {
 
 // An object of the shown members, each by value(member).
 template <typename Value>
-Json MembersObject(bool lines, bool points, const UnitChoice& units,
+Json MembersObject(bool lines, bool points, const UnitChoice& units, bool track,
                    Value value) {
   Json object;
   for (const MemberName& named : kLegMembers) {
-    if (IsShown(named.shown, lines, points, units.size())) {
+    if (IsShown(named.shown, lines, points, units.size(), track)) {
       object[std::string(KeyOf(named, units))] = value(named.member);
     }
   }
@@ -125,6 +127,8 @@ Json LegValue(const Leg& leg, int decimals, const UnitChoice& units,
       return FigureNumber(CourseDecimals(f.final_course, decimals));
     case Member::kModel:
       return ModelName(leg.model);
+    case Member::kTrack:
+      return LineName(leg.track.kind);
     default:
       return nullptr;
   }
@@ -169,12 +173,13 @@ char* Put(std::string_view text, char* out) {
 template <typename Value>
 [[gnu::always_inline]] inline char* WriteMembers(bool lines, bool points,
                                                  const UnitChoice& units,
-                                                 Value value, char* out) {
+                                                 bool track, Value value,
+                                                 char* out) {
   *out++ = '{';
   bool first = true;
   const auto one = [&](auto index) {
     constexpr MemberName kMember = kLegMembers[decltype(index)::value];
-    if (!IsShown(kMember.shown, lines, points, units.size())) return;
+    if (!IsShown(kMember.shown, lines, points, units.size(), track)) return;
     if (!first) *out++ = ',';
     first = false;
     *out++ = '"';
@@ -216,9 +221,9 @@ Json CityObject(const CityRecord& city) {
 }
 
 Json LegObject(const Leg& leg, int decimals, const UnitChoice& units) {
-  return MembersObject(false, false, units, [&](Member member) {
-    return LegValue(leg, decimals, units, member);
-  });
+  return MembersObject(
+      false, false, units, leg.track.named,
+      [&](Member member) { return LegValue(leg, decimals, units, member); });
 }
 
 Json TotalObject(const RouteTotal& total, int decimals,
@@ -226,6 +231,7 @@ Json TotalObject(const RouteTotal& total, int decimals,
   Json object;
   AddFigures(total.arc_degrees, total.in_units, decimals, units, object);
   object["model"] = ModelName(total.model);
+  if (total.track.named) object["track"] = LineName(total.track.kind);
   return object;
 }
 
@@ -264,7 +270,7 @@ void JsonLegWriter::WriteLeg(const Leg& leg) {
       return FigureJsonInPlace(text, end, places);
     };
     char* const end = WriteMembers(
-        lines_, false, units_,
+        lines_, false, units_, track_,
         [&](auto member, char* p) {
           switch (member()) {
             case Member::kLine:
@@ -290,6 +296,11 @@ void JsonLegWriter::WriteLeg(const Leg& leg) {
               p = Put(ModelName(leg.model), p);
               *p++ = '"';
               return p;
+            case Member::kTrack:
+              *p++ = '"';
+              p = Put(LineName(leg.track.kind), p);
+              *p++ = '"';
+              return p;
             default:  // the error, none; no points here
               return Put("null", p);
           }
@@ -298,22 +309,31 @@ void JsonLegWriter::WriteLeg(const Leg& leg) {
     sink_.Write({row, static_cast<size_t>(end - row)});
     return;
   }
-  WriteLine(sink_, MembersObject(lines_, true, units_, [&](Member member) {
-              switch (member) {
-                case Member::kLine:
-                  return Json(leg.line);
-                case Member::kPoints: {
-                  Json points = Json::array();
-                  for (const PathPoint& point : leg.path) {
-                    points.push_back(PointObject(point, decimals_, leg.model,
-                                                 units_.AlongIndex()));
-                  }
-                  return points;
-                }
-                default:
-                  return LegValue(leg, decimals_, units_, member);
-              }
-            }));
+  // The points go in as text, one small object at a time: a tree of them
+  // all would hold some hundred bytes a point, and a tree freed while
+  // memory runs out allocates (nlohmann's destroy), which ends the program
+  // in place of the report.
+  Text text =
+      JsonText(MembersObject(lines_, true, units_, track_, [&](Member member) {
+        switch (member) {
+          case Member::kLine:
+            return Json(leg.line);
+          case Member::kPoints:
+            return Json::array();
+          default:
+            return LegValue(leg, decimals_, units_, member);
+        }
+      }));
+  // The last "points" is the member: only the error (null here) follows.
+  constexpr std::string_view kEmptyPoints = R"("points":[])";
+  Text points;
+  for (const PathPoint& point : leg.path) {
+    if (!points.empty()) points += ',';
+    points +=
+        JsonText(PointObject(point, decimals_, leg.model, units_.AlongIndex()));
+  }
+  text.insert(text.rfind(kEmptyPoints) + kEmptyPoints.size() - 1, points);
+  sink_.Write(text + "\n");
 }
 
 void JsonLegWriter::WriteTotal(const RouteTotal& total) {
@@ -325,7 +345,8 @@ void JsonLegWriter::WriteTotal(const RouteTotal& total) {
 void JsonLegWriter::WriteError(long line, std::string_view message) {
   if (!lines_) return;
   // Every member null but the line and the error.
-  WriteLine(sink_, MembersObject(true, points_, units_, [&](Member member) {
+  WriteLine(sink_,
+            MembersObject(true, points_, units_, track_, [&](Member member) {
               switch (member) {
                 case Member::kLine:
                   return Json(line);

@@ -4,7 +4,8 @@
 //    "nautical_miles":183.4,"kilometers":339.7,"initial_course":148.1,
 //    "final_course":150.0,"model":"sphere"}
 // (on one line), with "points":[{"point":1,"latitude":51.5,"longitude":0,
-// "kilometers":0.0},...] after the model when the leg has points; then
+// "kilometers":0.0},...] after the model when the leg has points (after
+// "track":"great-circle" or "rhumb" where the line is named); then
 // {"total":{"arc_degrees":...,...,"model":"sphere"}} for a route; one
 // {"number":...,"name":...,"latitude":...,"longitude":...} per row of the
 // table. In a batch each object begins with "line", the number of the
@@ -45,6 +46,7 @@ class JsonLegWriter : public LegWriter {
       : sink_(sink),
         lines_(layout.lines),
         points_(layout.points),
+        track_(layout.track),
         decimals_(layout.decimals),
         units_(layout.units) {}
   void WriteLeg(const Leg& leg) override;
@@ -59,6 +61,7 @@ class JsonLegWriter : public LegWriter {
   ByteSink& sink_;
   bool lines_;
   bool points_;
+  bool track_;
   int decimals_;
   UnitChoice units_;
   RowBuffer row_;  // a leg's row, written in place

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "distance/rhumb.h"
 #include "formats/printed_leg.h"
 
 namespace airdist {
@@ -29,6 +30,7 @@ long double KilometersInUnit(long double kilometers, Model model,
 
 void RouteTotal::Add(const Leg& leg) {
   model = leg.model;
+  track = leg.track;
   line = leg.line;
   arc_degrees += leg.figures.arc_degrees;
   const auto values = InUnits(leg.figures);
@@ -87,10 +89,23 @@ Leg LegMeter::Measure(int16_t origin, int16_t destination) const {
 }
 
 Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
-  Leg leg{std::move(origin), std::move(destination), model_, {}, {}};
+  Leg leg{
+      std::move(origin), std::move(destination), model_, {}, track_, {}, {}};
   const StoredPosition from = leg.origin.Stored();
   const StoredPosition to = leg.destination.Stored();
   const bool rounded = course_places_ != kUnroundedCourses;
+  if (track_.kind == LineKind::kRhumb) {
+    leg.figures = MeasureRhumb(model_, from, to, angles_);
+    if (rounded) {
+      leg.figures = RoundCourses(leg.figures, course_places_).figures;
+    }
+    if (track_.beside) leg.great_circle = MeasureLeg(model_, from, to, angles_);
+    if (step_kilometers_ > 0 || points_ >= 2) {
+      leg.path =
+          RhumbPath(model_, from, to, points_, step_kilometers_, angles_);
+    }
+    return leg;
+  }
   if (model_ == Model::kSphere) {
     const SphereCity& prepared_from =
         Prepared(leg.origin, kOriginChecks, kept_origins_);

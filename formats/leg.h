@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "cities/city_table.h"
@@ -27,11 +28,26 @@ std::array<long double, kDistanceUnits.size()> InUnits(
 // exact 1.609344 and 1.852 km; kilometres come back as they are.
 long double KilometersInUnit(long double kilometers, Model model, size_t index);
 
+// The line a leg is measured along, and whether the formats name it (a
+// "track" field): only when it was asked for by name, so that an output
+// that never asked stays as it was.
+struct Track {
+  LineKind kind = LineKind::kGreatCircle;
+  bool named = false;
+  // A rhumb line's leg also gets the great circle's figures beside it
+  // (Leg::great_circle), which only the text prints.
+  bool beside = true;
+};
+
 struct Leg {
   CityRecord origin;
   CityRecord destination;
   Model model = Model::kSphere;
   LegFigures figures;  // unrounded, but the courses of a rounding LegMeter
+  Track track;
+  // A rhumb line's, with Track::beside: the great circle's figures on the
+  // same model (unrounded); else none.
+  std::optional<LegFigures> great_circle;
   std::vector<PathPoint> path;  // empty unless points were asked for
   long line = 0;  // the batch line it answers, from 1; 0 outside a batch
 };
@@ -40,6 +56,7 @@ struct Leg {
 // legs' model.
 struct RouteTotal {
   Model model = Model::kSphere;
+  Track track;
   long double arc_degrees = 0;
   std::array<long double, kDistanceUnits.size()> in_units{};
   long line = 0;  // as a leg's
@@ -66,20 +83,24 @@ struct RouteTotal {
 // RoundCourse(course, course_places), the course a writer prints with that
 // many decimals (RoundCourse keeps a course it rounded), which spares most
 // sphere legs the extended sine, cosine and arctangent
-// (MeasureSphereLegRounded); with kUnroundedCourses, as measured.
+// (MeasureSphereLegRounded); with kUnroundedCourses, as measured. A
+// `track` of the rhumb line measures along it (MeasureRhumb, RhumbPath),
+// the great circle beside it.
 class LegMeter {
  public:
   static constexpr int kUnroundedCourses = -1;
 
   LegMeter(const CityTable& table, const AngleConstants& angles,
            Model model = Model::kSphere, int points = 0,
-           double step_kilometers = 0, int course_places = kUnroundedCourses)
+           double step_kilometers = 0, int course_places = kUnroundedCourses,
+           Track track = {})
       : table_(table),
         angles_(angles),
         model_(model),
         points_(points),
         step_kilometers_(step_kilometers),
-        course_places_(course_places) {}
+        course_places_(course_places),
+        track_(track) {}
 
   Leg Measure(int16_t origin, int16_t destination) const;
   // The same for records: rows of the table (numbered) or positions.
@@ -115,6 +136,7 @@ class LegMeter {
   int points_;
   double step_kilometers_;
   int course_places_;
+  Track track_;
   // Left unset until prepared: setting every slot at the start cost a
   // one-shot 16 KiB of stack written (four pages faulted in) for the two
   // cities it measures.

@@ -10,12 +10,21 @@
 
 namespace airdist {
 
-// When a field is there: always, in a batch, with points, or when the
-// units chosen (LegLayout::units) are two or three: the distances are
-// three fields, the first, second and third unit chosen.
-enum class Shown { kAlways, kInBatch, kWithPoints, kTwoUnits, kThreeUnits };
+// When a field is there: always, in a batch, with points, when the
+// units chosen (LegLayout::units) are two or three (the distances are
+// three fields, the first, second and third unit chosen), or when the
+// line is named (Track).
+enum class Shown {
+  kAlways,
+  kInBatch,
+  kWithPoints,
+  kTwoUnits,
+  kThreeUnits,
+  kWithTrack
+};
 
-constexpr bool IsShown(Shown shown, bool lines, bool points, size_t units = 3) {
+constexpr bool IsShown(Shown shown, bool lines, bool points, size_t units,
+                       bool track) {
   switch (shown) {
     case Shown::kAlways:
       return true;
@@ -27,6 +36,8 @@ constexpr bool IsShown(Shown shown, bool lines, bool points, size_t units = 3) {
       return units >= 2;
     case Shown::kThreeUnits:
       return units >= 3;
+    case Shown::kWithTrack:
+      return track;
   }
   return false;
 }

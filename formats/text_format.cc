@@ -73,6 +73,12 @@ Text Distance(long double value, int decimals) {
 
 }  // namespace
 
+long double RhumbExcessPercent(long double rhumb, long double great_circle) {
+  if (!(great_circle > 0)) return 0;
+  const long double percent = (rhumb - great_circle) / great_circle * 100;
+  return percent > 0 ? percent : 0;
+}
+
 Text HemispheresText(const GeoPosition& position) {
   // The hemisphere of what is printed: a value that prints as 0.0000 is on
   // the equator or the meridian, however little below zero it lies.
@@ -121,13 +127,29 @@ Text SumsLine(const std::array<long double, kDistanceUnits.size()>& sums,
 }
 
 void TextLegWriter::WriteLeg(const Leg& leg) {
-  Text text = "THE DISTANCE FROM " + leg.origin.name + " TO " +
-              leg.destination.name +
+  const bool rhumb = leg.track.kind == LineKind::kRhumb;
+  Text text = (rhumb ? "THE RHUMB LINE FROM " : "THE DISTANCE FROM ") +
+              leg.origin.name + " TO " + leg.destination.name +
               (leg.model == Model::kWgs84 ? " ON THE ELLIPSOID IS:" : " IS:");
   const int decimals = layout_.decimals;
   text +=
       "\n" + UnitsLine(InUnits(leg.figures), decimals, layout_.units) + "\n";
-  if (layout_.course) {
+  if (rhumb) {
+    // Its one course, and the shortest line beside it.
+    text += "COURSE " + CourseDecimals(leg.figures.initial_course, decimals) +
+            " ALL THE WAY\n";
+    if (leg.great_circle) {
+      text += leg.model == Model::kWgs84 ? "THE GEODESIC IS:\n"
+                                         : "THE GREAT CIRCLE IS:\n";
+      text +=
+          UnitsLine(InUnits(*leg.great_circle), decimals, layout_.units) + "\n";
+      text += "THE RHUMB LINE IS " +
+              FixedDecimals(RhumbExcessPercent(leg.figures.kilometers,
+                                               leg.great_circle->kilometers),
+                            decimals) +
+              " PERCENT LONGER\n";
+    }
+  } else if (layout_.course) {
     text += "INITIAL COURSE " +
             CourseDecimals(leg.figures.initial_course, decimals) +
             "  FINAL COURSE " +

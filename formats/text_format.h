@@ -3,7 +3,14 @@
 //      211.1 STATUTE MILES     183.4 NAUTICAL MILES     339.7 KILOMETERS
 // ("... TO PARIS ON THE ELLIPSOID IS:" on the ellipsoid), then when asked
 //   INITIAL COURSE 149.5  FINAL COURSE 151.3
-// and a line for each point along the leg, its number from 1 at the
+// (a rhumb line's leg begins "THE RHUMB LINE FROM LONDON TO TOKYO IS:" and
+// always goes on with its course, the great circle's distances (on the
+// ellipsoid the geodesic's) and how much longer it is:
+//   COURSE 87.3 ALL THE WAY
+//   THE GREAT CIRCLE IS:
+//    5,942.1 STATUTE MILES   5,163.6 NAUTICAL MILES   9,562.9 KILOMETERS
+//   THE RHUMB LINE IS 14.2 PERCENT LONGER
+// ) and a line for each point along the leg, its number from 1 at the
 // origin, its position and its distance from the origin:
 //   POINT     2  50.1780 N    1.2109 E     169.8 KILOMETERS
 // (in kilometres unless the units chosen leave them out, then in the
@@ -30,6 +37,11 @@ namespace airdist {
 // prints as zero ("0.0000", -0.00004 too) reads as north and east, as on
 // the equator and at Greenwich.
 Text HemispheresText(const GeoPosition& position);
+
+// How much longer a rhumb line is than the great circle, in percent of
+// the great circle's length; 0 for a great circle of 0, and never below 0
+// (where the sphere's two arithmetics round the same line apart).
+long double RhumbExcessPercent(long double rhumb, long double great_circle);
 
 // The distances go by the dialogue's picture, "#####,.#"; with `decimals`
 // other than one its decimals widen or narrow to them ("#####,.###" for

@@ -27,6 +27,9 @@ struct LegLayout {
   // text, csv, json: the distances written, in order; all three unless
   // chosen.
   UnitChoice units;
+  // csv, json: a "track" field after the model's, the line measured
+  // along (Track::named).
+  bool track = false;
 };
 
 class LegWriter {

@@ -18,20 +18,28 @@ constexpr size_t kTitleRoutes = 4;
 constexpr double kCaptionWidth = 970;
 constexpr double kCaptionSize = 14;
 
+// A bit of MapCaption::models_: one for each model and kind of line.
+unsigned KindBit(Model model, LineKind kind) {
+  return 1u << (2 * static_cast<unsigned>(kind) + static_cast<unsigned>(model));
+}
+
 Text Counted(size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 }  // namespace
 
-const char* LineKind(Model model) {
-  switch (model) {
-    case Model::kSphere:
-      return "great circles on the sphere";
-    case Model::kWgs84:
+const char* LineKindText(Model model, LineKind kind) {
+  const bool sphere = model == Model::kSphere;
+  switch (kind) {
+    case LineKind::kGreatCircle:
       break;
+    case LineKind::kRhumb:
+      return sphere ? "rhumb lines on the sphere"
+                    : "rhumb lines on the WGS84 ellipsoid";
   }
-  return "geodesics on the WGS84 ellipsoid";
+  return sphere ? "great circles on the sphere"
+                : "geodesics on the WGS84 ellipsoid";
 }
 
 void MapCaption::AddLeg(const Leg& leg) {
@@ -46,7 +54,7 @@ void MapCaption::AddLeg(const Leg& leg) {
   }
   last_line_ = leg.line;
   ++legs_;
-  models_ |= 1u << static_cast<unsigned>(leg.model);
+  models_ |= KindBit(leg.model, leg.track.kind);
   all_.Add(leg);
   if (legs_named_ < kCaptionLegs) {
     named_.push_back(XmlEscaped(leg.origin.name) + " \u2013 " +
@@ -83,10 +91,12 @@ Text MapCaption::Units(
 
 Text MapCaption::KindsOfLine() const {
   Text kinds;
-  for (const Model model : {Model::kSphere, Model::kWgs84}) {
-    if ((models_ & (1u << static_cast<unsigned>(model))) == 0) continue;
-    if (!kinds.empty()) kinds += " and ";
-    kinds += LineKind(model);
+  for (const LineKind kind : {LineKind::kGreatCircle, LineKind::kRhumb}) {
+    for (const Model model : {Model::kSphere, Model::kWgs84}) {
+      if ((models_ & KindBit(model, kind)) == 0) continue;
+      if (!kinds.empty()) kinds += " and ";
+      kinds += LineKindText(model, kind);
+    }
   }
   return kinds;
 }

@@ -19,9 +19,10 @@
 
 namespace airdist {
 
-// The kind of line a leg on `model` is drawn as: "great circles on the
-// sphere", "geodesics on the WGS84 ellipsoid".
-const char* LineKind(Model model);
+// The kind of line a leg on `model` along `kind` is drawn as: "great
+// circles on the sphere", "geodesics on the WGS84 ellipsoid", "rhumb lines
+// on the sphere", "rhumb lines on the WGS84 ellipsoid".
+const char* LineKindText(Model model, LineKind kind);
 
 class MapCaption {
  public:
@@ -58,7 +59,7 @@ class MapCaption {
   size_t legs_ = 0;
   size_t routes_ = 0;
   long last_line_ = -1;
-  unsigned models_ = 0;  // a bit for each Model drawn
+  unsigned models_ = 0;  // a bit for each model and kind of line drawn
   RouteTotal all_;
   // The caption's legs and totals, in order, up to the last leg named.
   std::vector<Text> named_;

@@ -62,7 +62,7 @@ void RouteMap::AddLeg(const Leg& leg) {
       points_.push_back({position.longitude, position.latitude});
     }
   }
-  legs_.push_back({points_.size(), leg.model});
+  legs_.push_back({points_.size(), leg.model, leg.track.kind});
   caption_.AddLeg(leg);
 }
 
@@ -152,7 +152,7 @@ void RouteMap::WriteLegs(const MapFrame& frame, Text& out,
     begin = line.end;
     out += "<path class=\"leg\" d=\"";
     for (const std::vector<LonLat>& part :
-         MapParts(points, line.model, frame.central)) {
+         MapParts(points, line.model, frame.central, line.kind)) {
       for (size_t i = 0; i < part.size(); ++i) {
         out += i == 0 ? "M" : i == 1 ? "L" : " ";
         AppendNumber(out, part[i].longitude, 4);

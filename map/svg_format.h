@@ -71,6 +71,7 @@ class RouteMap {
   struct Line {
     size_t end;
     Model model;
+    LineKind kind;
   };
 
   // The place's index in cities_, added the first time it comes.

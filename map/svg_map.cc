@@ -99,16 +99,17 @@ MapFrame FitFrame(const std::vector<LonLat>& points,
 }
 
 std::vector<std::vector<LonLat>> MapParts(const std::vector<LonLat>& line,
-                                          Model model, double central) {
+                                          Model model, double central,
+                                          LineKind kind) {
   // Turned about the pole so that the edge meridian is the antimeridian:
   // the sphere and the ellipsoid are both round about their axis, so the
-  // paths turn with them.
+  // paths (great circles, geodesics, rhumb lines) turn with them.
   std::vector<LonLat> turned;
   turned.reserve(line.size());
   for (const LonLat& p : line) {
     turned.push_back({Wrapped(p.longitude - central), p.latitude});
   }
-  std::vector<std::vector<LonLat>> parts = MapLineParts(turned, model);
+  std::vector<std::vector<LonLat>> parts = MapLineParts(turned, model, kind);
   for (std::vector<LonLat>& part : parts) {
     for (LonLat& p : part) p.longitude += central;
   }

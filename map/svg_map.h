@@ -52,11 +52,12 @@ MapFrame FitFrame(const std::vector<LonLat>& points,
 
 // `line` (a leg's points, longitudes -180 to 180) in the map's x, cut
 // where it crosses the map's edge meridian, central + 180, on the leg's
-// own path for `model`, and at the poles, as MapLineParts cuts at 180:
-// each part lies within central - 180 and central + 180, and every point
-// of `line` off the poles is in one of them.
-std::vector<std::vector<LonLat>> MapParts(const std::vector<LonLat>& line,
-                                          Model model, double central);
+// own path for `model` (and `kind`), and at the poles, as MapLineParts
+// cuts at 180: each part lies within central - 180 and central + 180, and
+// every point of `line` off the poles is in one of them.
+std::vector<std::vector<LonLat>> MapParts(
+    const std::vector<LonLat>& line, Model model, double central,
+    LineKind kind = LineKind::kGreatCircle);
 
 }  // namespace airdist
 
