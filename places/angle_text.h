@@ -46,10 +46,10 @@ struct AngleReading {
 // Reads `text`, as it is (the caller trims it), as one angle.
 // Degrees, minutes and seconds read to the bits GeographicLib's
 // DMS::Decode gives them (its tests and a fuzzer hold the two side by
-// side), without its streams; a decimal number is the nearest double. It may raise floating-point status flags:
-// a caller whose flags matter holds a FloatShield around it (one for both
-// angles of a position, where a shield per angle cost a batch of them a
-// fifth of its time).
+// side), without its streams; a decimal number is the nearest double. It may
+// raise floating-point status flags: a caller whose flags matter holds a
+// FloatShield around it (one for both angles of a position, where a shield per
+// angle cost a batch of them a fifth of its time).
 AngleReading ReadAngle(std::string_view text);
 
 // `text` as a message shows a value in it, without quotes: escaped as
