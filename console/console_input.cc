@@ -12,12 +12,13 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 }  // namespace
 
-void ConsoleInput::PromptAndRead(std::string_view prompt,
+bool ConsoleInput::PromptAndRead(std::string_view prompt,
                                  bool withQuestionMark) {
   ShowPrompt(prompt, withQuestionMark);
-  LineEntry(prompt, withQuestionMark);
+  if (!LineEntry(prompt, withQuestionMark)) return false;
   out_.PutChar(kNewLineCode);
   position_ = 0;
+  return true;
 }
 
 void ConsoleInput::ShowPrompt(std::string_view prompt, bool withQuestionMark) {
@@ -28,7 +29,8 @@ void ConsoleInput::ShowPrompt(std::string_view prompt, bool withQuestionMark) {
   }
 }
 
-void ConsoleInput::LineEntry(std::string_view prompt, bool withQuestionMark) {
+// False when the input ended with nothing held.
+bool ConsoleInput::LineEntry(std::string_view prompt, bool withQuestionMark) {
   line_.clear();
   position_ = 0;
   for (;;) {
@@ -50,14 +52,13 @@ void ConsoleInput::LineEntry(std::string_view prompt, bool withQuestionMark) {
         while (!line_.empty()) EraseLastCharacter();
         break;
       case Key::Kind::kEnter:
-        return;
+        return true;
       case Key::Kind::kIgnored:
         break;
       case Key::Kind::kEndOfInput:
         // A last line without its Enter still counts; the source keeps
         // answering kEndOfInput, so the next prompt ends the run.
-        if (!line_.empty()) return;
-        throw InputEnded{};
+        return !line_.empty();
       case Key::Kind::kResumed:
         // The screen shows the shell's lines now: where the entry stands
         // again, on a line of its own, as a line editor does.
