@@ -52,6 +52,7 @@ class ConsoleInput {
  private:
   void ShowPrompt(std::string_view prompt, bool withQuestionMark);
   bool LineEntry(std::string_view prompt, bool withQuestionMark);
+  Key NextKeyEchoing(std::string& echo);
   void EraseLastCharacter();
   void SkipBlanks();
   bool AtEnd() const { return position_ >= line_.size(); }
