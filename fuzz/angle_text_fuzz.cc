@@ -1,7 +1,9 @@
 // Fuzzes the reading of one angle against GeographicLib's DMS::Decode, the
-// reader it stands in for: every text the program accepts, other than a
-// plain decimal number with an exponent (which DMS reads by another path
-// of its own), DMS reads too, to the same bits and the same hemisphere.
+// reader it stands in for: every text of degrees, minutes and seconds the
+// program accepts, DMS reads too, to the same bits and the same
+// hemisphere. A plain decimal number is left out: the program reads it as
+// the nearest double, where DMS sums a whole number's digits one by one
+// (apart past 2^53) and reads an exponent by another path.
 #include <GeographicLib/DMS.hpp>
 #include <bit>
 #include <cstddef>
@@ -22,12 +24,12 @@ namespace {
   std::abort();
 }
 
-// An 'e' or 'E' that begins an exponent: a digit or a sign after it.
-bool HasExponent(std::string_view text) {
-  for (size_t i = 0; i + 1 < text.size(); ++i) {
-    const char next = text[i + 1];
-    if ((text[i] == 'e' || text[i] == 'E') &&
-        ((next >= '0' && next <= '9') || next == '+' || next == '-')) {
+// A mark of degrees, minutes or seconds, or a colon: of the bytes of an
+// accepted angle, only a mark is beyond ASCII.
+bool HasMark(std::string_view text) {
+  for (const char c : text) {
+    if (c == 'd' || c == 'D' || c == ':' || c == '\'' || c == '"' ||
+        static_cast<unsigned char>(c) >= 0x80) {
       return true;
     }
   }
@@ -40,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using airdist::AngleAxis;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const airdist::AngleReading reading = airdist::ReadAngle(text);
-  if (!reading.fault.empty() || HasExponent(text)) return 0;
+  if (!reading.fault.empty() || !HasMark(text)) return 0;
   GeographicLib::DMS::flag flag = GeographicLib::DMS::NONE;
   double expected = 0;
   try {
