@@ -55,9 +55,9 @@ double PieceValue(std::string_view number) {
   return value;
 }
 
-// Degrees, minutes and seconds summed as DMS::Decode sums them: from the
-// smallest given unit up, so that 30'' is exactly 1/120 of a degree's
-// rounding and not the sum of three roundings.
+// Degrees, minutes and seconds summed as DMS::Decode sums them: in the
+// smallest unit that is not zero, then divided once into degrees (a sum
+// of fractions of a degree would round each of them).
 double PiecesValue(const Piece* pieces, size_t count) {
   double parts[3] = {0, 0, 0};
   for (size_t k = 0; k < count; ++k)
