@@ -14,6 +14,17 @@
 //     PROGRAM's line first, the median, the lowest and the highest number
 //     of microseconds from the start until the program has ended.
 //
+//   bench_clock pairs RUNS PROGRAM [ARGS...] -- OTHER [ARGS...]
+//     The same rounds as `runs`, each round's two times taken as a ratio,
+//     PROGRAM's over OTHER's; prints the median ratio, its lower and upper
+//     quartile, then PROGRAM's and OTHER's median microseconds. A ratio of
+//     one round's pair meets one load of the machine, so it holds where
+//     the ratio of two medians drifts with the machine's speed states.
+//
+//   bench_clock startpairs RUNS PROMPT PROGRAM [ARGS...] -- OTHER [ARGS...]
+//     As `pairs`, each run timed as `start` times it: until PROMPT has
+//     arrived.
+//
 //   bench_clock session INPUT OUTPUT PROGRAM [ARGS...]
 //     Runs PROGRAM once with standard input read from the file INPUT and
 //     standard output written to the file OUTPUT, and prints the wall time
@@ -172,7 +183,10 @@ double TimeToExit(char** argv) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? micros : -1;
 }
 
-int RunsByTurns(int runs, char** argv) {
+// With a `prompt`, each run is timed until the prompt has arrived
+// (TimeToPrompt), else until the program has ended.
+int RunsByTurns(int runs, char** argv, bool pairs,
+                std::string_view prompt = {}) {
   char** other = argv;
   while (*other != nullptr && std::strcmp(*other, "--") != 0) ++other;
   if (*other == nullptr || other[1] == nullptr) {
@@ -180,17 +194,32 @@ int RunsByTurns(int runs, char** argv) {
     return 2;
   }
   *other++ = nullptr;  // ends the first program's arguments
+  const auto time = [prompt](char** program) {
+    return prompt.empty() ? TimeToExit(program) : TimeToPrompt(program, prompt);
+  };
   std::vector<double> first;
   std::vector<double> second;
-  TimeToExit(argv);
-  TimeToExit(other);
+  time(argv);
+  time(other);
   for (int i = 0; i < runs; ++i) {
-    first.push_back(TimeToExit(argv));
-    second.push_back(TimeToExit(other));
+    first.push_back(time(argv));
+    second.push_back(time(other));
     if (first.back() < 0 || second.back() < 0) {
-      std::fprintf(stderr, "runs: did not exit with status 0\n");
+      std::fprintf(stderr, prompt.empty() ? "runs: did not exit with status 0\n"
+                                          : "runs: the prompt never arrived\n");
       return 1;
     }
+  }
+  if (pairs) {
+    std::vector<double> ratios;
+    for (int i = 0; i < runs; ++i) ratios.push_back(first[i] / second[i]);
+    std::sort(ratios.begin(), ratios.end());
+    std::sort(first.begin(), first.end());
+    std::sort(second.begin(), second.end());
+    const size_t n = ratios.size();
+    std::printf("%.4f %.4f %.4f %.1f %.1f\n", ratios[n / 2], ratios[n / 4],
+                ratios[(3 * n) / 4], first[n / 2], second[n / 2]);
+    return 0;
   }
   PrintSpread(first);
   PrintSpread(second);
@@ -279,7 +308,13 @@ int main(int argc, char** argv) {
     return Start(std::atoi(argv[2]), argv[3], argv + 4);
   }
   if (argc >= 6 && std::strcmp(argv[1], "runs") == 0) {
-    return RunsByTurns(std::atoi(argv[2]), argv + 3);
+    return RunsByTurns(std::atoi(argv[2]), argv + 3, false);
+  }
+  if (argc >= 6 && std::strcmp(argv[1], "pairs") == 0) {
+    return RunsByTurns(std::atoi(argv[2]), argv + 3, true);
+  }
+  if (argc >= 7 && std::strcmp(argv[1], "startpairs") == 0) {
+    return RunsByTurns(std::atoi(argv[2]), argv + 4, true, argv[3]);
   }
   if (argc >= 5 && std::strcmp(argv[1], "session") == 0) {
     return Session(argv[2], argv[3], argv + 4);
@@ -290,8 +325,11 @@ int main(int argc, char** argv) {
   std::fprintf(stderr,
                "usage: %s start RUNS PROMPT PROGRAM [ARGS...]\n"
                "       %s runs RUNS PROGRAM [ARGS...] -- OTHER [ARGS...]\n"
+               "       %s pairs RUNS PROGRAM [ARGS...] -- OTHER [ARGS...]\n"
+               "       %s startpairs RUNS PROMPT PROGRAM [ARGS...] -- OTHER "
+               "[ARGS...]\n"
                "       %s session INPUT OUTPUT PROGRAM [ARGS...]\n"
                "       %s peak INPUT OUTPUT PROGRAM [ARGS...]\n",
-               argv[0], argv[0], argv[0], argv[0]);
+               argv[0], argv[0], argv[0], argv[0], argv[0], argv[0]);
   return 2;
 }

@@ -22,7 +22,7 @@ GeoPosition StoredPosition::Position() const {
 GeoPosition CityRecord::Position() const { return Stored().Position(); }
 
 void ReserveCityTable(CityTable& table) {
-  table.names.fill(std::string_view());
+  table.names.Clear();
   table.latitudes.fill(0.0f);
   table.longitudes.fill(0.0f);
 }
@@ -42,7 +42,7 @@ constexpr void FillFromList(CityTable& table, LetterIndex& letter_index,
   int16_t letter = 1;
   for (int16_t i = 1; i <= kCityCount; ++i) {
     const size_t n = static_cast<size_t>(i);
-    table.names[n] = list.TakeStoredText();
+    table.names.Set(n, list.TakeStoredText());
     table.latitudes[n] = static_cast<float>(list.TakeStoredNumber());
     checks.LatitudeRead();
     table.longitudes[n] = static_cast<float>(list.TakeStoredNumber());

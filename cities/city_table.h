@@ -65,12 +65,56 @@ struct CityRecord {
   GeoPosition Position() const;
 };
 
-// Entries 0 to kCityCount. Entry 0 is never filled: it keeps the empty
-// name and +0 coordinates. A name is the city list's own text, which
-// lasts as long as the program.
-struct CityTable {
+// The names of a table's entries, their bytes held in the table itself:
+// a table of views would hold a pointer for each name, and the program's
+// table, made at compile time, would have 337 pointers written by the
+// relocation at every start (some 8 KiB of pages written). Each name is
+// at most kLongestName bytes.
+class CityNames {
+ public:
   static constexpr size_t kEntries = static_cast<size_t>(kCityCount) + 1;
-  std::array<std::string_view, kEntries> names{};
+  static constexpr size_t kLongestName = 16;
+
+  static constexpr size_t size() { return kEntries; }
+  // Entry n's name, a view of the table's own bytes: it lasts as long as
+  // the table.
+  constexpr std::string_view operator[](size_t n) const {
+    return std::string_view(text_.data() + offsets_[n], lengths_[n]);
+  }
+  // Sets entry n's name, its bytes copied in after those set before (each
+  // entry set once between clears).
+  constexpr void Set(size_t n, std::string_view name) {
+    for (size_t i = 0; i < name.size(); ++i) text_[used_ + i] = name[i];
+    offsets_[n] = static_cast<uint16_t>(used_);
+    lengths_[n] = static_cast<uint8_t>(name.size());
+    used_ += name.size();
+  }
+  // Every name empty.
+  constexpr void Clear() {
+    offsets_.fill(0);
+    lengths_.fill(0);
+    used_ = 0;
+  }
+  // Equal when every entry's name is.
+  friend constexpr bool operator==(const CityNames& a, const CityNames& b) {
+    for (size_t n = 0; n < kEntries; ++n) {
+      if (a[n] != b[n]) return false;
+    }
+    return true;
+  }
+
+ private:
+  std::array<char, kEntries * kLongestName> text_{};
+  std::array<uint16_t, kEntries> offsets_{};
+  std::array<uint8_t, kEntries> lengths_{};
+  size_t used_ = 0;
+};
+
+// Entries 0 to kCityCount. Entry 0 is never filled: it keeps the empty
+// name and +0 coordinates. A name lasts as long as the table.
+struct CityTable {
+  static constexpr size_t kEntries = CityNames::kEntries;
+  CityNames names;
   std::array<float, kEntries> latitudes{};
   std::array<float, kEntries> longitudes{};
 

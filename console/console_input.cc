@@ -1,6 +1,8 @@
 #include "console/console_input.h"
 
 #include <new>
+#include <optional>
+#include <string>
 
 #include "numbers/parse_number.h"
 #include "support/run_time_error.h"
@@ -12,36 +14,58 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 }  // namespace
 
-void ConsoleInput::PromptAndRead(std::string_view prompt,
+bool ConsoleInput::PromptAndRead(std::string_view prompt,
                                  bool withQuestionMark) {
   ShowPrompt(prompt, withQuestionMark);
-  LineEntry(prompt, withQuestionMark);
+  if (!LineEntry(prompt, withQuestionMark)) return false;
   out_.PutChar(kNewLineCode);
   position_ = 0;
+  return true;
 }
 
 void ConsoleInput::ShowPrompt(std::string_view prompt, bool withQuestionMark) {
   out_.WriteText(prompt);
-  if (withQuestionMark) {
-    out_.PutChar('?');
-    out_.PutChar(' ');
-  }
+  if (withQuestionMark) out_.WriteText("? ");
 }
 
-void ConsoleInput::LineEntry(std::string_view prompt, bool withQuestionMark) {
+// The next key. The characters held for echo go out first when the key
+// is not at hand, so that the screen shows them before any wait.
+Key ConsoleInput::NextKeyEchoing(std::string& echo) {
+  if (std::optional<Key> key = keys_.KeyAtHand()) return *key;
+  if (!echo.empty()) {
+    out_.WriteText(echo);
+    echo.clear();
+  }
+  return keys_.NextKey();
+}
+
+// False when the input ended with nothing held.
+bool ConsoleInput::LineEntry(std::string_view prompt, bool withQuestionMark) {
   line_.clear();
   position_ = 0;
+  // The echo of the characters taken since the last other key, written
+  // whole (as PutChar would write them one by one) before any other
+  // output and before a wait. The key source flushes the sink before it
+  // blocks: flushing here would cost a write per key when keys are
+  // already waiting.
+  std::string echo;
   for (;;) {
-    // The key source flushes the echo before it blocks: flushing here would
-    // cost a write per key when keys are already waiting.
-    const Key key = keys_.NextKey();
+    const Key key = NextKeyEchoing(echo);
+    if (key.kind == Key::Kind::kCharacter) {
+      // Anything outside 32 to 126 would break the line's contract.
+      if (key.code < 32 || key.code > 126) continue;
+      if (line_.size() >= static_cast<size_t>(kInputLineCapacity)) continue;
+      line_.push_back(key.code);
+      echo.push_back(key.code);
+      continue;
+    }
+    if (key.kind == Key::Kind::kIgnored) continue;
+    if (!echo.empty()) {
+      out_.WriteText(echo);
+      echo.clear();
+    }
     switch (key.kind) {
       case Key::Kind::kCharacter:
-        // Anything outside 32 to 126 would break the line's contract.
-        if (key.code < 32 || key.code > 126) break;
-        if (line_.size() >= static_cast<size_t>(kInputLineCapacity)) break;
-        line_.push_back(key.code);
-        out_.PutChar(key.code);
         break;
       case Key::Kind::kBackspace:
         if (!line_.empty()) EraseLastCharacter();
@@ -50,20 +74,19 @@ void ConsoleInput::LineEntry(std::string_view prompt, bool withQuestionMark) {
         while (!line_.empty()) EraseLastCharacter();
         break;
       case Key::Kind::kEnter:
-        return;
+        return true;
       case Key::Kind::kIgnored:
         break;
       case Key::Kind::kEndOfInput:
         // A last line without its Enter still counts; the source keeps
         // answering kEndOfInput, so the next prompt ends the run.
-        if (!line_.empty()) return;
-        throw InputEnded{};
+        return !line_.empty();
       case Key::Kind::kResumed:
         // The screen shows the shell's lines now: where the entry stands
         // again, on a line of its own, as a line editor does.
         out_.PutChar(kNewLineCode);
         ShowPrompt(prompt, withQuestionMark);
-        for (char c : line_) out_.PutChar(c);
+        out_.WriteText(line_);
         break;
     }
   }

@@ -14,10 +14,6 @@ namespace airdist {
 
 constexpr int kInputLineCapacity = 255;
 
-// Thrown by PromptAndRead when the input ends with no character held: the
-// program then stops without printing anything more.
-struct InputEnded {};
-
 class ConsoleInput {
  public:
   ConsoleInput(ConsoleOutput& out, KeySource& keys) : out_(out), keys_(keys) {}
@@ -31,12 +27,16 @@ class ConsoleInput {
   // from the screen and the line, Escape all of them, last first; Enter ends
   // the entry and prints nothing; other keys do nothing. The sink is flushed
   // before each wait for a key. At the end of input, characters held are
-  // taken as if Enter had been pressed; with none held, throws InputEnded
-  // and does not end the screen line. When the key source reports the
+  // taken as if Enter had been pressed; with none held, returns false
+  // (else true) and does not end the screen line: the program then stops
+  // without printing anything more. A return, not an exception: the
+  // dialogue's only end of a piped input spent a sixth of its
+  // instructions unwinding. When the key source reports the
   // program resumed after a stop, the entry is shown again where the
   // cursor stands: a new line, the prompt (and "? ") and the characters
   // held, so the user sees where the answer stands.
-  void PromptAndRead(std::string_view prompt, bool withQuestionMark);
+  [[nodiscard]] bool PromptAndRead(std::string_view prompt,
+                                   bool withQuestionMark);
 
   // The next text field: leading blanks skipped; a quoted text up to the
   // closing quote (or the end of the line), after which blanks and one comma
@@ -51,7 +51,8 @@ class ConsoleInput {
 
  private:
   void ShowPrompt(std::string_view prompt, bool withQuestionMark);
-  void LineEntry(std::string_view prompt, bool withQuestionMark);
+  bool LineEntry(std::string_view prompt, bool withQuestionMark);
+  Key NextKeyEchoing(std::string& echo);
   void EraseLastCharacter();
   void SkipBlanks();
   bool AtEnd() const { return position_ >= line_.size(); }

@@ -46,7 +46,7 @@ class ConsoleInputTest : public ::testing::Test {
   // The bytes that one prompt and its entry put on the screen.
   std::string Read(std::string_view prompt, bool withQuestionMark = false) {
     sink_.Clear();
-    in_.PromptAndRead(prompt, withQuestionMark);
+    EXPECT_TRUE(in_.PromptAndRead(prompt, withQuestionMark));
     return sink_.bytes();
   }
 
@@ -148,7 +148,7 @@ TEST_F(ConsoleInputTest, EscapeBringsTheCursorBackAfterThePrompt) {
   keys_.Type(std::string(255, 'A'));
   keys_.Press(kEscape);
   keys_.Press(kEnd);
-  EXPECT_THROW(in_.PromptAndRead("PROMPT ", false), InputEnded);
+  EXPECT_FALSE(in_.PromptAndRead("PROMPT ", false));
   EXPECT_EQ(in_.TakeTextField(), "");
   EXPECT_EQ(out_.CursorRow(), 0);
   EXPECT_EQ(out_.CursorColumn(), 7);
@@ -207,7 +207,7 @@ TEST_F(ConsoleInputTest, EndOfInputAfterCharactersActsAsEnter) {
   EXPECT_EQ(Read("Q "), "Q AB\r\n");
   EXPECT_EQ(in_.TakeTextField(), "AB");
   sink_.Clear();
-  EXPECT_THROW(in_.PromptAndRead("NEXT", true), InputEnded);
+  EXPECT_FALSE(in_.PromptAndRead("NEXT", true));
   EXPECT_EQ(sink_.bytes(), "NEXT? ");
 }
 
@@ -215,7 +215,7 @@ TEST_F(ConsoleInputTest, EndOfInputWithNothingHeldPrintsNoNewLine) {
   keys_.Type("AB");
   keys_.Press(kBackspace);
   keys_.Press(kBackspace);
-  EXPECT_THROW(in_.PromptAndRead("Q ", false), InputEnded);
+  EXPECT_FALSE(in_.PromptAndRead("Q ", false));
   EXPECT_EQ(sink_.bytes(), "Q AB\b \b\b \b");
   EXPECT_EQ(out_.CursorColumn(), 2);
 }

@@ -3,6 +3,8 @@
 #ifndef AIRDIST_CONSOLE_KEY_SOURCE_H_
 #define AIRDIST_CONSOLE_KEY_SOURCE_H_
 
+#include <optional>
+
 namespace airdist {
 
 struct Key {
@@ -28,6 +30,11 @@ class KeySource {
   // Waits for the next key. Once kEndOfInput is returned, every later call
   // returns it too.
   virtual Key NextKey() = 0;
+  // The next key when it is already at hand (typed ahead, read in a block
+  // before), taken without reading or waiting; none when it would have to
+  // be read: then NextKey, which may wait. Line entry echoes the keys at
+  // hand in one write. The default has none at hand.
+  virtual std::optional<Key> KeyAtHand() { return std::nullopt; }
 };
 
 }  // namespace airdist

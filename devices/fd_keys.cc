@@ -18,6 +18,14 @@ FdKeySource::FdKeySource(int fd, KeyDecoder::Mode mode,
       before_wait_(std::move(before_wait)),
       resume_notice_(resume_notice) {}
 
+std::optional<Key> FdKeySource::KeyAtHand() {
+  if (resumed_) {
+    resumed_ = false;
+    return Key{Key::Kind::kResumed, 0};
+  }
+  return decoder_.TakeKey();
+}
+
 Key FdKeySource::NextKey() {
   for (;;) {
     if (resumed_) {

@@ -40,6 +40,7 @@ class FdKeySource : public KeySource {
               int resume_notice = -1);
 
   Key NextKey() override;
+  std::optional<Key> KeyAtHand() override;
 
   // 0, or the errno value of the read that failed and ended the input.
   int read_error() const { return read_error_; }

@@ -7,7 +7,7 @@
 
 namespace airdist {
 
-int16_t CityLookup::LookupCity(const Text& typed_text) {
+std::optional<int16_t> CityLookup::LookupCity(const Text& typed_text) {
   const int letter_number =
       FirstCode(typed_text, ErrorPosition::kLookupLetter) - 64;
   if (letter_number >= 1 && letter_number <= 26) {
@@ -26,7 +26,7 @@ int16_t CityLookup::LookupCity(const Text& typed_text) {
   return MatchPrefix(typed_text);
 }
 
-int16_t CityLookup::MatchPrefix(const Text& typed_text) {
+std::optional<int16_t> CityLookup::MatchPrefix(const Text& typed_text) {
   // The name's first characters compared where they stand: the same
   // answer as taking its left part of the typed length and comparing that
   // (a name shorter than the text is never equal to it).
@@ -59,11 +59,11 @@ void CityLookup::ListLetterBlock() {
   }
 }
 
-int16_t CityLookup::ChooseCityNumber() {
+std::optional<int16_t> CityLookup::ChooseCityNumber() {
   out_.EndOfLine();
   out_.StringItem(kChooseLine);
   out_.EndOfLine();
-  in_.PromptAndRead(kChoicePrompt, true);
+  if (!in_.PromptAndRead(kChoicePrompt, true)) return std::nullopt;
   const int16_t number = RoundToInt16(in_.TakeNumberField());
   StatementEndCheck(ErrorPosition::kChooseCityNumber);
   // The table ends at CityCount; a larger number names no city.

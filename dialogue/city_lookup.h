@@ -6,6 +6,7 @@
 #define AIRDIST_DIALOGUE_CITY_LOOKUP_H_
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "cities/city_table.h"
@@ -25,16 +26,17 @@ class CityLookup {
   // chosen. An empty `typed_text` raises error 5; a chosen number outside
   // the 16-bit range raises error 6. A text that does not begin with a
   // letter A to Z has an empty block, and a chosen number above CityCount
-  // chooses no city, so nothing outside the tables is ever read.
-  int16_t LookupCity(const Text& typed_text);
+  // chooses no city, so nothing outside the tables is ever read. None
+  // when the input ended at the choice's prompt (see PromptAndRead).
+  std::optional<int16_t> LookupCity(const Text& typed_text);
 
  private:
   std::string_view Name(int16_t n) const {
     return table_.names[static_cast<size_t>(n)];
   }
-  int16_t MatchPrefix(const Text& typed_text);
+  std::optional<int16_t> MatchPrefix(const Text& typed_text);
   void ListLetterBlock();
-  int16_t ChooseCityNumber();
+  std::optional<int16_t> ChooseCityNumber();
 
   const CityTable& table_;
   const LetterIndex& letter_index_;

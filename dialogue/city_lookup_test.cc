@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,10 @@ class CityLookupTest : public ::testing::Test {
     ScriptedKeys keys(answer);
     ConsoleOutput out(sink_);
     ConsoleInput in(out, keys);
-    return CityLookup(table_, letter_index_, out, in).LookupCity(typed);
+    const std::optional<int16_t> number =
+        CityLookup(table_, letter_index_, out, in).LookupCity(typed);
+    EXPECT_TRUE(number.has_value()) << "the input ended at the choice";
+    return number.value_or(0);
   }
 
   // The error that the lookup raises, or a number 0 when none.
@@ -113,6 +117,20 @@ TEST_F(CityLookupTest, TheChoiceFollowsTheListingOnANewLine) {
 TEST_F(CityLookupTest, AnEmptyBlockListsNothing) {
   EXPECT_EQ(Lookup("X", "0\n"), 0);
   EXPECT_EQ(bytes(), "\r\n" + kChooseShown + "0\r\n");
+}
+
+// The input's end at the choice, with nothing typed: no number, and
+// nothing printed after the prompt (not even its line's end).
+TEST_F(CityLookupTest, TheInputEndingAtTheChoiceChoosesNothing) {
+  ScriptedKeys keys("");
+  ConsoleOutput out(sink_);
+  ConsoleInput in(out, keys);
+  EXPECT_EQ(CityLookup(table_, letter_index_, out, in).LookupCity("NEW YORK"),
+            std::nullopt);
+  EXPECT_EQ(bytes(),
+            " 202          NEW YORK JFK\r\n 203          NEW YORK LGA"
+            "\r\n\r\n" +
+                kChooseShown);
 }
 
 // Each match: the number item, the zone step to column 15, the name.

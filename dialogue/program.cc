@@ -1,5 +1,8 @@
 #include "dialogue/program.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "cities/city_table.h"
 #include "console/console_input.h"
 #include "console/console_output.h"
@@ -37,41 +40,53 @@ class MainLoop {
         angles_(angles),
         lookup_(table, letter_index, out, in) {}
 
-  void Run() {
+  // False when the input ended.
+  bool Run() {
     do {
       out_.EndOfLine();
-      if (AskForCity(kOriginPrompt, origin_, kOriginChecks)) {
+      const Asked origin = AskForCity(kOriginPrompt, origin_, kOriginChecks);
+      if (origin == Asked::kInputEnded) return false;
+      if (origin == Asked::kChosen) {
         out_.EndOfLine();
-        if (AskForCity(kDestinationPrompt, destination_, kDestinationChecks)) {
+        const Asked destination =
+            AskForCity(kDestinationPrompt, destination_, kDestinationChecks);
+        if (destination == Asked::kInputEnded) return false;
+        if (destination == Asked::kChosen) {
           DistanceReport(origin_, destination_, angles_, out_);
         }
       }
-      Ask(kRunAgainPrompt, false);
+      if (!Ask(kRunAgainPrompt, false)) return false;
     } while (TextEquals(
         LeftPart(typed_text_, 1, ErrorPosition::kRunAgainAnswer), "Y"));
+    return true;
   }
 
  private:
-  void Ask(std::string_view prompt, bool withQuestionMark) {
-    in_.PromptAndRead(prompt, withQuestionMark);
+  enum class Asked { kChosen, kNone, kInputEnded };
+
+  // False when the input ended.
+  bool Ask(std::string_view prompt, bool withQuestionMark) {
+    if (!in_.PromptAndRead(prompt, withQuestionMark)) return false;
     typed_text_ = UpperCase(in_.TakeTextField());
+    return true;
   }
 
-  // Asks for a city and keeps it in `city`; false (after "NO CITY
+  // Asks for a city and keeps it in `city`; kNone (after "NO CITY
   // SELECTED" and an empty line) when none was chosen.
-  bool AskForCity(std::string_view prompt, ChosenCity& city,
-                  const RadianChecks& checks) {
-    Ask(prompt, true);
-    const int16_t number = lookup_.LookupCity(typed_text_);
-    if (number <= 0) {
+  Asked AskForCity(std::string_view prompt, ChosenCity& city,
+                   const RadianChecks& checks) {
+    if (!Ask(prompt, true)) return Asked::kInputEnded;
+    const std::optional<int16_t> number = lookup_.LookupCity(typed_text_);
+    if (!number) return Asked::kInputEnded;
+    if (*number <= 0) {
       out_.StringItem(kNoCitySelected);
       out_.EndOfLine();
       out_.EndOfLine();
-      return false;
+      return Asked::kNone;
     }
-    const CityRecord record = table_.Record(number);
+    const CityRecord record = table_.Record(*number);
     city = {CityInRadians(record.Stored(), angles_, checks), record.name};
-    return true;
+    return Asked::kChosen;
   }
 
   ConsoleOutput& out_;
@@ -98,7 +113,9 @@ RunOutcome RunProgram(KeySource& keys, ByteSink& screen) {
     const AngleConstants angles = ComputeAngleConstants();
     PrintOpeningLines(out);
     const BuiltInCities& cities = LoadBuiltInCities();
-    MainLoop(out, in, cities.table, cities.letter_index, angles).Run();
+    if (!MainLoop(out, in, cities.table, cities.letter_index, angles).Run()) {
+      return RunOutcome::kInputEnded;  // nothing more is printed
+    }
     return RunOutcome::kNormalEnd;
   } catch (const RunTimeError& error) {
     try {
@@ -107,8 +124,6 @@ RunOutcome RunProgram(KeySource& keys, ByteSink& screen) {
       // The run failed all the same.
     }
     return RunOutcome::kRunTimeError;
-  } catch (const InputEnded&) {
-    return RunOutcome::kInputEnded;  // nothing more is printed
   } catch (const OutputLost&) {
     return RunOutcome::kOutputLost;
   }

@@ -188,9 +188,7 @@ void TypeAtPrompts(const uint8_t* data, size_t size) {
   for (;;) {
     const size_t played = sink.bytes().size();
     const size_t prompt_row = screen.row();
-    try {
-      input.PromptAndRead(prompt, with_question_mark);
-    } catch (const InputEnded&) {
+    if (!input.PromptAndRead(prompt, with_question_mark)) {
       Check(lines_read == lines.size(), "the input ends after the last line");
       break;
     }

@@ -1,7 +1,7 @@
 #include "places/angle_text.h"
 
-#include <GeographicLib/DMS.hpp>
-#include <exception>
+#include <cmath>
+#include <limits>
 
 #include "places/angle_token.h"
 #include "places/city_resolver.h"
@@ -34,31 +34,60 @@ bool BelowSixty(std::string_view number) {
 
 constexpr char kMalformed[] = "is not a number or degrees, minutes and seconds";
 
+// A component of degrees, minutes and seconds.
+struct Piece {
+  std::string_view number;
+  int unit;  // 0 degrees, 1 minutes, 2 seconds
+};
+
+// A component's value as GeographicLib's DMS::Decode makes it, so that an
+// angle reads to the same bits as there (its tests hold the two side by
+// side): a whole number digit by digit in a double, each step rounded, so
+// that too many digits make infinity; one with a point, the nearest double
+// to all its text as a stream reads it, the largest double when too large.
+double PieceValue(std::string_view number) {
+  if (number.find('.') != std::string_view::npos) {
+    const double value = DecimalValue(number);
+    return std::isinf(value) ? std::numeric_limits<double>::max() : value;
+  }
+  double value = 0;
+  for (const char c : number) value = 10 * value + (c - '0');
+  return value;
+}
+
+// Degrees, minutes and seconds summed as DMS::Decode sums them: in the
+// smallest unit that is not zero, then divided once into degrees (a sum
+// of fractions of a degree would round each of them).
+double PiecesValue(const Piece* pieces, size_t count) {
+  double parts[3] = {0, 0, 0};
+  for (size_t k = 0; k < count; ++k)
+    parts[pieces[k].unit] = PieceValue(pieces[k].number);
+  if (parts[2] != 0) return (60 * (60 * parts[0] + parts[1]) + parts[2]) / 3600;
+  if (parts[1] != 0) return (60 * parts[0] + parts[1]) / 60;
+  return parts[0];
+}
+
 // The body of an angle, its sign and letter taken off: a decimal number,
-// or degrees, minutes and seconds, whose text is then rebuilt in `dms`
-// with ASCII marks, as DMS::Decode reads it. Empty when well formed; else
-// the fault.
-std::string BodyFault(const AngleToken* body, size_t count, std::string* dms) {
-  if (count == 1 && body[0].kind == AngleTokenKind::kNumber) return {};
-  struct Piece {
-    std::string_view number;
-    int unit;   // 0 degrees, 1 minutes, 2 seconds
-    char mark;  // as DMS::Decode reads it; none after the last
-  };
+// or degrees, minutes and seconds, whose value is then set in `degrees`.
+// Empty when well formed; else the fault.
+std::string BodyFault(const AngleToken* body, size_t count, double* degrees) {
+  if (count == 1 && body[0].kind == AngleTokenKind::kNumber) {
+    *degrees = DecimalValue(body[0].text);
+    return {};
+  }
   Piece pieces[3];
   size_t n = 0;
   const bool colons = count > 1 && body[1].kind == AngleTokenKind::kColon;
   int unit = -1;
   for (size_t i = 0; i < count;) {
     if (body[i].kind != AngleTokenKind::kNumber || n == 3) return kMalformed;
-    Piece piece{body[i++].text, unit + 1, '\0'};
+    Piece piece{body[i++].text, unit + 1};
     if (i == count) {
       // A last mark left out: the unit after the one before.
       if (unit < 0) return kMalformed;
     } else if (colons) {
       if (body[i].kind != AngleTokenKind::kColon || ++i == count)
         return kMalformed;
-      piece.mark = ':';
     } else {
       const AngleTokenKind kind = body[i++].kind;
       if (kind != AngleTokenKind::kDegree && kind != AngleTokenKind::kMinute &&
@@ -69,7 +98,6 @@ std::string BodyFault(const AngleToken* body, size_t count, std::string* dms) {
                    : kind == AngleTokenKind::kMinute ? 1
                                                      : 2;
       if (piece.unit <= unit) return kMalformed;
-      piece.mark = "d'\""[piece.unit];
     }
     if (piece.unit > 2) return kMalformed;
     unit = piece.unit;
@@ -89,10 +117,7 @@ std::string BodyFault(const AngleToken* body, size_t count, std::string* dms) {
              "; minutes and seconds are below 60";
     }
   }
-  for (size_t k = 0; k < n; ++k) {
-    *dms += pieces[k].number;
-    if (pieces[k].mark != '\0') *dms += pieces[k].mark;
-  }
+  *degrees = PiecesValue(pieces, n);
   return {};
 }
 
@@ -196,21 +221,9 @@ AngleReading ReadAngle(std::string_view text) {
   }
   const AngleToken* const body = tokens + (front || sign ? 1 : 0);
   const size_t body_count = count - (front || sign ? 1 : 0) - (back ? 1 : 0);
-  std::string dms;
-  reading.fault = BodyFault(body, body_count, &dms);
-  if (!reading.fault.empty()) return reading;
   double degrees = 0;
-  if (dms.empty()) {
-    degrees = DecimalValue(body[0].text);
-  } else {
-    try {
-      GeographicLib::DMS::flag ignored;
-      degrees = GeographicLib::DMS::Decode(dms, ignored);
-    } catch (const std::exception&) {
-      reading.fault = kMalformed;
-      return reading;
-    }
-  }
+  reading.fault = BodyFault(body, body_count, &degrees);
+  if (!reading.fault.empty()) return reading;
   const bool negative =
       (sign && sign->text[0] == '-') ||
       (letter && (letter->text[0] == 'S' || letter->text[0] == 's' ||

@@ -44,12 +44,12 @@ struct AngleReading {
 };
 
 // Reads `text`, as it is (the caller trims it), as one angle.
-// Degrees, minutes and seconds go to GeographicLib's DMS::Decode once
-// their shape is checked, so they read to the bits it gives; a decimal
-// number is the nearest double. It may raise floating-point status flags:
-// a caller whose flags matter holds a FloatShield around it (one for both
-// angles of a position, where a shield per angle cost a batch of them a
-// fifth of its time).
+// Degrees, minutes and seconds read to the bits GeographicLib's
+// DMS::Decode gives them (its tests and a fuzzer hold the two side by
+// side), without its streams; a decimal number is the nearest double. It may
+// raise floating-point status flags: a caller whose flags matter holds a
+// FloatShield around it (one for both angles of a position, where a shield per
+// angle cost a batch of them a fifth of its time).
 AngleReading ReadAngle(std::string_view text);
 
 // `text` as a message shows a value in it, without quotes: escaped as

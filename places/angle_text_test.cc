@@ -204,6 +204,74 @@ TEST(AngleTextTest, DegreesMinutesAndSecondsReadAsTheLibraryReadsThem) {
   }
 }
 
+// The neighbours of those forms where a reader of its own would part from
+// the library's sums: whole parts too long for a double to hold exactly
+// (or at all), leading zeros, fractions of every length and on any unit,
+// a point with no digit after it, one unit alone.
+TEST(AngleTextTest, LongAndOddComponentsReadAsTheLibraryReadsThem) {
+  std::mt19937_64 random(31);
+  const auto digits = [&random](size_t most, bool below_sixty) {
+    std::string text(random() % 3 == 0 ? random() % 4 : 0, '0');
+    if (below_sixty) return text + std::to_string(random() % 60);
+    const size_t length = 1 + random() % most;
+    for (size_t i = 0; i < length; ++i)
+      text += static_cast<char>('0' + random() % 10);
+    return text;
+  };
+  const auto fraction = [&random, &digits]() -> std::string {
+    switch (random() % 4) {
+      case 0:
+        return "";
+      case 1:
+        return ".";
+      default:
+        return "." + digits(30, false);
+    }
+  };
+  const char* const kEnds[] = {"", "-", "N", "w"};
+  for (int i = 0; i < 20000; ++i) {
+    const size_t longest = random() % 2 ? 400 : 25;
+    std::string body;
+    switch (random() % 7) {
+      case 0:
+        body = digits(longest, false) + "d" + digits(0, true) + "'" +
+               digits(0, true) + fraction() + "\"";
+        break;
+      case 1:
+        body = digits(longest, false) + fraction() + "d";
+        break;
+      case 2:
+        body = digits(0, true) + fraction() + "'";
+        break;
+      case 3:
+        body = digits(0, true) + fraction() + "''";
+        break;
+      case 4:
+        body = digits(longest, false) + ":" + digits(0, true) + fraction();
+        break;
+      case 5:
+        body = digits(longest, false) + "d" + digits(0, true) + fraction();
+        break;
+      default:
+        body = "." + digits(30, false) + "d";
+        break;
+    }
+    const std::string end = kEnds[random() % std::size(kEnds)];
+    const std::string text = end == "-" ? end + body : body + end;
+    SCOPED_TRACE(text);
+    GeographicLib::DMS::flag flag;
+    const AngleReading reading = ReadAngle(text);
+    if (!reading.fault.empty()) {
+      // Only a point with nothing after it, before a later component.
+      EXPECT_THROW(GeographicLib::DMS::Decode(text, flag), std::exception);
+      continue;
+    }
+    const double expected = GeographicLib::DMS::Decode(text, flag);
+    ASSERT_EQ(std::bit_cast<uint64_t>(reading.degrees),
+              std::bit_cast<uint64_t>(expected));
+  }
+}
+
 TEST(AngleTextTest, AMessageShowsAnAngleEscapedAndCut) {
   EXPECT_EQ(AngleForMessage("51\x1B[2J"), "51\\x1B[2J");
   EXPECT_EQ(AngleForMessage(std::string(70, '1')),

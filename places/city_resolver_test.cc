@@ -39,7 +39,8 @@ TEST(FindTest, AgreesWithResolve) {
   std::vector<std::string> texts = {"",  " ",   "#",    "#0",
                                     "0", "338", "#12x", std::string(40, 'A')};
   for (int n = 1; n <= 400; n += 7) texts.push_back(std::to_string(n));
-  for (const std::string_view name : table.names) {
+  for (size_t n = 0; n < table.names.size(); ++n) {
+    const std::string_view name = table.names[n];
     for (size_t size = 1; size <= name.size(); ++size) {
       const std::string prefix(name.substr(0, size));
       std::string lower = prefix;

@@ -1,6 +1,7 @@
 // Keys for tests and fuzzers: a fixed run of bytes decoded as a pipe's
 // would be (LF, CR and CR LF each one Enter; ESC [ D and ESC O D the Left
-// arrow), then the end of input forever.
+// arrow), then the end of input forever. Every key is at hand, as the
+// keys of a pipe's block are.
 #ifndef AIRDIST_TESTING_CONSOLE_SCRIPTED_KEYS_H_
 #define AIRDIST_TESTING_CONSOLE_SCRIPTED_KEYS_H_
 
@@ -16,6 +17,7 @@ class ScriptedKeys : public KeySource {
   explicit ScriptedKeys(std::string_view bytes);
 
   Key NextKey() override;
+  std::optional<Key> KeyAtHand() override { return NextKey(); }
 
  private:
   KeyDecoder decoder_{KeyDecoder::Mode::kPipe};
