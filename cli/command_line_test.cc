@@ -180,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
              "199 NEW DELHI, 200 NEW HAVEN, 201 NEW ORLEANS, 202 NEW YORK "
              "JFK, 203 NEW YORK LGA, 204 NEWARK; give a number\n"},
         // The words of one name given apart: said, with the quoting,
-        // after the messages of the words; nothing is guessed.
+        // after the messages of the words; nothing is guessed ("jfk" alone
+        // is an airport).
         Case{"WordsOfOneName",
              {"new", "york", "jfk", "london"},
              "",
@@ -188,7 +189,6 @@ INSTANTIATE_TEST_SUITE_P(
              "airdist: 'new' matches 8 cities: 197 NEW BEDFORD, 198 NEW DELHI, "
              "199 NEW DELHI, 200 NEW HAVEN, 201 NEW ORLEANS, 202 NEW YORK "
              "JFK, 203 NEW YORK LGA, 204 NEWARK; give a number\n"
-             "airdist: no city 'jfk'\n"
              "airdist: 'new york jfk' is one name: quote it, as in airdist "
              "'NEW YORK JFK' LONDON\n"},
         Case{"WordsOfAnAmbiguousName",

@@ -22,13 +22,15 @@ void AppendWhole(int value, Text& line) {
   line.append(text, WriteWholeNumber(value, text));
 }
 
-// A row's number; nothing for a position, which has none.
+// A row's number; nothing for a position or an airport, which have none
+// (the airport's name column holds its code).
 void AppendNumber(const CityRecord& city, Text& line) {
   switch (city.kind) {
     case PlaceKind::kRow:
       AppendWhole(city.number, line);
       break;
     case PlaceKind::kPosition:
+    case PlaceKind::kAirport:
       break;
   }
 }
@@ -39,6 +41,7 @@ char* WriteNumber(const CityRecord& city, char* out) {
     case PlaceKind::kRow:
       return WriteWholeNumber(city.number, out);
     case PlaceKind::kPosition:
+    case PlaceKind::kAirport:
       break;
   }
   return out;

@@ -40,6 +40,7 @@ const SphereCity& LegMeter::Prepared(const CityRecord& city,
     case PlaceKind::kRow:
       return Prepared(city.number);
     case PlaceKind::kPosition:
+    case PlaceKind::kAirport:
       // No row, so no slot of the table's: slot 0 would hand its
       // preparation to the next position.
       break;

@@ -9,6 +9,7 @@
 #include "formats/number_text.h"
 #include "numbers/distance_text.h"
 #include "numbers/number_writer.h"
+#include "places/airport_place.h"
 
 namespace airdist {
 namespace {
@@ -107,8 +108,8 @@ Text SumsLine(const std::array<long double, kDistanceUnits.size()>& sums,
 }
 
 void TextLegWriter::WriteLeg(const Leg& leg) {
-  Text text = "THE DISTANCE FROM " + leg.origin.name + " TO " +
-              leg.destination.name +
+  Text text = "THE DISTANCE FROM " + NameWithWords(leg.origin) + " TO " +
+              NameWithWords(leg.destination) +
               (leg.model == Model::kWgs84 ? " ON THE ELLIPSOID IS:" : " IS:");
   const int decimals = layout_.decimals;
   text += "\n" + UnitsLine(InUnits(leg.figures), decimals) + "\n";

@@ -2,20 +2,34 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
+#include "places/airport_place.h"
 #include "places/position_text.h"
 
 namespace airdist {
 
 namespace {
 
-// ReadPlace of a trimmed text that does not look like a position: a row.
+// ReadPlace of a trimmed text that does not look like a position: a row,
+// or an airport by its code where no name claims the text, or by "@".
 PlaceReading ReadRow(const CityTable& table, const CityResolver& resolver,
                      std::string_view text) {
   PlaceReading reading;
+  if (auto airport = ReadExplicitAirport(text)) {
+    if (airport->first >= 0) reading.place = AirportRecord(airport->first);
+    reading.status = std::move(airport->second);
+    return reading;
+  }
   int16_t number = resolver.Find(text);
   if (number == 0) {
+    // A code no name begins (an ambiguous beginning is a name's too).
+    if (const std::optional<int> airport = AirportOfCode(text);
+        airport && resolver.WithPrefix(text).empty()) {
+      reading.place = AirportRecord(*airport);
+      return reading;
+    }
     Resolution resolved = resolver.Resolve(text);
     number = resolved.number;
     reading.status = std::move(resolved.status);
@@ -29,7 +43,9 @@ PlaceReading ReadRow(const CityTable& table, const CityResolver& resolver,
 PlaceReading ReadPlace(const CityTable& table, const CityResolver& resolver,
                        std::string_view text) {
   text = TrimBlanks(text);
-  if (!LooksLikePosition(text)) return ReadRow(table, resolver, text);
+  if (!LooksLikePosition(text) || IsExplicitAirport(text)) {
+    return ReadRow(table, resolver, text);
+  }
   PlaceReading reading;
   PositionReading position = ReadPosition(text);
   reading.place = std::move(position.place);
@@ -39,7 +55,9 @@ PlaceReading ReadPlace(const CityTable& table, const CityResolver& resolver,
 
 PlaceReading PlaceReader::Read(std::string_view text) {
   text = TrimBlanks(text);
-  if (!LooksLikePosition(text)) return ReadRow(table_, resolver_, text);
+  if (!LooksLikePosition(text) || IsExplicitAirport(text)) {
+    return ReadRow(table_, resolver_, text);
+  }
   if (kept_.empty()) kept_.resize(kKeptSlots);
   // FNV-1a, its top bits the first slot, then the next slots in turn; at
   // most half the slots are taken, so a free one ends the search.
