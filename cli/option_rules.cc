@@ -36,6 +36,12 @@ std::string BrokenRule(const OptionsSeen& seen) {
       {seen.direct,
        {{"batch", seen.batch}, {"list", seen.list}, {"explain", seen.explain}},
        "--direct cannot be used with --{}"},
+      {seen.airports,
+       {{"batch", seen.batch},
+        {"list", seen.list},
+        {"direct", seen.direct},
+        {"explain", seen.explain}},
+       "--airports cannot be used with --{}"},
       {seen.direct,
        {{format_name, format.write_direct == nullptr}},
        "--direct writes " + FormatNames([](const FormatRow& row) {

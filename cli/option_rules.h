@@ -16,6 +16,7 @@ namespace airdist {
 struct OptionsSeen {
   bool batch = false;
   bool list = false;
+  bool airports = false;
   bool direct = false;
   bool explain = false;
   bool points = false;

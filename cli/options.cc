@@ -21,6 +21,7 @@ enum OptionCode : int {
   kFormatOption = 256,
   kBatchOption,
   kListOption,
+  kAirportsOption,
   kHelpOption,
   kVersionOption,
   kModelOption,
@@ -36,6 +37,7 @@ constexpr option kLongOptions[] = {
     {"format", required_argument, nullptr, kFormatOption},
     {"batch", optional_argument, nullptr, kBatchOption},
     {"list", optional_argument, nullptr, kListOption},
+    {"airports", optional_argument, nullptr, kAirportsOption},
     {"help", no_argument, nullptr, kHelpOption},
     {"version", no_argument, nullptr, kVersionOption},
     {"model", required_argument, nullptr, kModelOption},
@@ -104,6 +106,12 @@ std::string TakeOperands(std::vector<std::string> operands, bool file_given,
     case Mode::kList:
       if (operands.size() + (file_given ? 1 : 0) > 1) {
         return "--list takes one prefix";
+      }
+      if (!operands.empty()) options.prefix = operands.front();
+      return "";
+    case Mode::kAirports:
+      if (operands.size() + (file_given ? 1 : 0) > 1) {
+        return "--airports takes one text";
       }
       if (!operands.empty()) options.prefix = operands.front();
       return "";
@@ -237,6 +245,17 @@ Scan ScanArguments(const std::vector<std::string>& args) {
         }
         break;
       }
+      case kAirportsOption:
+        if (seen.airports) {
+          scan.status = Status::Usage("--airports given twice");
+          return scan;
+        }
+        seen.airports = true;
+        if (optarg != nullptr) {
+          scan.value_given = true;
+          options.prefix = optarg;
+        }
+        break;
       // The first of them wins, once the rest of the line has been read:
       // a bad option or value is a usage error wherever it stands.
       case 'h':
@@ -291,6 +310,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   }
   if (scan.seen.batch) options.mode = Mode::kBatch;
   if (scan.seen.list) options.mode = Mode::kList;
+  if (scan.seen.airports) options.mode = Mode::kAirports;
   if (scan.seen.direct) options.mode = Mode::kDirect;
   if (std::string wrong =
           TakeOperands(std::move(scan.operands), scan.value_given, options);

@@ -1,6 +1,6 @@
 // The command line's options and operands, by getopt_long: GNU
 // conventions (--opt=value and --opt value; the optional value of --batch
-// and --list only with '=', else the operand is taken; unique
+// , --list and --airports only with '=', else the operand is taken; unique
 // abbreviations, "--" ends the options, options before or after the
 // operands; an argument that begins with '-' and a digit or '.', as a
 // southern latitude or a course, is an operand). The common ones have short
@@ -22,12 +22,13 @@
 namespace airdist {
 
 enum class Mode {
-  kRoute,    // CITY CITY [CITY...]
-  kBatch,    // --batch [FILE]
-  kList,     // --list [PREFIX]
-  kDirect,   // --direct PLACE COURSE DISTANCE
-  kHelp,     // --help
-  kVersion,  // --version
+  kRoute,     // CITY CITY [CITY...]
+  kBatch,     // --batch [FILE]
+  kList,      // --list [PREFIX]
+  kAirports,  // --airports [TEXT]
+  kDirect,    // --direct PLACE COURSE DISTANCE
+  kHelp,      // --help
+  kVersion,   // --version
 };
 
 // The points along a leg in the geojson and svg formats unless --points
@@ -56,7 +57,8 @@ struct Options {
   bool explain = false;
   // kRoute: the cities, two or more. kDirect: the place, the course and
   // the distance, as written. kBatch: the file, "-" for standard
-  // input. kList: the prefix, empty for all rows.
+  // input. kList: the prefix, empty for all rows. kAirports: the text a
+  // code, name or city holds, empty for all airports.
   std::vector<std::string> cities;
   std::string file = "-";
   std::string prefix;

@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "airports/airport_table.h"
 #include "formats/leg_fields.h"
 #include "formats/number_text.h"
 
@@ -283,11 +284,29 @@ void CsvLegWriter::WriteError(long line, std::string_view message) {
 
 void CsvListWriter::Begin() { sink_.Write("number,name,latitude,longitude\n"); }
 
+void CsvListWriter::BeginAirports() {
+  sink_.Write("iata,icao,name,city,country,latitude,longitude\n");
+}
+
 void CsvListWriter::WriteCity(const CityRecord& city) {
   const GeoPosition position = city.Position();
+  const Text degrees = ShortestDegrees(static_cast<float>(position.latitude)) +
+                       "," +
+                       ShortestDegrees(static_cast<float>(position.longitude));
+  switch (city.kind) {
+    case PlaceKind::kRow:
+    case PlaceKind::kPosition:
+      break;
+    case PlaceKind::kAirport: {
+      const Airport a = BuiltInAirports().Record(city.number);
+      sink_.Write(Text(a.iata) + "," + Text(a.icao) + "," +
+                  CsvField(Text(a.name)) + "," + CsvField(Text(a.city)) + "," +
+                  Text(a.country) + "," + degrees + "\n");
+      return;
+    }
+  }
   sink_.Write(std::to_string(city.number) + "," + CsvField(city.name) + "," +
-              ShortestDegrees(static_cast<float>(position.latitude)) + "," +
-              ShortestDegrees(static_cast<float>(position.longitude)) + "\n");
+              degrees + "\n");
 }
 
 }  // namespace airdist

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "airports/airport_table.h"
 #include "formats/number_text.h"
 #include "numbers/distance_text.h"
 #include "numbers/number_writer.h"
@@ -132,6 +133,21 @@ void TextLegWriter::WriteTotal(const RouteTotal& total) {
 }
 
 void TextListWriter::WriteCity(const CityRecord& city) {
+  switch (city.kind) {
+    case PlaceKind::kRow:
+    case PlaceKind::kPosition:
+      break;
+    case PlaceKind::kAirport: {
+      // "LHR  EGLL  GB  51.4696 N    0.4536 W  London Heathrow Airport"
+      const Airport a = BuiltInAirports().Record(city.number);
+      Text row = a.iata.empty() ? Text("   ") : Text(a.iata);
+      row += "  " + (a.icao.empty() ? Text("    ") : Text(a.icao)) + "  " +
+             (a.country.empty() ? Text("  ") : Text(a.country)) + "  " +
+             HemispheresText(city.Position()) + "  " + AirportWords(city);
+      sink_.Write(row + "\n");
+      return;
+    }
+  }
   Text row = Numbered(city.number) + "  " + city.name;
   if (row.size() < 7 + kNameColumns) row.resize(7 + kNameColumns, ' ');
   row += "  " + HemispheresText(city.Position());

@@ -85,6 +85,23 @@ std::optional<std::pair<int, Status>> ReadExplicitAirport(
   return std::pair<int, Status>{-1, Status::Failed(std::move(message))};
 }
 
+std::optional<std::string> OtherReading(std::string_view text,
+                                        const CityRecord& read) {
+  switch (read.kind) {
+    case PlaceKind::kRow:
+      break;
+    case PlaceKind::kPosition:
+    case PlaceKind::kAirport:
+      return {};
+  }
+  const std::optional<int> index = AirportOfCode(text);
+  if (!index) return {};
+  const CityRecord airport = AirportRecord(*index);
+  return UpperCase(text) + " is " + std::to_string(read.number) + " " +
+         read.name + " here; the airport " + NameWithWords(airport) + " is " +
+         kAirportSign + UpperCase(text);
+}
+
 std::vector<std::string> NearCodes(std::string_view upper_code, size_t limit) {
   std::vector<int> found;
   const AirportTable& table = BuiltInAirports();

@@ -48,6 +48,13 @@ inline bool IsExplicitAirport(std::string_view text) {
 std::optional<std::pair<int, Status>> ReadExplicitAirport(
     std::string_view text);
 
+// When `text` (trimmed) is an airport's code but was read as `read`, a
+// row of the table (a name wins): what the other reading would have
+// been, "LOS is 169 LOS ANGELES here; the airport LOS (Murtala Muhammed
+// International Airport, Lagos) is @LOS". None otherwise.
+std::optional<std::string> OtherReading(std::string_view text,
+                                        const CityRecord& read);
+
 // Codes one letter away from `upper_code` (changed, or two neighbours
 // swapped), at most `limit` of them, in the table's order, each with the
 // sign: "@LHR".
