@@ -267,6 +267,34 @@ TEST(AirportsListTest, NothingMatchingIsStatusOneAndOptionsAreHeldApart) {
   }
 }
 
+TEST(AirportHintTest, AMissNoNameComesNearNamesTheAirportsHoldingIt) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  } const cases[] = {
+      {{"heathrow", "PARIS"},
+       "airdist: no city 'heathrow'; did you mean @LHR (London Heathrow "
+       "Airport)?\n"},
+      // A name near wins the hint, as before.
+      {{"LONDOM", "PARIS"},
+       "airdist: no city 'LONDOM'; did you mean 167 "
+       "LONDON?\n"},
+      // Too short to search for, or in no airport's words: as before.
+      {{"XQX", "PARIS"}, "airdist: no city 'XQX'\n"},
+      {{"nowhere", "PARIS"}, "airdist: no city 'nowhere'\n"},
+      // More than five airports hold it: no hint.
+      {{"international", "PARIS"}, "airdist: no city 'international'\n"},
+  };
+  for (const Case& c : cases) {
+    const CommandLineRun run = RunOnStrings(c.args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.err);
+  }
+  // A batch's fields are not searched for: each bad line stays cheap.
+  const CommandLineRun batch = RunOnStrings({"-b"}, "heathrow,PARIS\n");
+  EXPECT_EQ(batch.err, "airdist: line 1: no city 'heathrow'\n");
+}
+
 TEST(AirportExplainTest, SaysWhatTheCodeWouldHaveBeenWhereANameWon) {
   const CommandLineRun run = RunOnStrings({"--explain", "LOS", "lhr"});
   ASSERT_EQ(run.status, 0) << run.err;

@@ -138,6 +138,22 @@ std::vector<std::string> NearCodes(std::string_view upper_code, size_t limit) {
   return codes;
 }
 
+void AddAirportHint(std::string_view text, Status& status) {
+  if (status.ok() || text.size() < 4 ||
+      status.message().find("did you mean") != std::string::npos ||
+      status.message().rfind("no city ", 0) != 0) {
+    return;
+  }
+  const std::vector<int> found = AirportsMatching(text);
+  if (found.empty() || found.size() > kHintedAirports) return;
+  std::string message = status.message() + "; did you mean ";
+  for (size_t i = 0; i < found.size(); ++i) {
+    if (i > 0) message += ", ";
+    message += kAirportSign + NameWithWords(AirportRecord(found[i]));
+  }
+  status = Status::Failed(message + "?");
+}
+
 std::vector<int> AirportsMatching(std::string_view text) {
   const Text upper = UpperCase(text);
   const AirportTable& table = BuiltInAirports();

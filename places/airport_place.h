@@ -20,6 +20,9 @@ namespace airdist {
 // The sign of the explicit form.
 inline constexpr char kAirportSign = '@';
 
+// The most airports a miss suggests.
+inline constexpr size_t kHintedAirports = 5;
+
 // Airport `index` of the built-in table as a record of kind kAirport: its
 // name its code (IATA, else ICAO), its number `index`, its degrees
 // rounded to singles, west positive, +0 for a zero.
@@ -59,6 +62,12 @@ std::optional<std::string> OtherReading(std::string_view text,
 // swapped), at most `limit` of them, in the table's order, each with the
 // sign: "@LHR".
 std::vector<std::string> NearCodes(std::string_view upper_code, size_t limit);
+
+// For `status`, the failure of a text that named no city: when its
+// message suggests nothing and `text` has four characters or more, adds
+// the airports (at most five) whose name or city holds it: "no city
+// 'heathrow'; did you mean @LHR (London Heathrow Airport)?".
+void AddAirportHint(std::string_view text, Status& status);
 
 // The indexes of the airports whose code, name or city holds `text` (any
 // case, ASCII letters folded), those whose code, name or city begins with

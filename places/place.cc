@@ -14,8 +14,11 @@ namespace {
 
 // ReadPlace of a trimmed text that does not look like a position: a row,
 // or an airport by its code where no name claims the text, or by "@".
+// With `airports_hinted`, a miss that no name comes near names the
+// airports that hold the text instead (a search of the whole airport
+// table, so not for each field of a batch).
 PlaceReading ReadRow(const CityTable& table, const CityResolver& resolver,
-                     std::string_view text) {
+                     std::string_view text, bool airports_hinted) {
   PlaceReading reading;
   if (auto airport = ReadExplicitAirport(text)) {
     if (airport->first >= 0) reading.place = AirportRecord(airport->first);
@@ -32,6 +35,9 @@ PlaceReading ReadRow(const CityTable& table, const CityResolver& resolver,
     }
     Resolution resolved = resolver.Resolve(text);
     number = resolved.number;
+    if (airports_hinted && number == 0) {
+      AddAirportHint(text, resolved.status);
+    }
     reading.status = std::move(resolved.status);
   }
   if (number != 0) reading.place = table.Record(number);
@@ -44,7 +50,7 @@ PlaceReading ReadPlace(const CityTable& table, const CityResolver& resolver,
                        std::string_view text) {
   text = TrimBlanks(text);
   if (!LooksLikePosition(text) || IsExplicitAirport(text)) {
-    return ReadRow(table, resolver, text);
+    return ReadRow(table, resolver, text, true);
   }
   PlaceReading reading;
   PositionReading position = ReadPosition(text);
@@ -56,7 +62,7 @@ PlaceReading ReadPlace(const CityTable& table, const CityResolver& resolver,
 PlaceReading PlaceReader::Read(std::string_view text) {
   text = TrimBlanks(text);
   if (!LooksLikePosition(text) || IsExplicitAirport(text)) {
-    return ReadRow(table_, resolver_, text);
+    return ReadRow(table_, resolver_, text, false);
   }
   if (kept_.empty()) kept_.resize(kKeptSlots);
   // FNV-1a, its top bits the first slot, then the next slots in turn; at
