@@ -28,13 +28,18 @@ struct AirportRow {
   float longitude;
 };
 
-// The rows sorted by IATA code, the rows without one last in ICAO order;
-// by_icao lists the rows that have an ICAO code, in the order of the codes.
+// The rows sorted by IATA code, the rows without one last in ICAO order.
+// by_iata holds for each three-letter code, as a number in base 26 (A is
+// 0, so AAA is 0 and ZZZ 17575), its row or -1: one read of one page finds
+// a code. icao_keys holds the ICAO codes in the same base, in order, and
+// by_icao, icao_count long too, the row of each.
 struct AirportData {
   const char* names;
   size_t names_size;
   const AirportRow* rows;
   size_t row_count;
+  const int16_t* by_iata;
+  const uint32_t* icao_keys;
   const int16_t* by_icao;
   size_t icao_count;
 };

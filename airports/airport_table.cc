@@ -4,6 +4,19 @@
 #include <cstddef>
 
 namespace airdist {
+namespace {
+
+// `code` as a number in base 26, A as 0; -1 for a byte outside A to Z.
+int64_t CodeKey(std::string_view code) {
+  int64_t key = 0;
+  for (const char c : code) {
+    if (c < 'A' || c > 'Z') return -1;
+    key = key * 26 + (c - 'A');
+  }
+  return key;
+}
+
+}  // namespace
 
 Airport AirportTable::Record(int i) const {
   const AirportRow& row = data_.rows[static_cast<size_t>(i)];
@@ -18,32 +31,19 @@ Airport AirportTable::Record(int i) const {
 }
 
 int AirportTable::Find(std::string_view code) const {
-  // Both orders are the codes' bytes, so a binary search finds a code in
-  // some 14 steps without building anything at start.
-  const AirportRow* const rows = data_.rows;
-  if (code.size() == 3) {
-    const AirportRow* end = rows + data_.row_count;
-    const AirportRow* row = std::lower_bound(
-        rows, end, code, [](const AirportRow& r, std::string_view c) {
-          // Rows without an IATA code come last, after every code.
-          return r.iata[0] != '\0' && std::string_view(r.iata) < c;
-        });
-    if (row != end && std::string_view(row->iata) == code) {
-      return static_cast<int>(row - rows);
-    }
-  } else if (code.size() == 4) {
-    const int16_t* const begin = data_.by_icao;
-    const int16_t* const end = begin + data_.icao_count;
-    const int16_t* row = std::lower_bound(
-        begin, end, code, [rows](int16_t r, std::string_view c) {
-          return std::string_view(rows[static_cast<size_t>(r)].icao) < c;
-        });
-    if (row != end &&
-        std::string_view(rows[static_cast<size_t>(*row)].icao) == code) {
-      return *row;
-    }
-  }
-  return -1;
+  // A one-shot finds its codes touching few of the table's pages: a code
+  // is a number, the IATA codes index a table, the ICAO codes a sorted
+  // array of numbers, never the rows.
+  if (code.size() != 3 && code.size() != 4) return -1;
+  const int64_t key = CodeKey(code);
+  if (key < 0) return -1;
+  if (code.size() == 3) return data_.by_iata[static_cast<size_t>(key)];
+  const uint32_t* const begin = data_.icao_keys;
+  const uint32_t* const end = begin + data_.icao_count;
+  const uint32_t* const found =
+      std::lower_bound(begin, end, static_cast<uint32_t>(key));
+  if (found == end || *found != key) return -1;
+  return data_.by_icao[found - begin];
 }
 
 const AirportTable& BuiltInAirports() {

@@ -78,9 +78,11 @@ class LegMeter {
   Leg Measure(CityRecord origin, CityRecord destination) const;
 
  private:
-  // Positions prepared on one side, by their singles' bits: open
-  // addressing over kKeptSlots, made on the first position; once half
-  // the slots are taken, a new position is prepared into `overflow`.
+  // Positions (and airports) prepared on one side, by their singles'
+  // bits: the first in `first`, so that a route of a few places costs no
+  // table; then open addressing over kKeptSlots, made on the second
+  // position; once half the slots are taken, a new position is prepared
+  // into `overflow`.
   struct KeptPosition {
     uint64_t key = 0;
     bool kept = false;
@@ -88,6 +90,7 @@ class LegMeter {
   };
   static constexpr size_t kKeptSlots = 1024;
   struct KeptPositions {
+    KeptPosition first;
     std::vector<KeptPosition> slots;
     size_t count = 0;
     SphereCity overflow;
