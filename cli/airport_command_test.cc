@@ -187,6 +187,18 @@ TEST(AirportCommandTest, TextAndJsonNameTheAirportAndItsCity) {
       << json.out;
 }
 
+TEST(AirportCommandTest, TheMapAndGeoJsonNameAnAirportByItsCode) {
+  const CommandLineRun svg = RunOnStrings({"-fsvg", "LHR", "@SIN"});
+  ASSERT_EQ(svg.status, 0) << svg.err;
+  EXPECT_NE(svg.out.find(">LHR</text>"), std::string::npos);
+  EXPECT_NE(svg.out.find(">SIN</text>"), std::string::npos);
+  EXPECT_EQ(svg.out.find("Heathrow"), std::string::npos);
+  const CommandLineRun geojson = RunOnStrings({"-fgeojson", "LHR", "@SIN"});
+  ASSERT_EQ(geojson.status, 0) << geojson.err;
+  EXPECT_NE(geojson.out.find(R"("properties":{"number":null,"name":"LHR"})"),
+            std::string::npos);
+}
+
 TEST(AirportCommandTest, MissesOfTheSignAreNamedWithStatusOne) {
   const CommandLineRun run = RunOnStrings({"@XQX", "PARIS"});
   EXPECT_EQ(run.status, 1);
