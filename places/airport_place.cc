@@ -149,7 +149,9 @@ void AddAirportHint(std::string_view text, Status& status) {
   std::string message = status.message() + "; did you mean ";
   for (size_t i = 0; i < found.size(); ++i) {
     if (i > 0) message += ", ";
-    message += kAirportSign + NameWithWords(AirportRecord(found[i]));
+    // The words are UTF-8: shown as the reader's charset allows.
+    message += kAirportSign +
+               EscapedForMessage(NameWithWords(AirportRecord(found[i])));
   }
   status = Status::Failed(message + "?");
 }
