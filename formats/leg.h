@@ -47,8 +47,8 @@ struct RouteTotal {
 // cities included); with 0, none. On the sphere each city is prepared
 // (PrepareSphereCity) on its first leg and kept, so a batch does the work
 // of a city once; the table's cities never fault, so which side's checks
-// the preparation names does not show. A position is kept too,
-// by its stored singles, in a cache of each side, up to 512 (an origin's
+// the preparation names does not show. A position or an airport is kept
+// too, by its stored singles, in a cache of each side, up to 513 (an origin's
 // preparation, made with the origin's checks, is never handed to a
 // destination), so a position repeated over a batch is prepared once;
 // the preparation is a pure function of the singles and the checks, so
