@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, EndToEndTest,
     testing::Values(
         Case{"NearAPosition",
-             {"--near", "--count=2", "51.47,-0.45"},
+             {"--near", "--count=2", "--kind=cities", "51.47,-0.45"},
              "",
              0,
              "THE DISTANCE FROM 51.47,-0.45 TO LONDON IS:\n"
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
              ""},
         // Blank lines and comments answer nothing; a bad line its record.
         Case{"NearBatchInStepWithItsLines",
-             {"-b", "--near", "--count=1", "-fjson"},
+             {"-b", "--near", "--count=1", "--kind=cities", "-fjson"},
              "TOKYO\n\n# c\nnowhere\n",
              1,
              "{\"line\":1,\"origin\":{\"number\":304,\"name\":\"TOKYO\","

@@ -44,13 +44,15 @@ struct StoredPosition {
 enum class PlaceKind : uint8_t {
   kRow,       // a row of the table, known by its CityNumber
   kPosition,  // degrees written on the command line: no number, no row
+  kAirport,   // an airport of the command line's airport table, by code
 };
 
 // A place: most often one row of the table, its name of 4 to 16
 // characters (A to Z, blank, '.', '-'), latitude and longitude in degrees
 // as stored, north and west positive, and its CityNumber (0 for a city
 // made up by a test). A position is held alike, its number 0 and of no
-// meaning.
+// meaning; an airport too, its name its code and its number its index in
+// the airport table (airports/airport_table.h).
 struct CityRecord {
   Text name;
   float latitude = 0;

@@ -2,7 +2,9 @@
 # and models (after the option or joined to its short form), the lines,
 # the unit words of --units (one after each comma), a file after --batch,
 # nothing for --direct's COURSE and DISTANCE, and the city names
-# (from the program's own table) for the cities and after --list. A name
+# (from the program's own table) for the cities and after --list, and the
+# airports' codes ("@" and any code; a bare code where no name begins
+# with what was typed). A name
 # may be started in either case, after a single or a double quote or with
 # its blanks escaped; bash quotes what it inserts.
 
@@ -29,6 +31,17 @@ _airdist_cities() {
     seen[$name]=1
     COMPREPLY+=("$name")
   done < <("$program" --list --format=csv 2>/dev/null)
+  # The airports' codes: after "@", any; bare, where no name begins so.
+  local iata icao
+  if [[ $typed == @* || ${#COMPREPLY[@]} -eq 0 ]]; then
+    local sign=${typed:0:1} code=${typed#@}
+    [[ $sign == @ ]] || sign=
+    while IFS=, read -r iata icao _; do
+      [[ $iata == iata ]] && continue
+      [[ -n $iata && $iata == "$code"* ]] && COMPREPLY+=("$sign$iata")
+      [[ -n $icao && $icao == "$code"* ]] && COMPREPLY+=("$sign$icao")
+    done < <("$program" --airports --format=csv 2>/dev/null)
+  fi
   # Readline's quoting of file names (a city named as a directory of the
   # current one would also get a slash).
   compopt -o filenames 2>/dev/null
@@ -103,7 +116,7 @@ _airdist() {
     -*)
       COMPREPLY=($(compgen -W '-f --format= -m --model= --line= --course
         --points= --step= --decimals= --explain --direct --matrix --units=
-        --near --count= --kind= -b --batch -l --list -h --help -V
+        --near --count= --kind= -b --batch -l --list --airports -h --help -V
         --version' -- "$cur"))
       [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
       return

@@ -38,8 +38,9 @@ const std::vector<BatchLine> kLines = {
     {"LONDON,", "no destination"},
     {std::string(5000, 'A'), "longer than 4096 bytes"},
     // One message a bad line, however many of its fields fail.
-    {"QQQ,QQQQ,QQQQQ,QQQQQQ,QQQQQQQ",
-     "no city 'QQQ'; no city 'QQQQ'; no city 'QQQQQ'; and 2 more bad fields"},
+    // QXQ, not QQQ: that is an airport's code.
+    {"QXQ,QQQQ,QQQQQ,QQQQQQ,QQQQQQQ",
+     "no city 'QXQ'; no city 'QQQQ'; no city 'QQQQQ'; and 2 more bad fields"},
     {std::string(4000, ','),
      "no origin; no city in field 2; no city in field 3; and 3998 more bad "
      "fields"},

@@ -24,6 +24,7 @@
 #include "formats/leg.h"
 #include "formats/number_text.h"
 #include "formats/writers.h"
+#include "places/airport_place.h"
 #include "places/city_resolver.h"
 #include "places/place.h"
 #include "support/run_time_error.h"
@@ -52,6 +53,8 @@ class CommandLine {
         return Batch();
       case Mode::kList:
         return List();
+      case Mode::kAirports:
+        return Airports();
       case Mode::kDirect:
         return Direct();
       case Mode::kMatrix:
@@ -102,8 +105,15 @@ class CommandLine {
       return status;
     }
     if (options_.explain) {
-      io_.out.Write(ExplanationText(places[0], places[1], angles_,
-                                    options_.line == LineKind::kRhumb));
+      Text text = ExplanationText(places[0], places[1], angles_,
+                                  options_.line == LineKind::kRhumb);
+      for (size_t i = 0; i < 2; ++i) {
+        if (const auto other =
+                OtherReading(TrimBlanks(options_.cities[i]), places[i])) {
+          text += *other + "\n";
+        }
+      }
+      io_.out.Write(text);
       return status;
     }
     const std::unique_ptr<LegWriter> writer =
@@ -269,6 +279,21 @@ class CommandLine {
         MakeListWriter(options_.format, io_.out);
     writer->Begin();
     for (const int16_t n : rows) writer->WriteCity(table_.Record(n));
+    writer->End();
+    return kStatusDone;
+  }
+
+  int Airports() {
+    const std::vector<int> found = AirportsMatching(options_.prefix);
+    if (found.empty()) {
+      Error("no airport's code, name or city holds " +
+            QuotedForMessage(options_.prefix));
+      return kStatusFailed;
+    }
+    const std::unique_ptr<ListWriter> writer =
+        MakeListWriter(options_.format, io_.out);
+    writer->BeginAirports();
+    for (const int i : found) writer->WriteCity(AirportRecord(i));
     writer->End();
     return kStatusDone;
   }

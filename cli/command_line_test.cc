@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
              "201 NEW ORLEANS, 202 NEW YORK "
              "JFK, 203 NEW YORK LGA, 204 NEWARK; give a number\n"},
         // The words of one name given apart: said, with the quoting,
-        // after the messages of the words; nothing is guessed.
+        // after the messages of the words; nothing is guessed ("jfk" alone
+        // is an airport).
         Case{"WordsOfOneName",
              {"new", "york", "jfk", "london"},
              "",
@@ -190,7 +191,6 @@ INSTANTIATE_TEST_SUITE_P(
              "(28.6167,77.2167), 199 NEW DELHI (28.6333,77.2), 200 NEW HAVEN, "
              "201 NEW ORLEANS, 202 NEW YORK "
              "JFK, 203 NEW YORK LGA, 204 NEWARK; give a number\n"
-             "airdist: no city 'jfk'\n"
              "airdist: 'new york jfk' is one name: quote it, as in airdist "
              "'NEW YORK JFK' LONDON\n"},
         // An alias's words too, quoted by the table's own name.

@@ -20,7 +20,7 @@ class Near {
   Near(const Options& options, const NearTools& tools)
       : options_(options),
         tools_(tools),
-        places_(TableCities(tools.table)),
+        places_(PlacesOfKinds(tools.table, options.near_kinds)),
         reader_(tools.table, tools.resolver) {}
 
   // The legs from `from` to its nearest, each numbered `line`.
@@ -43,12 +43,6 @@ class Near {
   }
 
   int Run(InputStream& in, OutputStream& out, const std::string& source) {
-    if (!places_.Holds(options_.near_kinds)) {
-      tools_.error(
-          "no airports are known to this program yet; use "
-          "--kind=cities");
-      return kStatusFailed;
-    }
     LegLayout layout = tools_.layout;
     layout.course = true;
     layout.lines = options_.near_batch;

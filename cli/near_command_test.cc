@@ -56,7 +56,8 @@ TEST(NearCommandTest, AgreesWithEveryPairMeasured) {
                        [](auto a, auto b) { return a.first < b.first; });
       expected.resize(7);
       const CommandLineRun near =
-          RunOnStrings({"--near", "--count=7", "-fcsv", "-m", model, place});
+          RunOnStrings({"--near", "--count=7", "--kind=cities", "-fcsv", "-m",
+                        model, place});
       ASSERT_EQ(near.status, 0) << near.err;
       const std::vector<std::pair<double, int>> got = Records(near.out);
       // Equal printed kilometres may hide unequal unrounded ones: only the
@@ -70,19 +71,22 @@ TEST(NearCommandTest, AgreesWithEveryPairMeasured) {
 }
 
 TEST(NearCommandTest, EveryFormatAnswersAndTheRowIsNotItsOwn) {
-  const CommandLineRun csv = RunOnStrings({"--near", "-fcsv", "LONDON"});
+  const CommandLineRun csv =
+      RunOnStrings({"--near", "-fcsv", "--kind=cities", "LONDON"});
   ASSERT_EQ(csv.status, 0) << csv.err;
   const auto records = Records(csv.out);
   ASSERT_EQ(records.size(), 5u);
   EXPECT_EQ(records.front().second, 166);  // LIVERPOOL, not LONDON itself
   EXPECT_TRUE(std::is_sorted(records.begin(), records.end()));
-  EXPECT_EQ(RunOnStrings({"--near", "-fcsv", "--kind=cities", "LONDON"}).out,
-            csv.out);
+  // Every kind unless told: London City airport comes before Liverpool.
+  const CommandLineRun all_kinds = RunOnStrings({"--near", "-fcsv", "LONDON"});
   EXPECT_EQ(RunOnStrings({"--near", "-fcsv", "--kind=all", "LONDON"}).out,
-            csv.out);
+            all_kinds.out);
+  ASSERT_GE(Lines(all_kinds.out).size(), 2u);
+  EXPECT_EQ(CsvFields(Lines(all_kinds.out)[1])[3], "LCY");
 
-  const CommandLineRun json =
-      RunOnStrings({"--near", "-fjson", "--count=3", "-33.9,151.2"});
+  const CommandLineRun json = RunOnStrings(
+      {"--near", "-fjson", "--count=3", "--kind=cities", "-33.9,151.2"});
   ASSERT_EQ(json.status, 0) << json.err;
   const std::vector<std::string> lines = Lines(json.out);
   ASSERT_EQ(lines.size(), 3u);
@@ -95,12 +99,13 @@ TEST(NearCommandTest, EveryFormatAnswersAndTheRowIsNotItsOwn) {
   EXPECT_EQ(collection["type"], "FeatureCollection");
   EXPECT_GE(collection["features"].size(), 4u);
 
-  const CommandLineRun svg = RunOnStrings({"--near", "-fsvg", "LONDON"});
+  const CommandLineRun svg =
+      RunOnStrings({"--near", "-fsvg", "--kind=cities", "LONDON"});
   ASSERT_EQ(svg.status, 0) << svg.err;
   EXPECT_NE(svg.out.find("LIVERPOOL"), std::string::npos);
 
-  const CommandLineRun all =
-      RunOnStrings({"--near", "-fcsv", "--count=1000", "LONDON"});
+  const CommandLineRun all = RunOnStrings(
+      {"--near", "-fcsv", "--count=1000", "--kind=cities", "LONDON"});
   EXPECT_EQ(Records(all.out).size(), size_t{kCityCount} - 1);
 }
 
@@ -145,6 +150,9 @@ TEST(NearCommandTest, ItsUsageErrors) {
       {{"--near", "--matrix", "LONDON"}, "--near cannot be used with --matrix"},
       {{"--matrix", "--near", "LONDON", "PARIS"},
        "--near cannot be used with --matrix"},
+      {{"--airports", "--near", "LHR"},
+       "--airports cannot be used with --near"},
+      {{"--matrix", "--airports"}, "--airports cannot be used with --matrix"},
       {{"--near", "--line=rhumb", "LONDON"},
        "--near finds the nearest by the great circle; drop --line=rhumb"},
       {{"--count=3", "LONDON", "PARIS"}, "--count and --kind go with --near"},
@@ -157,12 +165,17 @@ TEST(NearCommandTest, ItsUsageErrors) {
     EXPECT_EQ(run.err, "airdist: " + c.message + "\nTry 'airdist --help'.\n");
     EXPECT_EQ(run.out, "");
   }
-  // Until airports join the places, asking for them alone is refused.
+  // Airports alone: no table city among them, and an airport given as the
+  // place is not its own neighbour.
   const CommandLineRun airports =
-      RunOnStrings({"--near", "--kind=airports", "LONDON"});
-  EXPECT_EQ(airports.status, 1);
-  EXPECT_EQ(airports.out, "");
-  EXPECT_NE(airports.err.find("no airports"), std::string::npos);
+      RunOnStrings({"--near", "--kind=airports", "-fcsv", "@LHR"});
+  EXPECT_EQ(airports.status, 0) << airports.err;
+  const std::vector<std::string> rows = Lines(airports.out);
+  ASSERT_EQ(rows.size(), 6u);
+  for (size_t i = 1; i < rows.size(); ++i) {
+    EXPECT_EQ(CsvFields(rows[i])[2], "") << rows[i];  // no row's number
+    EXPECT_NE(CsvFields(rows[i])[3], "LHR") << rows[i];
+  }
   const CommandLineRun unknown = RunOnStrings({"--near", "NOWHERE"});
   EXPECT_EQ(unknown.status, 1);
   EXPECT_EQ(unknown.err.rfind("airdist: no city 'NOWHERE'", 0), 0u);

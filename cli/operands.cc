@@ -45,6 +45,12 @@ std::string TakeOperands(std::vector<std::string> operands, bool file_given,
       }
       if (!operands.empty()) options.prefix = operands.front();
       return "";
+    case Mode::kAirports:
+      if (operands.size() + (file_given ? 1 : 0) > 1) {
+        return "--airports takes one text";
+      }
+      if (!operands.empty()) options.prefix = operands.front();
+      return "";
     case Mode::kHelp:
     case Mode::kVersion:
       break;

@@ -17,6 +17,7 @@ namespace airdist {
 struct OptionsSeen {
   bool batch = false;
   bool list = false;
+  bool airports = false;
   bool direct = false;
   bool near = false;
   bool count = false;  // --count or --kind

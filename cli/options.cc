@@ -23,6 +23,7 @@ enum OptionCode : int {
   kFormatOption = 256,
   kBatchOption,
   kListOption,
+  kAirportsOption,
   kHelpOption,
   kVersionOption,
   kModelOption,
@@ -44,6 +45,7 @@ constexpr option kLongOptions[] = {
     {"format", required_argument, nullptr, kFormatOption},
     {"batch", optional_argument, nullptr, kBatchOption},
     {"list", optional_argument, nullptr, kListOption},
+    {"airports", optional_argument, nullptr, kAirportsOption},
     {"help", no_argument, nullptr, kHelpOption},
     {"version", no_argument, nullptr, kVersionOption},
     {"model", required_argument, nullptr, kModelOption},
@@ -264,6 +266,17 @@ Scan ScanArguments(const std::vector<std::string>& args) {
         }
         break;
       }
+      case kAirportsOption:
+        if (seen.airports) {
+          scan.status = Status::Usage("--airports given twice");
+          return scan;
+        }
+        seen.airports = true;
+        if (optarg != nullptr) {
+          scan.value_given = true;
+          options.prefix = optarg;
+        }
+        break;
       // The first of them wins, once the rest of the line has been read:
       // a bad option or value is a usage error wherever it stands.
       case 'h':
@@ -325,6 +338,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
           : static_cast<double>(DirectKilometers(options.model, scan.step));
   if (scan.seen.batch) options.mode = Mode::kBatch;
   if (scan.seen.list) options.mode = Mode::kList;
+  if (scan.seen.airports) options.mode = Mode::kAirports;
   if (scan.seen.direct) options.mode = Mode::kDirect;
   if (scan.seen.matrix) {
     options.mode = Mode::kMatrix;

@@ -1,6 +1,6 @@
 // The command line's options and operands, by getopt_long: GNU
 // conventions (--opt=value and --opt value; the optional value of --batch
-// and --list only with '=', else the operand is taken; unique
+// , --list and --airports only with '=', else the operand is taken; unique
 // abbreviations, "--" ends the options, options before or after the
 // operands; an argument that begins with '-' and a digit or '.', as a
 // southern latitude or a course, is an operand). The common ones have short
@@ -25,14 +25,15 @@
 namespace airdist {
 
 enum class Mode {
-  kRoute,    // CITY CITY [CITY...]
-  kBatch,    // --batch [FILE]
-  kList,     // --list [PREFIX]
-  kDirect,   // --direct PLACE COURSE DISTANCE
-  kMatrix,   // --matrix PLACE... or --batch --matrix [FILE]
-  kNear,     // --near PLACE, or --batch --near [FILE]
-  kHelp,     // --help
-  kVersion,  // --version
+  kRoute,     // CITY CITY [CITY...]
+  kBatch,     // --batch [FILE]
+  kList,      // --list [PREFIX]
+  kAirports,  // --airports [TEXT]
+  kDirect,    // --direct PLACE COURSE DISTANCE
+  kMatrix,    // --matrix PLACE... or --batch --matrix [FILE]
+  kNear,      // --near PLACE, or --batch --near [FILE]
+  kHelp,      // --help
+  kVersion,   // --version
 };
 
 // The points along a leg in the geojson and svg formats unless --points
@@ -78,7 +79,8 @@ struct Options {
   // the distance, as written. kMatrix: the places, one or more, unless
   // they come from the batch. kBatch: the file, "-" for standard
   // input. kList: the prefix, empty for all rows.
-  // kNear: the place, one.
+  // kNear: the place, one. kAirports: the text a code, name or city
+  // holds, empty for all airports.
   std::vector<std::string> cities;
   std::string file = "-";
   std::string prefix;

@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "airports/airport_table.h"
 #include "formats/leg_fields.h"
 #include "formats/number_text.h"
 
@@ -22,13 +23,15 @@ void AppendWhole(int value, Text& line) {
   line.append(text, WriteWholeNumber(value, text));
 }
 
-// A row's number; nothing for a position, which has none.
+// A row's number; nothing for a position or an airport, which have none
+// (the airport's name column holds its code).
 void AppendNumber(const CityRecord& city, Text& line) {
   switch (city.kind) {
     case PlaceKind::kRow:
       AppendWhole(city.number, line);
       break;
     case PlaceKind::kPosition:
+    case PlaceKind::kAirport:
       break;
   }
 }
@@ -39,6 +42,7 @@ char* WriteNumber(const CityRecord& city, char* out) {
     case PlaceKind::kRow:
       return WriteWholeNumber(city.number, out);
     case PlaceKind::kPosition:
+    case PlaceKind::kAirport:
       break;
   }
   return out;
@@ -311,11 +315,29 @@ void CsvLegWriter::WriteError(long line, std::string_view message) {
 
 void CsvListWriter::Begin() { sink_.Write("number,name,latitude,longitude\n"); }
 
+void CsvListWriter::BeginAirports() {
+  sink_.Write("iata,icao,name,city,country,latitude,longitude\n");
+}
+
 void CsvListWriter::WriteCity(const CityRecord& city) {
   const GeoPosition position = city.Position();
+  const Text degrees = ShortestDegrees(static_cast<float>(position.latitude)) +
+                       "," +
+                       ShortestDegrees(static_cast<float>(position.longitude));
+  switch (city.kind) {
+    case PlaceKind::kRow:
+    case PlaceKind::kPosition:
+      break;
+    case PlaceKind::kAirport: {
+      const Airport a = BuiltInAirports().Record(city.number);
+      sink_.Write(Text(a.iata) + "," + Text(a.icao) + "," +
+                  CsvField(Text(a.name)) + "," + CsvField(Text(a.city)) + "," +
+                  Text(a.country) + "," + degrees + "\n");
+      return;
+    }
+  }
   sink_.Write(std::to_string(city.number) + "," + CsvField(city.name) + "," +
-              ShortestDegrees(static_cast<float>(position.latitude)) + "," +
-              ShortestDegrees(static_cast<float>(position.longitude)) + "\n");
+              degrees + "\n");
 }
 
 }  // namespace airdist

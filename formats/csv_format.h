@@ -59,6 +59,8 @@ class CsvListWriter : public ListWriter {
  public:
   explicit CsvListWriter(ByteSink& sink) : sink_(sink) {}
   void Begin() override;
+  // An airport's columns: iata,icao,name,city,country,latitude,longitude.
+  void BeginAirports() override;
   void WriteCity(const CityRecord& city) override;
 
  private:

@@ -12,6 +12,7 @@
 #include "formats/leg_fields.h"
 #include "formats/number_text.h"
 #include "formats/text_format.h"
+#include "places/airport_place.h"
 #include "places/position_text.h"
 
 namespace airdist {
@@ -70,7 +71,7 @@ Json DirectObject(const DirectLeg& leg, int decimals) {
 
 Text DirectText(const DirectLeg& leg, int decimals) {
   Text text =
-      "FROM " + leg.origin.name + " GOING " +
+      "FROM " + NameWithWords(leg.origin) + " GOING " +
       CourseDecimals(leg.course, decimals) + " FOR " +
       FixedDecimals(leg.length.value, decimals) + " " +
       UnitWords(leg.length.unit) +
@@ -96,7 +97,8 @@ Text DirectCsv(const DirectLeg& leg, int decimals) {
       line += std::to_string(leg.origin.number);
       break;
     case PlaceKind::kPosition:
-      break;  // a position has no number
+    case PlaceKind::kAirport:
+      break;  // a position has no number, nor an airport a row's
   }
   line += ',' + CsvField(leg.origin.name) + ',' +
           CourseDecimals(leg.course, decimals) + ',' +

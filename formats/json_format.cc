@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "airports/airport_table.h"
 #include "formats/json_figure.h"
 #include "formats/json_text.h"
 #include "formats/leg_fields.h"
@@ -205,7 +206,8 @@ Json NumberOrNull(const CityRecord& city) {
     case PlaceKind::kRow:
       return Json(city.number);
     case PlaceKind::kPosition:
-      break;  // a position has no number
+    case PlaceKind::kAirport:
+      break;  // a position has no number, nor an airport a row's
   }
   return Json(nullptr);
 }
@@ -217,6 +219,22 @@ Json CityObject(const CityRecord& city) {
   const GeoPosition position = city.Position();
   object["latitude"] = PointDegrees(position.latitude);
   object["longitude"] = PointDegrees(position.longitude);
+  switch (city.kind) {
+    case PlaceKind::kRow:
+    case PlaceKind::kPosition:
+      break;
+    case PlaceKind::kAirport: {
+      const Airport airport = BuiltInAirports().Record(city.number);
+      object["iata"] =
+          airport.iata.empty() ? Json(nullptr) : Json(airport.iata);
+      object["icao"] =
+          airport.icao.empty() ? Json(nullptr) : Json(airport.icao);
+      object["airport"] = airport.name;
+      object["city"] = airport.city;
+      object["country"] = airport.country;
+      break;
+    }
+  }
   return object;
 }
 
@@ -244,6 +262,7 @@ const Text& JsonLegWriter::CityText(const CityRecord& city, Text& scratch) {
       return city_texts_[n];
     }
     case PlaceKind::kPosition:
+    case PlaceKind::kAirport:
       break;  // no row to keep its text by
   }
   scratch = JsonText(CityObject(city));

@@ -55,13 +55,21 @@ const SphereCity& LegMeter::Prepared(const CityRecord& city,
     case PlaceKind::kRow:
       return Prepared(city.number);
     case PlaceKind::kPosition:
+    case PlaceKind::kAirport:
       // No row, so no slot of the table's: slot 0 would hand its
       // preparation to the next position.
       break;
   }
-  if (kept.slots.empty()) kept.slots.resize(kKeptSlots);
   const uint64_t key = uint64_t{std::bit_cast<uint32_t>(city.latitude)} << 32 |
                        std::bit_cast<uint32_t>(city.longitude);
+  // The table's some 100 KiB of fresh pages would cost a one-shot more
+  // than its arithmetic: a first place is kept apart.
+  if (kept.first.kept && kept.first.key == key) return kept.first.prepared;
+  if (!kept.first.kept) {
+    kept.first = {key, true, PrepareSphereCity(city.Stored(), angles_, checks)};
+    return kept.first.prepared;
+  }
+  if (kept.slots.empty()) kept.slots.resize(kKeptSlots);
   // Fibonacci hashing, then the next slots in turn; at most half the
   // slots are taken, so a free one ends the search.
   size_t i = (key * 0x9E3779B97F4A7C15u) >> (64 - std::countr_zero(kKeptSlots));

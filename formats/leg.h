@@ -70,8 +70,8 @@ struct RouteTotal {
 // cities included); with 0, none. On the sphere each city is prepared
 // (PrepareSphereCity) on its first leg and kept, so a batch does the work
 // of a city once; the table's cities never fault, so which side's checks
-// the preparation names does not show. A position is kept too,
-// by its stored singles, in a cache of each side, up to 512 (an origin's
+// the preparation names does not show. A position or an airport is kept
+// too, by its stored singles, in a cache of each side, up to 513 (an origin's
 // preparation, made with the origin's checks, is never handed to a
 // destination), and past those the last one prepared, so a position
 // repeated over a batch, or measured to several places in a row, is
@@ -107,9 +107,11 @@ class LegMeter {
   Leg Measure(CityRecord origin, CityRecord destination) const;
 
  private:
-  // Positions prepared on one side, by their singles' bits: open
-  // addressing over kKeptSlots, made on the first position; once half
-  // the slots are taken, a new position is prepared into `overflow`.
+  // Positions (and airports) prepared on one side, by their singles'
+  // bits: the first in `first`, so that a route of a few places costs no
+  // table; then open addressing over kKeptSlots, made on the second
+  // position; once half the slots are taken, a new position is prepared
+  // into `overflow`.
   struct KeptPosition {
     uint64_t key = 0;
     bool kept = false;
@@ -117,6 +119,7 @@ class LegMeter {
   };
   static constexpr size_t kKeptSlots = 1024;
   struct KeptPositions {
+    KeptPosition first;
     std::vector<KeptPosition> slots;
     size_t count = 0;
     SphereCity overflow;

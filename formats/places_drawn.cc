@@ -14,6 +14,7 @@ bool PlacesDrawn::First(const CityRecord& city) {
       return true;
     }
     case PlaceKind::kPosition:
+    case PlaceKind::kAirport:  // drawn once for its position, as a position
       break;
   }
   // -0 and +0 store the same place: + 0.0f makes both +0.

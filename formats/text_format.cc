@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "airports/airport_table.h"
 #include "formats/number_text.h"
 #include "numbers/distance_text.h"
 #include "numbers/number_writer.h"
+#include "places/airport_place.h"
 
 namespace airdist {
 namespace {
@@ -129,7 +131,8 @@ Text SumsLine(const std::array<long double, kDistanceUnits.size()>& sums,
 void TextLegWriter::WriteLeg(const Leg& leg) {
   const bool rhumb = leg.track.kind == LineKind::kRhumb;
   Text text = (rhumb ? "THE RHUMB LINE FROM " : "THE DISTANCE FROM ") +
-              leg.origin.name + " TO " + leg.destination.name +
+              NameWithWords(leg.origin) + " TO " +
+              NameWithWords(leg.destination) +
               (leg.model == Model::kWgs84 ? " ON THE ELLIPSOID IS:" : " IS:");
   const int decimals = layout_.decimals;
   text +=
@@ -175,6 +178,21 @@ void TextLegWriter::WriteTotal(const RouteTotal& total) {
 }
 
 void TextListWriter::WriteCity(const CityRecord& city) {
+  switch (city.kind) {
+    case PlaceKind::kRow:
+    case PlaceKind::kPosition:
+      break;
+    case PlaceKind::kAirport: {
+      // "LHR  EGLL  GB  51.4696 N    0.4536 W  London Heathrow Airport"
+      const Airport a = BuiltInAirports().Record(city.number);
+      Text row = a.iata.empty() ? Text("   ") : Text(a.iata);
+      row += "  " + (a.icao.empty() ? Text("    ") : Text(a.icao)) + "  " +
+             (a.country.empty() ? Text("  ") : Text(a.country)) + "  " +
+             HemispheresText(city.Position()) + "  " + AirportWords(city);
+      sink_.Write(row + "\n");
+      return;
+    }
+  }
   Text row = Numbered(city.number) + "  " + city.name;
   if (row.size() < 7 + kNameColumns) row.resize(7 + kNameColumns, ' ');
   row += "  " + HemispheresText(city.Position());

@@ -67,6 +67,8 @@ class ListWriter {
  public:
   virtual ~ListWriter() = default;
   virtual void Begin() {}
+  // Begin for a list of airports (records of kind kAirport only).
+  virtual void BeginAirports() { Begin(); }
   virtual void WriteCity(const CityRecord& city) = 0;
   virtual void End() {}
 };

@@ -26,8 +26,26 @@ namespace {
   std::abort();
 }
 
-// Lines of printable bytes (the json may hold any byte of a name, but the
-// table's names are printable), each ended by LF.
+// The length of the well-formed UTF-8 sequence of two to four bytes at
+// the start of `text`, 0 when there is none.
+size_t Utf8Length(std::string_view text) {
+  const auto byte = [&](size_t i) {
+    return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+  };
+  const unsigned lead = byte(0);
+  const size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                        : lead >= 0xE0 && lead <= 0xEF ? 3
+                        : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                       : 0;
+  for (size_t i = 1; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  }
+  return length;
+}
+
+// Lines of printable text, each ended by LF: printable ASCII, and
+// well-formed UTF-8 for the airport table's names and cities (the json
+// may hold any byte of a name, but the tables' names are text).
 void CheckLines(std::string_view text, std::string_view prefix) {
   if (!text.empty() && text.back() != '\n') Fail("no LF at the end", text);
   size_t start = 0;
@@ -35,8 +53,12 @@ void CheckLines(std::string_view text, std::string_view prefix) {
     const size_t end = text.find('\n', start);
     const std::string_view line = text.substr(start, end - start);
     if (line.substr(0, prefix.size()) != prefix) Fail("unlike line", line);
-    for (const char c : line) {
-      if (c < 32 || c > 126) Fail("unprintable byte", line);
+    for (size_t i = 0; i < line.size(); ++i) {
+      const auto c = static_cast<unsigned char>(line[i]);
+      if (c >= 32 && c <= 126) continue;
+      const size_t length = Utf8Length(line.substr(i));
+      if (length == 0) Fail("unprintable byte", line);
+      i += length - 1;
     }
     start = end + 1;
   }

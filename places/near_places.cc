@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "airports/airport_table.h"
+#include "places/airport_place.h"
+
 namespace airdist {
 namespace {
 
@@ -25,6 +28,19 @@ std::vector<NearPlace> TableCities(const CityTable& table) {
     cities.push_back({table.Record(n), NearKind::kCity});
   }
   return cities;
+}
+
+std::vector<NearPlace> PlacesOfKinds(const CityTable& table, uint8_t kinds) {
+  // The cities always come first, so that a row's index is its number's.
+  std::vector<NearPlace> places = TableCities(table);
+  if ((kinds & kNearAirports) != 0) {
+    const int count = BuiltInAirports().Count();
+    places.reserve(places.size() + static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      places.push_back({AirportRecord(i), NearKind::kAirport});
+    }
+  }
+  return places;
 }
 
 NearPlaces::NearPlaces(std::vector<NearPlace> places)
@@ -58,6 +74,18 @@ long NearPlaces::Excluded(const CityRecord& from) const {
         }
       }
       return -1;
+    case PlaceKind::kAirport: {
+      // The airports follow the cities, in the airport table's order, as
+      // PlacesOfKinds lists them.
+      const size_t at =
+          static_cast<size_t>(kCityCount) + static_cast<size_t>(from.number);
+      if (from.number >= 0 && at < places_.size() &&
+          places_[at].kind == NearKind::kAirport &&
+          places_[at].place.number == from.number) {
+        return static_cast<long>(at);
+      }
+      return -1;
+    }
     case PlaceKind::kPosition:
       return -1;
   }

@@ -1,9 +1,9 @@
 // The places --near chooses from: one list of every kind, each entry a
 // place as the legs take it (its name, its position, its number) and its
-// kind, and the grid over their positions. A new kind of place joins by
-// appending its entries to the list before the grid is made (an airport
-// table: a record of each airport, NearKind::kAirport), and a case of its
-// PlaceKind in Excluded.
+// kind, and the grid over their positions: the table's cities and the
+// built-in airports. A new kind of place joins by appending its entries
+// to the list before the grid is made, and a case of its PlaceKind in
+// Excluded.
 #ifndef AIRDIST_PLACES_NEAR_PLACES_H_
 #define AIRDIST_PLACES_NEAR_PLACES_H_
 
@@ -35,6 +35,12 @@ struct NearPlace {
 
 // Every row of `table`, in table order, as a city.
 std::vector<NearPlace> TableCities(const CityTable& table);
+
+// The places of `kinds` (bits of NearKind): the rows of `table` as
+// TableCities lists them, then every built-in airport in the airport
+// table's order; the airports only when asked for, as they are some
+// 15,000.
+std::vector<NearPlace> PlacesOfKinds(const CityTable& table, uint8_t kinds);
 
 // The list and its grid. The nearest are ranked by a distance the caller
 // measures, so that they are ranked by the figures it prints.
