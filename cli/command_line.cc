@@ -133,10 +133,10 @@ class CommandLine {
     const bool route = places_.size() >= 3;
     RouteTotal total;
     for (size_t i = 0; i + 1 < places_.size(); ++i) {
-      Leg leg = meter_.Measure(places_[i], places_[i + 1]);
-      leg.line = record.number;
-      writer.WriteLeg(leg);
-      if (route) total.Add(leg);
+      meter_.MeasureInto(places_[i], places_[i + 1], leg_);
+      leg_.line = record.number;
+      writer.WriteLeg(leg_);
+      if (route) total.Add(leg_);
     }
     if (route) writer.WriteTotal(total);
     return true;
@@ -231,6 +231,7 @@ class CommandLine {
   // The cities of the batch record being measured, kept from record to
   // record.
   std::vector<CityRecord> places_;
+  Leg leg_;  // the batch's legs, one at a time, their memory kept
   const CityTable& table_;
   AngleConstants angles_;
   CityResolver resolver_;

@@ -12,8 +12,18 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool CsvRecordSplitter::Split(std::string_view line) {
   fields_.clear();
-  status_ = Status::Ok();
+  if (!status_.ok()) status_ = Status::Ok();
   open_quote_ = false;
+  // The common line holds no quote: its fields are the runs between
+  // commas, with no byte copied and no check but the one search.
+  if (line.find('"') == std::string_view::npos) {
+    for (size_t comma; (comma = line.find(',')) != std::string_view::npos;) {
+      fields_.push_back(line.substr(0, comma));
+      line.remove_prefix(comma + 1);
+    }
+    fields_.push_back(line);
+    return true;
+  }
   unquoted_.clear();
   // The quoted fields never hold more than the line, so the views into
   // this buffer stay put.

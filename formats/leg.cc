@@ -69,6 +69,20 @@ Leg LegMeter::Measure(int16_t origin, int16_t destination) const {
 
 Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
   Leg leg{std::move(origin), std::move(destination), model_, {}, {}};
+  Fill(leg);
+  return leg;
+}
+
+void LegMeter::MeasureInto(const CityRecord& origin,
+                           const CityRecord& destination, Leg& leg) const {
+  leg.origin = origin;
+  leg.destination = destination;
+  leg.model = model_;
+  leg.path.clear();
+  Fill(leg);
+}
+
+void LegMeter::Fill(Leg& leg) const {
   const StoredPosition from = leg.origin.Stored();
   const StoredPosition to = leg.destination.Stored();
   const bool rounded = course_places_ != kUnroundedCourses;
@@ -78,9 +92,8 @@ Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
     const SphereCity& prepared_to =
         Prepared(leg.destination, kDestinationChecks, kept_destinations_);
     if (rounded) {
-      leg.figures = MeasureSphereLegRounded(prepared_from, prepared_to, angles_,
-                                            course_places_)
-                        .figures;
+      MeasureSphereLegRounded(prepared_from, prepared_to, angles_,
+                              course_places_, leg.figures);
     } else {
       leg.figures = MeasureSphereLeg(prepared_from, prepared_to, angles_);
     }
@@ -98,7 +111,6 @@ Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
     leg.path = model_ == Model::kSphere ? SpherePath(from, to, points_, angles_)
                                         : GeodesicPath(from, to, points_);
   }
-  return leg;
 }
 
 }  // namespace airdist

@@ -76,6 +76,10 @@ class LegMeter {
   Leg Measure(int16_t origin, int16_t destination) const;
   // The same for records: rows of the table (numbered) or positions.
   Leg Measure(CityRecord origin, CityRecord destination) const;
+  // The same into `leg`, whose names' memory is kept from leg to leg (a
+  // batch's); its line is left as it was.
+  void MeasureInto(const CityRecord& origin, const CityRecord& destination,
+                   Leg& leg) const;
 
  private:
   // Positions prepared on one side, by their singles' bits: open
@@ -93,6 +97,8 @@ class LegMeter {
     SphereCity overflow;
   };
 
+  // Measures `leg` between its two records, its model set.
+  void Fill(Leg& leg) const;
   const SphereCity& Prepared(int16_t number) const;
   // A row's kept preparation, or a position's kept in `kept`, the cache of
   // the side whose `checks` they are.

@@ -140,25 +140,32 @@ RoundedLegFigures RoundCourses(const LegFigures& figures, int places) {
   return rounded;
 }
 
-RoundedLegFigures MeasureSphereLegRounded(const SphereCity& origin,
-                                          const SphereCity& destination,
-                                          const AngleConstants& angles,
-                                          int places) {
-  // The double path writes straight into the value returned (the caller's
-  // return slot): copied whole just after their long doubles were stored,
-  // the figures would wait on those stores. Returning one object on every
-  // path measured no better.
-  RoundedLegFigures rounded{{}, places};
+void MeasureSphereLegRounded(const SphereCity& origin,
+                             const SphereCity& destination,
+                             const AngleConstants& angles, int places,
+                             LegFigures& figures) {
+  // The double path writes straight into the caller's figures: copied
+  // whole just after their long doubles were stored, the figures would
+  // wait on those stores.
   if (!ArithmeticFaultRaised()) {
-    if (SphereLegInDouble(origin, destination, angles, places,
-                          rounded.figures)) {
-      return rounded;
+    if (SphereLegInDouble(origin, destination, angles, places, figures)) {
+      return;
     }
     // What the attempt raised (widening a city NearCityOf refuses, say):
     // the extended path raises its own, at its statements.
     ClearFloatingFlags();
   }
-  return RoundCourses(MeasureSphereLeg(origin, destination, angles), places);
+  figures = RoundCourses(MeasureSphereLeg(origin, destination, angles), places)
+                .figures;
+}
+
+RoundedLegFigures MeasureSphereLegRounded(const SphereCity& origin,
+                                          const SphereCity& destination,
+                                          const AngleConstants& angles,
+                                          int places) {
+  RoundedLegFigures rounded{{}, places};
+  MeasureSphereLegRounded(origin, destination, angles, places, rounded.figures);
+  return rounded;
 }
 
 }  // namespace airdist

@@ -102,6 +102,13 @@ RoundedLegFigures MeasureSphereLegRounded(const SphereCity& origin,
                                           const AngleConstants& angles,
                                           int places);
 
+// The same figures written into `figures`, as a leg holds them, sparing
+// the copy of a returned value.
+void MeasureSphereLegRounded(const SphereCity& origin,
+                             const SphereCity& destination,
+                             const AngleConstants& angles, int places,
+                             LegFigures& figures);
+
 }  // namespace airdist
 
 #endif  // AIRDIST_FORMATS_PRINTED_LEG_H_
