@@ -14,6 +14,7 @@ bool CsvRecordSplitter::Split(std::string_view line) {
   fields_.clear();
   if (!status_.ok()) status_ = Status::Ok();
   open_quote_ = false;
+  plain_ = false;
   // The common line holds no quote: its fields are the runs between
   // commas, with no byte copied and no check but the one search.
   if (line.find('"') == std::string_view::npos) {
@@ -22,6 +23,7 @@ bool CsvRecordSplitter::Split(std::string_view line) {
       line.remove_prefix(comma + 1);
     }
     fields_.push_back(line);
+    plain_ = true;
     return true;
   }
   unquoted_.clear();

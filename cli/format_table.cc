@@ -26,25 +26,25 @@ std::unique_ptr<ListWriter> Listing(ByteSink& sink) {
 
 constexpr std::array kRows = {
     FormatRow{Format::kText, "text", false, LaidOut<TextLegWriter>,
-              Listing<TextListWriter>, WriteDirectText},
+              Listing<TextListWriter>, WriteDirectText, nullptr},
     FormatRow{Format::kCsv, "csv", false, LaidOut<CsvLegWriter>,
-              Listing<CsvListWriter>, WriteDirectCsv},
+              Listing<CsvListWriter>, WriteDirectCsv, MakeCsvFastRows},
     FormatRow{Format::kJson, "json", false, LaidOut<JsonLegWriter>,
-              Listing<JsonListWriter>, WriteDirectJson},
+              Listing<JsonListWriter>, WriteDirectJson, MakeJsonFastRows},
     FormatRow{Format::kGeoJson, "geojson", true,
               [](ByteSink& sink,
                  const LegLayout& layout) -> std::unique_ptr<LegWriter> {
                 return std::make_unique<GeoJsonLegWriter>(sink, layout.decimals,
                                                           layout.lines);
               },
-              Listing<GeoJsonListWriter>, WriteDirectGeoJson},
+              Listing<GeoJsonListWriter>, WriteDirectGeoJson, nullptr},
     // The direct problem's way has no map to be drawn on.
     FormatRow{Format::kSvg, "svg", true,
               [](ByteSink& sink,
                  const LegLayout& layout) -> std::unique_ptr<LegWriter> {
                 return std::make_unique<SvgLegWriter>(sink, layout.decimals);
               },
-              Listing<SvgListWriter>, nullptr},
+              Listing<SvgListWriter>, nullptr, nullptr},
 };
 
 // Every enumerator, so that -Wswitch stops a new one at this file, where

@@ -13,6 +13,7 @@
 
 #include "console/byte_sink.h"
 #include "formats/direct_format.h"
+#include "formats/fast_rows.h"
 #include "formats/writers.h"
 
 namespace airdist {
@@ -32,6 +33,10 @@ struct FormatRow {
   // The direct problem's writer; nullptr where the format serves no
   // --direct.
   void (*write_direct)(const DirectLeg& leg, int decimals, ByteSink& sink);
+  // The batch's common rows (fast_rows.h) at `decimals`; nullptr where the
+  // format has none, and its batch takes the LegWriter alone.
+  std::unique_ptr<FastRows> (*make_fast_rows)(ByteSink& sink,
+                                              int decimals) = nullptr;
 };
 
 // Every row, in the order of the enumerators (the order of every list of

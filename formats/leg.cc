@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "formats/printed_leg.h"
+#include "support/run_time_error.h"
 
 namespace airdist {
 
@@ -80,6 +81,22 @@ void LegMeter::MeasureInto(const CityRecord& origin,
   leg.model = model_;
   leg.path.clear();
   Fill(leg);
+}
+
+std::optional<DecidedLeg> LegMeter::Decide(
+    const CityRecord& origin, const CityRecord& destination) const {
+  if (model_ != Model::kSphere || course_places_ == kUnroundedCourses ||
+      points_ != 0 || step_kilometers_ > 0 || ArithmeticFaultRaised()) {
+    return std::nullopt;
+  }
+  const SphereCity& from = Prepared(origin, kOriginChecks, kept_origins_);
+  const SphereCity& to =
+      Prepared(destination, kDestinationChecks, kept_destinations_);
+  std::optional<DecidedLeg> decided =
+      DecideSphereLeg(from, to, angles_, course_places_);
+  // What the attempt raised: Measure raises its own, at its statements.
+  if (!decided) ClearFloatingFlags();
+  return decided;
 }
 
 void LegMeter::Fill(Leg& leg) const {

@@ -8,12 +8,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "cities/city_table.h"
 #include "distance/model.h"
 #include "distance/path.h"
 #include "distance/sphere.h"
+#include "formats/decided_leg.h"
 
 namespace airdist {
 
@@ -80,6 +82,13 @@ class LegMeter {
   // batch's); its line is left as it was.
   void MeasureInto(const CityRecord& origin, const CityRecord& destination,
                    Leg& leg) const;
+  // The leg's figures as printed at the course places (DecideSphereLeg),
+  // on the sphere with no points; none where they are not decided, with
+  // a fault pending, or on another model, with points or with unrounded
+  // courses: Measure then gives the leg, and the same figures where both
+  // give them. A row is taken by its number alone, its name unread.
+  std::optional<DecidedLeg> Decide(const CityRecord& origin,
+                                   const CityRecord& destination) const;
 
  private:
   // Positions prepared on one side, by their singles' bits: open
