@@ -47,9 +47,6 @@ class BatchRecords {
   const std::vector<std::string_view>& fields() const {
     return splitter_.fields();
   }
-  // The last good record is one line without a quote (see
-  // CsvRecordSplitter::plain).
-  bool plain() const { return splitter_.plain(); }
 
  private:
   // A line read ahead for a record that did not close, to be read again.

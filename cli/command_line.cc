@@ -161,8 +161,9 @@ class CommandLine {
     return true;
   }
 
-  // A plain record of two places whose leg is decided, written by the fast
-  // rows; false, with nothing written, for any other (BatchRecord's).
+  // A record of two places whose leg is decided, written by the fast rows
+  // from the same fields BatchRecord reads; false, with nothing written,
+  // for any other (BatchRecord's).
   bool FastRecord(long number, const std::vector<std::string_view>& fields) {
     if (fields.size() != 2 || !ReadFastPlace(fields[0], fast_origin_) ||
         !ReadFastPlace(fields[1], fast_destination_)) {
@@ -234,7 +235,7 @@ class CommandLine {
     BatchRecords::Record record;
     // Blank lines and comments answer nothing: they give no record.
     while (!io_.out.failed() && records.Next(&record)) {
-      if (fast && records.plain() && record.status.ok() &&
+      if (fast && record.status.ok() &&
           FastRecord(record.number, records.fields())) {
         continue;
       }

@@ -43,16 +43,12 @@ class CsvRecordSplitter {
   // The last Split failed because the text ended inside a quoted field,
   // which the next line may go on with.
   bool open_quote() const { return open_quote_; }
-  // The last Split succeeded on a line without a quote: its fields are the
-  // line's bytes between its commas.
-  bool plain() const { return plain_; }
 
  private:
   std::vector<std::string_view> fields_;
   std::string unquoted_;  // the quoted fields' text, quotes undoubled
   Status status_;
   bool open_quote_ = false;
-  bool plain_ = false;
 };
 
 }  // namespace airdist

@@ -86,6 +86,18 @@ TEST_P(EveryTablePair, ByPositionAsTheGeneralPath) {
                        }));
 }
 
+// Each row as its position in decimal degrees, quoted as one CSV field, as
+// --list writes the singles.
+TEST_P(EveryTablePair, ByQuotedPositionAsTheGeneralPath) {
+  ExpectBothPathsAlike(Args(), EveryPair([](const CityTable& table, int16_t n) {
+                         const GeoPosition p = table.Record(n).Position();
+                         char text[64];
+                         std::snprintf(text, sizeof text, "\"%.9g,%.9g\"",
+                                       p.latitude, p.longitude);
+                         return std::string(text);
+                       }));
+}
+
 std::vector<Case> EveryFormatAndDecimals() {
   std::vector<Case> cases;
   for (const char* format : {"csv", "json"}) {
@@ -125,6 +137,12 @@ TEST(FastBatch, EdgeLinesAsTheGeneralPath) {
       "# a comment,1\n"
       "\"LONDON\",PARIS\n"
       "\"51.5,0\",PARIS\n"
+      " \"51.5,0\" , \"PARIS\" \n"
+      "\"LON\"\"DON\",PARIS\n"
+      "\"51.5,\n0\",PARIS\n"
+      "\"LONDON\n\",PARIS\n"
+      "\"LONDON,PARIS\n"
+      "LONDON\",PARIS\n"
       "90N 0E,90S 0E\n"
       "90N 0E,90N 0E\n"
       "0N 180E,0N 179.9W\n"
