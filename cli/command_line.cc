@@ -1,6 +1,5 @@
 #include "cli/command_line.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "cli/batch_places.h"
 #include "cli/batch_records.h"
 #include "cli/direct_command.h"
+#include "cli/fast_batch.h"
 #include "cli/format_table.h"
 #include "cli/line_reader.h"
 #include "cli/options.h"
@@ -20,13 +20,11 @@
 #include "distance/sphere.h"
 #include "formats/direct_format.h"
 #include "formats/explain_format.h"
-#include "formats/fast_rows.h"
 #include "formats/leg.h"
 #include "formats/number_text.h"
 #include "formats/writers.h"
 #include "places/city_resolver.h"
 #include "places/place.h"
-#include "places/position_text.h"
 #include "support/run_time_error.h"
 
 namespace airdist {
@@ -119,64 +117,6 @@ class CommandLine {
     writer.WriteError(number, message);
   }
 
-  // Whether the fast path covers every option given: the sphere, no points
-  // and a format with fast rows. An option that changes a leg's figures or
-  // its row (units, the kind of line) must stop it here unless the path
-  // writes it too.
-  static bool FastPathCovers(const Options& options) {
-    return options.model == Model::kSphere && options.points == 0 &&
-           options.step_kilometers == 0 &&
-           RowOf(options.format).make_fast_rows != nullptr;
-  }
-
-  // A place of a fast line, by a record that is all the meter reads (a
-  // row's number, a position's singles) and its text in the rows.
-  struct FastPlace {
-    CityRecord record;
-    std::string_view text;
-    Text scratch;  // a position's text
-  };
-
-  // `field` as a FastPlace into `place`; false where it is no row that the
-  // resolver finds at once and no good position.
-  bool ReadFastPlace(std::string_view field, FastPlace& place) {
-    const std::string_view text = TrimBlanks(field);
-    if (LooksLikePosition(text)) {
-      PlaceReading reading = batch_places_.Read(text);
-      if (!reading.status.ok()) return false;
-      place.record = std::move(reading.place);
-      fast_rows_->PlaceText(place.record, place.scratch);
-      place.text = place.scratch;
-      return true;
-    }
-    const int16_t number = resolver_.Find(text);
-    if (number == 0) return false;
-    const auto n = static_cast<size_t>(number);
-    if (row_texts_[n].empty()) {
-      fast_rows_->PlaceText(table_.Record(number), row_texts_[n]);
-    }
-    place.record.kind = PlaceKind::kRow;
-    place.record.number = number;
-    place.text = row_texts_[n];
-    return true;
-  }
-
-  // A record of two places whose leg is decided, written by the fast rows
-  // from the same fields BatchRecord reads; false, with nothing written,
-  // for any other (BatchRecord's).
-  bool FastRecord(long number, const std::vector<std::string_view>& fields) {
-    if (fields.size() != 2 || !ReadFastPlace(fields[0], fast_origin_) ||
-        !ReadFastPlace(fields[1], fast_destination_)) {
-      return false;
-    }
-    const std::optional<DecidedLeg> leg =
-        meter_.Decide(fast_origin_.record, fast_destination_.record);
-    if (!leg) return false;
-    fast_rows_->WriteRow(number, fast_origin_.text, fast_destination_.text,
-                         *leg);
-    return true;
-  }
-
   // The records of one batch record, a pair's leg or a route's legs and
   // total, each carrying the number of its line; false when it is bad.
   bool BatchRecord(const BatchRecords::Record& record,
@@ -224,19 +164,19 @@ class CommandLine {
     const std::unique_ptr<LegWriter> writer =
         MakeLegWriter(options_.format, io_.out, layout);
     writer->Begin();
-    const bool fast =
-        batch_path_ == BatchPath::kFast && FastPathCovers(options_);
-    if (fast) {
-      fast_rows_ =
-          RowOf(options_.format).make_fast_rows(io_.out, options_.decimals);
+    std::unique_ptr<FastBatch> fast;
+    if (batch_path_ == BatchPath::kFast && FastBatch::Covers(options_)) {
+      fast = std::make_unique<FastBatch>(
+          table_, resolver_, batch_places_, meter_,
+          RowOf(options_.format).make_fast_rows(io_.out, options_.decimals));
     }
     LineReader reader(*in, [this] { io_.out.Flush(); });
     BatchRecords records(reader);
     BatchRecords::Record record;
     // Blank lines and comments answer nothing: they give no record.
     while (!io_.out.failed() && records.Next(&record)) {
-      if (fast && record.status.ok() &&
-          FastRecord(record.number, records.fields())) {
+      if (fast != nullptr && record.status.ok() &&
+          fast->Write(record.number, records.fields())) {
         continue;
       }
       if (!BatchRecord(record, records.fields(), *writer)) {
@@ -301,10 +241,6 @@ class CommandLine {
   const Options& options_;
   CommandLineIo& io_;
   BatchPath batch_path_;
-  std::unique_ptr<FastRows> fast_rows_;  // null but on the fast path
-  std::array<Text, CityTable::kEntries> row_texts_;  // each row's, once
-  FastPlace fast_origin_;
-  FastPlace fast_destination_;
   // The cities of the batch record being measured, kept from record to
   // record.
   std::vector<CityRecord> places_;

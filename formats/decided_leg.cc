@@ -1,5 +1,9 @@
 #include "formats/decided_leg.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+
 #include "formats/printed_leg.h"
 #include "numbers/number_writer.h"
 
@@ -63,20 +67,39 @@ char* WriteUnits(uint64_t units, int places, char* out) {
                                          100000000000000000u,
                                          1000000000000000000u,
                                          10000000000000000000u};
-  // One digit before the point at least, then the places.
-  auto digits = static_cast<size_t>(places) + 1;
-  while (digits < std::size(kPowers) && units >= kPowers[digits]) ++digits;
-  char* const end = out + digits + (places > 0 ? 1 : 0);
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233"
+      "34353637383940414243444546474849505152535455565758596061626364656667"
+      "6869707172737475767778798081828384858687888990919293949596979899";
+  // The count of digits from the count of bits (1233 / 4096 is just
+  // above log10 2), then one fewer where the power is not reached; one
+  // digit before the point at least.
+  const auto bits = static_cast<size_t>(std::bit_width(units | 1));
+  size_t digits = (bits * 1233 >> 12) + 1;
+  if (digits < std::size(kPowers) && units < kPowers[digits - 1]) --digits;
+  digits = std::max(digits, static_cast<size_t>(places) + 1);
+  const auto point = static_cast<size_t>(places);
+  char* const end = out + digits + (point > 0 ? 1 : 0);
+  // The digits from the last, two at a time, the point jumped over.
   char* p = end;
-  for (int i = 0; i < places; ++i) {
-    *--p = static_cast<char>('0' + units % 10);
-    units /= 10;
+  size_t left = digits;  // digits still to write
+  while (left >= 2) {
+    const size_t pair = static_cast<size_t>(units % 100) * 2;
+    units /= 100;
+    // The point may fall between the two.
+    const size_t after = digits - left;  // digits already written
+    if (point > 0 && after + 1 == point) {
+      *--p = kPairs[pair + 1];
+      *--p = '.';
+      *--p = kPairs[pair];
+    } else {
+      *--p = kPairs[pair + 1];
+      *--p = kPairs[pair];
+      if (point > 0 && after + 2 == point) *--p = '.';
+    }
+    left -= 2;
   }
-  if (places > 0) *--p = '.';
-  while (p > out) {
-    *--p = static_cast<char>('0' + units % 10);
-    units /= 10;
-  }
+  if (left == 1) *--p = static_cast<char>('0' + units);
   return end;
 }
 

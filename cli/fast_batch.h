@@ -1,0 +1,81 @@
+// The batch's fast path: a record of two places, each a row the resolver
+// finds at once or a good position, whose leg the meter decides
+// (LegMeter::Decide), written by the format's fast rows straight from its
+// digits. Any other record is left to the general path, which measures and
+// writes it by the format's LegWriter: the bytes are the same.
+#ifndef AIRDIST_CLI_FAST_BATCH_H_
+#define AIRDIST_CLI_FAST_BATCH_H_
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cities/city_table.h"
+#include "cli/options.h"
+#include "formats/fast_rows.h"
+#include "formats/leg.h"
+#include "places/city_resolver.h"
+#include "places/place.h"
+#include "support/text.h"
+
+namespace airdist {
+
+class FastBatch {
+ public:
+  // Whether the fast path covers every option of `options`: the sphere,
+  // no points, default units, the great circle, and a format with fast
+  // rows. The gate: an option that changes a leg's figures or its row must
+  // stop it here unless the fast rows write it too.
+  static bool Covers(const Options& options);
+
+  // Everything given must outlive this; `meter` measures as the general
+  // path's, `places` is its reader.
+  FastBatch(const CityTable& table, const CityResolver& resolver,
+            PlaceReader& places, const LegMeter& meter,
+            std::unique_ptr<FastRows> rows);
+
+  // The row of batch line `line`, whose record split into `fields`, where
+  // the fast path takes it; false, nothing written, where it does not.
+  bool Write(long line, const std::vector<std::string_view>& fields);
+
+ private:
+  // A place of a record: the record the meter reads (a row's number, a
+  // position's singles) and the place's text in the rows.
+  struct Place {
+    const CityRecord* record = nullptr;
+    std::string_view text;
+    CityRecord row;      // a row's record, its name unread
+    CityRecord reading;  // a position's, when none is kept
+    Text scratch;        // its text
+  };
+  // A position's record and text, kept by its text, blanks around it aside.
+  struct KeptPosition {
+    std::string key;  // empty in a free slot: no position is empty
+    CityRecord record;
+    Text text;
+  };
+  static constexpr size_t kKeptPositions = 1024;  // open addressing
+
+  // `field` as a Place into `place`; false where it is no row that the
+  // resolver finds at once and no good position.
+  bool Read(std::string_view field, Place& place);
+  bool ReadPosition(std::string_view text, Place& place);
+
+  const CityTable& table_;
+  const CityResolver& resolver_;
+  PlaceReader& places_;
+  const LegMeter& meter_;
+  std::unique_ptr<FastRows> rows_;
+  std::array<Text, CityTable::kEntries> row_texts_;  // each row's, once
+  Place origin_;
+  Place destination_;
+  std::vector<KeptPosition> kept_;  // made on the first position
+  size_t kept_count_ = 0;
+};
+
+}  // namespace airdist
+
+#endif  // AIRDIST_CLI_FAST_BATCH_H_
