@@ -7,6 +7,7 @@
 
 #include "cli/format_table.h"
 #include "places/position_text.h"
+#include "support/run_time_error.h"
 
 namespace airdist {
 
@@ -26,70 +27,70 @@ FastBatch::FastBatch(const CityTable& table, const CityResolver& resolver,
       rows_(std::move(rows)) {}
 
 bool FastBatch::Write(long line, const std::vector<std::string_view>& fields) {
-  if (fields.size() != 2 || !Read(fields[0], origin_) ||
-      !Read(fields[1], destination_)) {
+  const bool read = fields.size() == 2 && Read(fields[0], origin_) &&
+                    Read(fields[1], destination_);
+  // Only the general path and a position read may leave a fault pending:
+  // the double paths raise none where they decide, and clear what an
+  // attempt that does not raised.
+  if (read && !no_fault_pending_) no_fault_pending_ = !ArithmeticFaultRaised();
+  if (!read || !no_fault_pending_) {
+    no_fault_pending_ = false;  // the general path runs next
     return false;
   }
   const std::optional<DecidedLeg> leg =
       meter_.Decide(*origin_.record, *destination_.record);
-  if (!leg) return false;
+  if (!leg) {
+    no_fault_pending_ = false;
+    return false;
+  }
   rows_->WriteRow(line, origin_.text, destination_.text, *leg);
   return true;
 }
 
 // As PlaceReader::Read takes a field: trimmed, a position when it looks
-// like one, else a row, here only by the resolver's Find.
+// like one, else a row, here only by the resolver's Find. Read and made
+// once for each text, up to half the slots; past them, each time. Reading
+// is a pure function of the text, so what is kept is what would be read.
 bool FastBatch::Read(std::string_view field, Place& place) {
   const std::string_view text = TrimBlanks(field);
-  if (LooksLikePosition(text)) return ReadPosition(text, place);
-  const int16_t number = resolver_.Find(text);
-  if (number == 0) return false;
-  const auto n = static_cast<size_t>(number);
-  if (row_texts_[n].empty()) {
-    rows_->PlaceText(table_.Record(number), row_texts_[n]);
-  }
-  place.row.kind = PlaceKind::kRow;
-  place.row.number = number;
-  place.record = &place.row;
-  place.text = row_texts_[n];
-  return true;
-}
-
-// Read and made once for each text, up to half the slots; past them, each
-// time. Reading is a pure function of the text, so what is kept is what
-// would be read.
-bool FastBatch::ReadPosition(std::string_view text, Place& place) {
-  if (kept_.empty()) kept_.resize(kKeptPositions);
+  if (kept_.empty()) kept_.resize(kKeptTexts);
   // FNV-1a, its top bits the first slot, then the next slots in turn; at
   // most half the slots are taken, so a free one ends the search.
   uint64_t hash = 0xCBF29CE484222325u;
   for (const char c : text) {
     hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
   }
-  size_t i = hash >> (64 - std::countr_zero(kKeptPositions));
-  for (; !kept_[i].key.empty(); i = (i + 1) % kKeptPositions) {
+  size_t i = hash >> (64 - std::countr_zero(kKeptTexts));
+  for (; !kept_[i].key.empty(); i = (i + 1) % kKeptTexts) {
     if (kept_[i].key == text) {
       place.record = &kept_[i].record;
       place.text = kept_[i].text;
       return true;
     }
   }
-  PlaceReading reading = places_.Read(text);
-  if (!reading.status.ok()) return false;
-  if (kept_count_ < kKeptPositions / 2) {
-    ++kept_count_;
-    KeptPosition& kept = kept_[i];
-    kept.key = text;
-    kept.record = std::move(reading.place);
-    rows_->PlaceText(kept.record, kept.text);
-    place.record = &kept.record;
-    place.text = kept.text;
-    return true;
+  // Kept where there is room, else in the side's own.
+  const bool keep = !text.empty() && kept_count_ < kKeptTexts / 2;
+  CityRecord& record = keep ? kept_[i].record : place.reading;
+  Text& row_text = keep ? kept_[i].text : place.scratch;
+  if (LooksLikePosition(text)) {
+    PlaceReading reading = places_.Read(text);
+    no_fault_pending_ = false;  // its arithmetic is the general path's
+    if (!reading.status.ok()) return false;
+    record = std::move(reading.place);
+    rows_->PlaceText(record, row_text);
+  } else {
+    const int16_t number = resolver_.Find(text);
+    if (number == 0) return false;
+    rows_->PlaceText(table_.Record(number), row_text);
+    record = CityRecord{};  // the meter reads a row's number alone
+    record.number = number;
   }
-  place.reading = std::move(reading.place);
-  rows_->PlaceText(place.reading, place.scratch);
-  place.record = &place.reading;
-  place.text = place.scratch;
+  if (keep) {
+    ++kept_count_;
+    kept_[i].key = text;
+  }
+  place.record = &record;
+  place.text = row_text;
   return true;
 }
 

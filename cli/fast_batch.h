@@ -6,7 +6,6 @@
 #ifndef AIRDIST_CLI_FAST_BATCH_H_
 #define AIRDIST_CLI_FAST_BATCH_H_
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -47,33 +46,33 @@ class FastBatch {
   struct Place {
     const CityRecord* record = nullptr;
     std::string_view text;
-    CityRecord row;      // a row's record, its name unread
-    CityRecord reading;  // a position's, when none is kept
+    CityRecord reading;  // the record, when it is not kept
     Text scratch;        // its text
   };
-  // A position's record and text, kept by its text, blanks around it aside.
-  struct KeptPosition {
-    std::string key;  // empty in a free slot: no position is empty
+  // A field's record and text, kept by the field's text, blanks around it
+  // aside.
+  struct KeptText {
+    std::string key;  // empty in a free slot: no place is empty
     CityRecord record;
     Text text;
   };
-  static constexpr size_t kKeptPositions = 1024;  // open addressing
+  static constexpr size_t kKeptTexts = 1024;  // open addressing
 
   // `field` as a Place into `place`; false where it is no row that the
   // resolver finds at once and no good position.
   bool Read(std::string_view field, Place& place);
-  bool ReadPosition(std::string_view text, Place& place);
 
   const CityTable& table_;
   const CityResolver& resolver_;
   PlaceReader& places_;
   const LegMeter& meter_;
   std::unique_ptr<FastRows> rows_;
-  std::array<Text, CityTable::kEntries> row_texts_;  // each row's, once
   Place origin_;
   Place destination_;
-  std::vector<KeptPosition> kept_;  // made on the first position
+  std::vector<KeptText> kept_;  // made on the first record
   size_t kept_count_ = 0;
+  // Seen by ArithmeticFaultRaised since the general path last ran.
+  bool no_fault_pending_ = false;
 };
 
 }  // namespace airdist

@@ -1,9 +1,5 @@
 #include "formats/decided_leg.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstddef>
-
 #include "formats/printed_leg.h"
 #include "numbers/number_writer.h"
 
@@ -47,60 +43,28 @@ std::optional<DecidedLeg> DecideSphereLeg(const SphereCity& origin,
 }
 
 char* WriteUnits(uint64_t units, int places, char* out) {
-  static constexpr uint64_t kPowers[] = {1u,
-                                         10u,
-                                         100u,
-                                         1000u,
-                                         10000u,
-                                         100000u,
-                                         1000000u,
-                                         10000000u,
-                                         100000000u,
-                                         1000000000u,
-                                         10000000000u,
-                                         100000000000u,
-                                         1000000000000u,
-                                         10000000000000u,
-                                         100000000000000u,
-                                         1000000000000000u,
-                                         10000000000000000u,
-                                         100000000000000000u,
-                                         1000000000000000000u,
-                                         10000000000000000000u};
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233"
-      "34353637383940414243444546474849505152535455565758596061626364656667"
-      "6869707172737475767778798081828384858687888990919293949596979899";
-  // The count of digits from the count of bits (1233 / 4096 is just
-  // above log10 2), then one fewer where the power is not reached; one
-  // digit before the point at least.
-  const auto bits = static_cast<size_t>(std::bit_width(units | 1));
-  size_t digits = (bits * 1233 >> 12) + 1;
-  if (digits < std::size(kPowers) && units < kPowers[digits - 1]) --digits;
-  digits = std::max(digits, static_cast<size_t>(places) + 1);
-  const auto point = static_cast<size_t>(places);
-  char* const end = out + digits + (point > 0 ? 1 : 0);
-  // The digits from the last, two at a time, the point jumped over.
-  char* p = end;
-  size_t left = digits;  // digits still to write
-  while (left >= 2) {
-    const size_t pair = static_cast<size_t>(units % 100) * 2;
-    units /= 100;
-    // The point may fall between the two.
-    const size_t after = digits - left;  // digits already written
-    if (point > 0 && after + 1 == point) {
-      *--p = kPairs[pair + 1];
-      *--p = '.';
-      *--p = kPairs[pair];
-    } else {
-      *--p = kPairs[pair + 1];
-      *--p = kPairs[pair];
-      if (point > 0 && after + 2 == point) *--p = '.';
-    }
-    left -= 2;
+  switch (places) {
+    case 0:
+      return WriteUnitsAt<0>(units, out);
+    case 1:
+      return WriteUnitsAt<1>(units, out);
+    case 2:
+      return WriteUnitsAt<2>(units, out);
+    case 3:
+      return WriteUnitsAt<3>(units, out);
+    case 4:
+      return WriteUnitsAt<4>(units, out);
+    case 5:
+      return WriteUnitsAt<5>(units, out);
+    case 6:
+      return WriteUnitsAt<6>(units, out);
+    case 7:
+      return WriteUnitsAt<7>(units, out);
+    case 8:
+      return WriteUnitsAt<8>(units, out);
+    default:
+      return WriteUnitsAt<9>(units, out);
   }
-  if (left == 1) *--p = static_cast<char>('0' + units);
-  return end;
 }
 
 }  // namespace airdist

@@ -24,6 +24,23 @@ char* Put(std::string_view text, char* out) {
 // the last.
 constexpr size_t kRowBesidesPlaces = 24 + 256 + 6 * 24 + 32;
 
+constexpr uint64_t kPowersOfTen[] = {1u,
+                                     10u,
+                                     100u,
+                                     1000u,
+                                     10000u,
+                                     100000u,
+                                     1000000u,
+                                     10000000u,
+                                     100000000u,
+                                     1000000000u,
+                                     10000000000u,
+                                     100000000000u,
+                                     1000000000000u,
+                                     10000000000000u,
+                                     100000000000000u,
+                                     1000000000000000u};
+
 // Writes rows into the sink's room where it has one, else into a buffer
 // of its own that it then writes.
 class RowRoom {
@@ -48,10 +65,12 @@ class RowRoom {
   RowBuffer own_;
 };
 
+// The rows at kPlaces decimals, known when compiled, so that every
+// figure's digits are written by an unrolled loop.
+template <int kPlaces>
 class CsvFastRows : public FastRows {
  public:
-  CsvFastRows(ByteSink& sink, int decimals)
-      : room_(sink), decimals_(decimals) {}
+  explicit CsvFastRows(ByteSink& sink) : room_(sink) {}
 
   void PlaceText(const CityRecord& place, Text& text) const override {
     text.clear();
@@ -70,35 +89,61 @@ class CsvFastRows : public FastRows {
                 std::string_view destination, const DecidedLeg& leg) override {
     char* const row =
         room_.Take(kRowBesidesPlaces + origin.size() + destination.size());
-    const int d = decimals_;
     char* p = std::to_chars(row, row + 24, line).ptr;
     *p++ = ',';
     p = Put(origin, p);
     *p++ = ',';
     p = Put(destination, p);
     *p++ = ',';
-    p = WriteUnits(leg.arc_units, 4, p);
+    p = WriteUnitsAt<4>(leg.arc_units, p);
     for (const uint64_t units : leg.distance_units) {
       *p++ = ',';
-      p = WriteUnits(units, d, p);
+      p = WriteUnitsAt<kPlaces>(units, p);
     }
     *p++ = ',';
-    p = WriteUnits(leg.initial_course_units, d, p);
+    p = WriteUnitsAt<kPlaces>(leg.initial_course_units, p);
     *p++ = ',';
-    p = WriteUnits(leg.final_course_units, d, p);
+    p = WriteUnitsAt<kPlaces>(leg.final_course_units, p);
     p = Put(",sphere,\n", p);
     room_.Give(row, p);
   }
 
  private:
   RowRoom room_;
-  int decimals_;
 };
 
+// A figure of `units` at kPlaces as json writes it (FigureJsonInPlace):
+// the ranges that function writes in place are decided on the units, its
+// zeros dropped here; any other goes through it.
+template <int kPlaces>
+char* JsonFigureAt(uint64_t units, char* out) {
+  constexpr uint64_t kScale = kPowersOfTen[kPlaces];
+  char* const end = WriteUnitsAt<kPlaces>(units, out);
+  const uint64_t whole = units / kScale;
+  bool in_place = false;
+  if constexpr (kPlaces == 0) {
+    in_place = whole < kPowersOfTen[15];
+  } else if constexpr (kPlaces == 4) {
+    in_place = whole < 360;
+  } else if constexpr (kPlaces > 4) {
+    // Below 10^-4 a double is written with an exponent.
+    in_place = whole < 100000 && units >= kPowersOfTen[kPlaces - 4];
+  } else {
+    in_place = whole < 100000;
+  }
+  if (!in_place) return FigureJsonInPlace(out, end, kPlaces);
+  if constexpr (kPlaces <= 1) return end;
+  // JSON keeps one decimal of the zeros at the end.
+  char* last = end;
+  char* const kept = end - (kPlaces - 1);
+  while (last > kept && last[-1] == '0') --last;
+  return last;
+}
+
+template <int kPlaces>
 class JsonFastRows : public FastRows {
  public:
-  JsonFastRows(ByteSink& sink, int decimals)
-      : room_(sink), decimals_(decimals) {}
+  explicit JsonFastRows(ByteSink& sink) : room_(sink) {}
 
   void PlaceText(const CityRecord& place, Text& text) const override {
     text = JsonText(CityObject(place));
@@ -108,11 +153,6 @@ class JsonFastRows : public FastRows {
                 std::string_view destination, const DecidedLeg& leg) override {
     char* const row =
         room_.Take(kRowBesidesPlaces + origin.size() + destination.size());
-    const int d = decimals_;
-    // A figure as json writes it: its digits, then the zeros JSON drops.
-    const auto figure = [](uint64_t units, int places, char* out) {
-      return FigureJsonInPlace(out, WriteUnits(units, places, out), places);
-    };
     char* p = Put("{\"line\":", row);
     p = std::to_chars(p, p + 24, line).ptr;
     p = Put(",\"origin\":", p);
@@ -120,34 +160,60 @@ class JsonFastRows : public FastRows {
     p = Put(",\"destination\":", p);
     p = Put(destination, p);
     p = Put(",\"arc_degrees\":", p);
-    p = figure(leg.arc_units, 4, p);
+    p = JsonFigureAt<4>(leg.arc_units, p);
     p = Put(",\"statute_miles\":", p);
-    p = figure(leg.distance_units[0], d, p);
+    p = JsonFigureAt<kPlaces>(leg.distance_units[0], p);
     p = Put(",\"nautical_miles\":", p);
-    p = figure(leg.distance_units[1], d, p);
+    p = JsonFigureAt<kPlaces>(leg.distance_units[1], p);
     p = Put(",\"kilometers\":", p);
-    p = figure(leg.distance_units[2], d, p);
+    p = JsonFigureAt<kPlaces>(leg.distance_units[2], p);
     p = Put(",\"initial_course\":", p);
-    p = figure(leg.initial_course_units, d, p);
+    p = JsonFigureAt<kPlaces>(leg.initial_course_units, p);
     p = Put(",\"final_course\":", p);
-    p = figure(leg.final_course_units, d, p);
+    p = JsonFigureAt<kPlaces>(leg.final_course_units, p);
     p = Put(",\"model\":\"sphere\",\"error\":null}\n", p);
     room_.Give(row, p);
   }
 
  private:
   RowRoom room_;
-  int decimals_;
 };
+
+// The rows of `Rows` at `decimals`, 0 to 9.
+template <template <int> class Rows>
+std::unique_ptr<FastRows> AtPlaces(ByteSink& sink, int decimals) {
+  switch (decimals) {
+    case 0:
+      return std::make_unique<Rows<0>>(sink);
+    case 1:
+      return std::make_unique<Rows<1>>(sink);
+    case 2:
+      return std::make_unique<Rows<2>>(sink);
+    case 3:
+      return std::make_unique<Rows<3>>(sink);
+    case 4:
+      return std::make_unique<Rows<4>>(sink);
+    case 5:
+      return std::make_unique<Rows<5>>(sink);
+    case 6:
+      return std::make_unique<Rows<6>>(sink);
+    case 7:
+      return std::make_unique<Rows<7>>(sink);
+    case 8:
+      return std::make_unique<Rows<8>>(sink);
+    default:
+      return std::make_unique<Rows<9>>(sink);
+  }
+}
 
 }  // namespace
 
 std::unique_ptr<FastRows> MakeCsvFastRows(ByteSink& sink, int decimals) {
-  return std::make_unique<CsvFastRows>(sink, decimals);
+  return AtPlaces<CsvFastRows>(sink, decimals);
 }
 
 std::unique_ptr<FastRows> MakeJsonFastRows(ByteSink& sink, int decimals) {
-  return std::make_unique<JsonFastRows>(sink, decimals);
+  return AtPlaces<JsonFastRows>(sink, decimals);
 }
 
 }  // namespace airdist

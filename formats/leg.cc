@@ -86,7 +86,7 @@ void LegMeter::MeasureInto(const CityRecord& origin,
 std::optional<DecidedLeg> LegMeter::Decide(
     const CityRecord& origin, const CityRecord& destination) const {
   if (model_ != Model::kSphere || course_places_ == kUnroundedCourses ||
-      points_ != 0 || step_kilometers_ > 0 || ArithmeticFaultRaised()) {
+      points_ != 0 || step_kilometers_ > 0) {
     return std::nullopt;
   }
   const SphereCity& from = Prepared(origin, kOriginChecks, kept_origins_);

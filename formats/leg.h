@@ -83,10 +83,12 @@ class LegMeter {
   void MeasureInto(const CityRecord& origin, const CityRecord& destination,
                    Leg& leg) const;
   // The leg's figures as printed at the course places (DecideSphereLeg),
-  // on the sphere with no points; none where they are not decided, with
-  // a fault pending, or on another model, with points or with unrounded
-  // courses: Measure then gives the leg, and the same figures where both
-  // give them. A row is taken by its number alone, its name unread.
+  // on the sphere with no points, for a caller that knows no fault to be
+  // pending (ArithmeticFaultRaised false since the last arithmetic of
+  // another path); none where they are not decided, or on another model,
+  // with points or with unrounded courses: Measure then gives the leg, and
+  // the same figures where both give them. A row is taken by its number
+  // alone, its name unread.
   std::optional<DecidedLeg> Decide(const CityRecord& origin,
                                    const CityRecord& destination) const;
 
