@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -10,6 +11,32 @@
 #include "support/run_time_error.h"
 
 namespace airdist {
+namespace {
+
+// A hash of `text` eight bytes at a time, each word mixed by a multiply
+// (its top bits the best mixed), the last one filled with zeros; the
+// length first, so that a text and the same text with zeros differ.
+uint64_t TextHash(std::string_view text) {
+  constexpr uint64_t kOdd = 0x9E3779B97F4A7C15u;
+  uint64_t hash = (text.size() + 1) * kOdd;
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    hash = (hash ^ word) * kOdd;
+    hash ^= hash >> 29;
+  }
+  if (i < text.size()) {
+    uint64_t word = 0;
+    for (size_t k = 0; i + k < text.size(); ++k) {
+      word |= uint64_t{static_cast<unsigned char>(text[i + k])} << (8 * k);
+    }
+    hash = (hash ^ word) * kOdd;
+  }
+  return hash * kOdd;
+}
+
+}  // namespace
 
 bool FastBatch::Covers(const Options& options) {
   return options.model == Model::kSphere && options.points == 0 &&
@@ -54,13 +81,9 @@ bool FastBatch::Write(long line, const std::vector<std::string_view>& fields) {
 bool FastBatch::Read(std::string_view field, Place& place) {
   const std::string_view text = TrimBlanks(field);
   if (kept_.empty()) kept_.resize(kKeptTexts);
-  // FNV-1a, its top bits the first slot, then the next slots in turn; at
+  // The hash's top bits the first slot, then the next slots in turn; at
   // most half the slots are taken, so a free one ends the search.
-  uint64_t hash = 0xCBF29CE484222325u;
-  for (const char c : text) {
-    hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
-  }
-  size_t i = hash >> (64 - std::countr_zero(kKeptTexts));
+  size_t i = TextHash(text) >> (64 - std::countr_zero(kKeptTexts));
   for (; !kept_[i].key.empty(); i = (i + 1) % kKeptTexts) {
     if (kept_[i].key == text) {
       place.record = &kept_[i].record;

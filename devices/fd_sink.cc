@@ -18,7 +18,7 @@ char* FdSink::Room(size_t size) {
     // Once, at the first write, for the threshold and a row past it; more
     // only for a record longer than that.
     const size_t capacity = std::max(flush_threshold_ + 8192, used_ + size);
-    auto grown = std::make_unique<char[]>(capacity);
+    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
     if (used_ > 0) std::memcpy(grown.get(), buffer_.get(), used_);
     buffer_ = std::move(grown);
     capacity_ = capacity;

@@ -11,27 +11,26 @@ NumberField FieldOf(int places) {
   return places == 0 ? NumberField::Whole() : NumberField::Fixed(places);
 }
 
-}  // namespace
-
-std::optional<DecidedLeg> DecideSphereLeg(const SphereCity& origin,
-                                          const SphereCity& destination,
-                                          const AngleConstants& angles,
-                                          int places) {
-  const std::optional<SphereLegUnits> units =
-      SphereLegUnitsInDouble(origin, destination, angles, places);
+// The printed figures of what the double paths decided.
+std::optional<DecidedLeg> Decided(const std::optional<SphereLegUnits>& units,
+                                  int places) {
   if (!units) return std::nullopt;
   DecidedLeg leg;
   // The very values the writers print, each decided as their fast path
-  // decides it: where it does, the text is WriteScaled of that whole.
-  const auto arc = static_cast<long double>(units->arc_degrees);
+  // decides it (where it does, the text is WriteScaled of that whole), but
+  // from the double of the value: the arc's single is one exactly, and the
+  // double product of a factor and the arc lies within 2^-53 of the exact
+  // product, as the double of DistanceInUnit's extended product does
+  // (within 2^-53 and a few 2^-64), the budget kNearWholeMargin counts.
+  const auto arc = static_cast<double>(units->arc_degrees);
   const std::optional<uint64_t> arc_units =
-      NumberField::Fixed(4).NearWholeInDouble(arc);
+      NumberField::Fixed(4).NearWholeOfDouble(arc);
   if (!arc_units) return std::nullopt;
   leg.arc_units = *arc_units;
   const NumberField field = FieldOf(places);
   for (size_t i = 0; i < kDistanceUnits.size(); ++i) {
-    const std::optional<uint64_t> distance = field.NearWholeInDouble(
-        DistanceInUnit(kDistanceUnits[i], units->arc_degrees));
+    const std::optional<uint64_t> distance =
+        field.NearWholeOfDouble(kDistanceUnits[i].per_degree * arc);
     if (!distance) return std::nullopt;
     leg.distance_units[i] = *distance;
   }
@@ -40,6 +39,27 @@ std::optional<DecidedLeg> DecideSphereLeg(const SphereCity& origin,
   leg.initial_course_units = units->courses.initial_course;
   leg.final_course_units = units->courses.final_course;
   return leg;
+}
+
+}  // namespace
+
+std::optional<DecidedLeg> DecideSphereLeg(const SphereCity& origin,
+                                          const SphereCity& destination,
+                                          const AngleConstants& angles,
+                                          int places) {
+  return Decided(SphereLegUnitsInDouble(origin, destination, angles, places),
+                 places);
+}
+
+std::optional<DecidedLeg> DecideSphereLeg(const SphereCity& origin,
+                                          const SphereCity& destination,
+                                          const NearCity& near_origin,
+                                          const NearCity& near_destination,
+                                          const AngleConstants& angles,
+                                          int places) {
+  return Decided(SphereLegUnitsInDouble(origin, destination, near_origin,
+                                        near_destination, angles, places),
+                 places);
 }
 
 char* WriteUnits(uint64_t units, int places, char* out) {

@@ -36,6 +36,13 @@ std::optional<DecidedLeg> DecideSphereLeg(const SphereCity& origin,
                                           const SphereCity& destination,
                                           const AngleConstants& angles,
                                           int places);
+// The same for cities whose NearCityOf are given, kept from leg to leg.
+std::optional<DecidedLeg> DecideSphereLeg(const SphereCity& origin,
+                                          const SphereCity& destination,
+                                          const NearCity& near_origin,
+                                          const NearCity& near_destination,
+                                          const AngleConstants& angles,
+                                          int places);
 
 // The text of `units` x 10^-places, places 0 to 9, as NumberField's
 // WriteScaled writes it for FixedDecimals' field ("0.5" for 5 at one

@@ -29,6 +29,7 @@ const SphereCity& LegMeter::Prepared(int16_t number) const {
     std::construct_at(&prepared_[n].city,
                       PrepareSphereCity(table_.Record(number).Stored(), angles_,
                                         kOriginChecks));
+    near_[n] = NearCityOf(prepared_[n].city);
     is_prepared_[n] = true;
   }
   return prepared_[n].city;
@@ -92,8 +93,23 @@ std::optional<DecidedLeg> LegMeter::Decide(
   const SphereCity& from = Prepared(origin, kOriginChecks, kept_origins_);
   const SphereCity& to =
       Prepared(destination, kDestinationChecks, kept_destinations_);
-  std::optional<DecidedLeg> decided =
-      DecideSphereLeg(from, to, angles_, course_places_);
+  // A row's NearCityOf is kept with its preparation; a position's made.
+  const auto near = [this](const CityRecord& city, const SphereCity& prepared) {
+    switch (city.kind) {
+      case PlaceKind::kRow:
+        return near_[static_cast<size_t>(city.number)];
+      case PlaceKind::kPosition:
+        break;
+    }
+    return NearCityOf(prepared);
+  };
+  const std::optional<NearCity> near_from = near(origin, from);
+  const std::optional<NearCity> near_to = near(destination, to);
+  std::optional<DecidedLeg> decided;
+  if (near_from && near_to) {
+    decided = DecideSphereLeg(from, to, *near_from, *near_to, angles_,
+                              course_places_);
+  }
   // What the attempt raised: Measure raises its own, at its statements.
   if (!decided) ClearFloatingFlags();
   return decided;

@@ -131,6 +131,8 @@ class LegMeter {
   };
   mutable std::array<PreparedSlot, kCityCount + 1> prepared_;
   mutable std::array<bool, kCityCount + 1> is_prepared_{};
+  // Each prepared row's NearCityOf, made with its preparation.
+  mutable std::array<std::optional<NearCity>, kCityCount + 1> near_{};
   mutable KeptPositions kept_origins_;
   mutable KeptPositions kept_destinations_;
 };

@@ -72,6 +72,14 @@ std::optional<SphereLegUnits> SphereLegUnitsInDouble(
   const std::optional<NearCity> near_origin = NearCityOf(origin);
   const std::optional<NearCity> near_destination = NearCityOf(destination);
   if (!near_origin || !near_destination) return std::nullopt;
+  return SphereLegUnitsInDouble(origin, destination, *near_origin,
+                                *near_destination, angles, places);
+}
+
+std::optional<SphereLegUnits> SphereLegUnitsInDouble(
+    const SphereCity& origin, const SphereCity& destination,
+    const NearCity& near_origin, const NearCity& near_destination,
+    const AngleConstants& angles, int places) {
   const long double east =
       EastwardDifference(origin.longitude, destination.longitude);
   // The extended difference of two singles is nearly always a double as
@@ -81,11 +89,11 @@ std::optional<SphereLegUnits> SphereLegUnitsInDouble(
   const double sin_east = std::sin(near_east);
   const double cos_east = std::cos(near_east);
   const std::optional<float> arc =
-      ArcDegreesInDouble(*near_origin, *near_destination, cos_east, angles);
+      ArcDegreesInDouble(near_origin, near_destination, cos_east, angles);
   if (!arc) return std::nullopt;
-  const std::optional<CourseUnits> courses = RoundedCoursesInDouble(
-      origin, destination, *near_origin, *near_destination, sin_east, cos_east,
-      angles, places);
+  const std::optional<CourseUnits> courses =
+      RoundedCoursesInDouble(origin, destination, near_origin, near_destination,
+                             sin_east, cos_east, angles, places);
   if (!courses) return std::nullopt;
   return SphereLegUnits{*arc, *courses};
 }

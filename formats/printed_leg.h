@@ -94,6 +94,11 @@ struct SphereLegUnits {
 std::optional<SphereLegUnits> SphereLegUnitsInDouble(
     const SphereCity& origin, const SphereCity& destination,
     const AngleConstants& angles, int places);
+// The same for cities whose NearCityOf are given, kept from leg to leg.
+std::optional<SphereLegUnits> SphereLegUnitsInDouble(
+    const SphereCity& origin, const SphereCity& destination,
+    const NearCity& near_origin, const NearCity& near_destination,
+    const AngleConstants& angles, int places);
 
 // A leg's figures with both courses through RoundCourse(course, places),
 // places 0 to 9: the figures that print the same at those places as the
