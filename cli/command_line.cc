@@ -167,7 +167,7 @@ class CommandLine {
     std::unique_ptr<FastBatch> fast;
     if (batch_path_ == BatchPath::kFast && FastBatch::Covers(options_)) {
       fast = std::make_unique<FastBatch>(
-          table_, resolver_, batch_places_, meter_,
+          table_, resolver_, meter_,
           RowOf(options_.format).make_fast_rows(io_.out, options_.decimals));
     }
     LineReader reader(*in, [this] { io_.out.Flush(); });

@@ -45,13 +45,16 @@ bool FastBatch::Covers(const Options& options) {
 }
 
 FastBatch::FastBatch(const CityTable& table, const CityResolver& resolver,
-                     PlaceReader& places, const LegMeter& meter,
-                     std::unique_ptr<FastRows> rows)
+                     const LegMeter& meter, std::unique_ptr<FastRows> rows)
     : table_(table),
       resolver_(resolver),
-      places_(places),
       meter_(meter),
       rows_(std::move(rows)) {}
+
+bool FastBatch::Unkept(bool kept) {
+  if (kept) kept_.pop_back();
+  return false;
+}
 
 bool FastBatch::Write(long line, const std::vector<std::string_view>& fields) {
   const bool read = fields.size() == 2 && Read(fields[0], origin_) &&
@@ -80,37 +83,39 @@ bool FastBatch::Write(long line, const std::vector<std::string_view>& fields) {
 // is a pure function of the text, so what is kept is what would be read.
 bool FastBatch::Read(std::string_view field, Place& place) {
   const std::string_view text = TrimBlanks(field);
-  if (kept_.empty()) kept_.resize(kKeptTexts);
+  if (slots_.empty()) slots_.resize(kSlots);
   // The hash's top bits the first slot, then the next slots in turn; at
   // most half the slots are taken, so a free one ends the search.
-  size_t i = TextHash(text) >> (64 - std::countr_zero(kKeptTexts));
-  for (; !kept_[i].key.empty(); i = (i + 1) % kKeptTexts) {
-    if (kept_[i].key == text) {
-      place.record = &kept_[i].record;
-      place.text = kept_[i].text;
+  size_t i = TextHash(text) >> (64 - std::countr_zero(kSlots));
+  for (; slots_[i] != 0; i = (i + 1) % kSlots) {
+    const KeptText& kept = kept_[slots_[i] - 1u];
+    if (kept.key == text) {
+      place.record = &kept.record;
+      place.text = kept.text;
       return true;
     }
   }
   // Kept where there is room, else in the side's own.
-  const bool keep = !text.empty() && kept_count_ < kKeptTexts / 2;
-  CityRecord& record = keep ? kept_[i].record : place.reading;
-  Text& row_text = keep ? kept_[i].text : place.scratch;
+  const bool keep = kept_.size() < kSlots / 2;
+  if (keep) kept_.emplace_back();
+  CityRecord& record = keep ? kept_.back().record : place.reading;
+  Text& row_text = keep ? kept_.back().text : place.scratch;
   if (LooksLikePosition(text)) {
-    PlaceReading reading = places_.Read(text);
+    PlaceReading reading = ReadPlace(table_, resolver_, text);
     no_fault_pending_ = false;  // its arithmetic is the general path's
-    if (!reading.status.ok()) return false;
+    if (!reading.status.ok()) return Unkept(keep);
     record = std::move(reading.place);
     rows_->PlaceText(record, row_text);
   } else {
     const int16_t number = resolver_.Find(text);
-    if (number == 0) return false;
+    if (number == 0) return Unkept(keep);
     rows_->PlaceText(table_.Record(number), row_text);
     record = CityRecord{};  // the meter reads a row's number alone
     record.number = number;
   }
   if (keep) {
-    ++kept_count_;
-    kept_[i].key = text;
+    kept_.back().key = text;
+    slots_[i] = static_cast<uint16_t>(kept_.size());
   }
   place.record = &record;
   place.text = row_text;

@@ -7,6 +7,8 @@
 #define AIRDIST_CLI_FAST_BATCH_H_
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,11 +32,10 @@ class FastBatch {
   // stop it here unless the fast rows write it too.
   static bool Covers(const Options& options);
 
-  // Everything given must outlive this; `meter` measures as the general
-  // path's, `places` is its reader.
+  // Everything given must outlive this; `meter` is the general path's,
+  // `resolver` one over `table`.
   FastBatch(const CityTable& table, const CityResolver& resolver,
-            PlaceReader& places, const LegMeter& meter,
-            std::unique_ptr<FastRows> rows);
+            const LegMeter& meter, std::unique_ptr<FastRows> rows);
 
   // The row of batch line `line`, whose record split into `fields`, where
   // the fast path takes it; false, nothing written, where it does not.
@@ -52,25 +53,29 @@ class FastBatch {
   // A field's record and text, kept by the field's text, blanks around it
   // aside.
   struct KeptText {
-    std::string key;  // empty in a free slot: no place is empty
+    std::string key;
     CityRecord record;
     Text text;
   };
-  static constexpr size_t kKeptTexts = 1024;  // open addressing
+  // Open addressing over kSlots slots, each the index of its entry from 1
+  // (0 when free): the slots are small, so that a batch of few places
+  // touches few pages.
+  static constexpr size_t kSlots = 1024;
 
   // `field` as a Place into `place`; false where it is no row that the
   // resolver finds at once and no good position.
   bool Read(std::string_view field, Place& place);
+  // Drops the entry made for a field that fails when `kept`; false.
+  bool Unkept(bool kept);
 
   const CityTable& table_;
   const CityResolver& resolver_;
-  PlaceReader& places_;
   const LegMeter& meter_;
   std::unique_ptr<FastRows> rows_;
   Place origin_;
   Place destination_;
-  std::vector<KeptText> kept_;  // made on the first record
-  size_t kept_count_ = 0;
+  std::vector<uint16_t> slots_;  // made on the first record
+  std::deque<KeptText> kept_;    // which never moves an entry
   // Seen by ArithmeticFaultRaised since the general path last ran.
   bool no_fault_pending_ = false;
 };
