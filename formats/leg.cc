@@ -26,13 +26,12 @@ void RouteTotal::Add(const Leg& leg) {
 const SphereCity& LegMeter::Prepared(int16_t number) const {
   const auto n = static_cast<size_t>(number);
   if (!is_prepared_[n]) {
-    std::construct_at(&prepared_[n].city,
-                      PrepareSphereCity(table_.Record(number).Stored(), angles_,
-                                        kOriginChecks));
-    near_[n] = NearCityOf(prepared_[n].city);
+    const SphereCity city = PrepareSphereCity(table_.Record(number).Stored(),
+                                              angles_, kOriginChecks);
+    std::construct_at(&prepared_[n].row, PreparedRow{city, NearCityOf(city)});
     is_prepared_[n] = true;
   }
-  return prepared_[n].city;
+  return prepared_[n].row.city;
 }
 
 const SphereCity& LegMeter::Prepared(const CityRecord& city,
@@ -97,7 +96,7 @@ std::optional<DecidedLeg> LegMeter::Decide(
   const auto near = [this](const CityRecord& city, const SphereCity& prepared) {
     switch (city.kind) {
       case PlaceKind::kRow:
-        return near_[static_cast<size_t>(city.number)];
+        return prepared_[static_cast<size_t>(city.number)].row.near;
       case PlaceKind::kPosition:
         break;
     }

@@ -124,15 +124,17 @@ class LegMeter {
   int course_places_;
   // Left unset until prepared: setting every slot at the start cost a
   // one-shot 16 KiB of stack written (four pages faulted in) for the two
-  // cities it measures.
+  // cities it measures. Each row's NearCityOf is made with it.
+  struct PreparedRow {
+    SphereCity city;
+    std::optional<NearCity> near;
+  };
   union PreparedSlot {
     PreparedSlot() {}
-    SphereCity city;
+    PreparedRow row;
   };
   mutable std::array<PreparedSlot, kCityCount + 1> prepared_;
   mutable std::array<bool, kCityCount + 1> is_prepared_{};
-  // Each prepared row's NearCityOf, made with its preparation.
-  mutable std::array<std::optional<NearCity>, kCityCount + 1> near_{};
   mutable KeptPositions kept_origins_;
   mutable KeptPositions kept_destinations_;
 };
