@@ -80,12 +80,16 @@ std::optional<SphereLegUnits> SphereLegUnitsInDouble(
     const SphereCity& origin, const SphereCity& destination,
     const NearCity& near_origin, const NearCity& near_destination,
     const AngleConstants& angles, int places) {
-  const long double east =
-      EastwardDifference(origin.longitude, destination.longitude);
-  // The extended difference of two singles is nearly always a double as
-  // well; where it is not, sin and cos would be of another angle.
-  const auto near_east = static_cast<double>(east);
-  if (static_cast<long double>(near_east) != east) return std::nullopt;
+  // EastwardDifference where the difference of the two singles is a
+  // double, found in double: its error by TwoSum is then 0, and the
+  // extended difference is the same exact number. Where it is not (nearly
+  // never), sin and cos would be of another angle.
+  const auto west = static_cast<double>(origin.longitude);
+  const auto minus_east = -static_cast<double>(destination.longitude);
+  const double near_east = west + minus_east;
+  const double back = near_east - west;
+  const double error = (west - (near_east - back)) + (minus_east - back);
+  if (error != 0 || !std::isfinite(near_east)) return std::nullopt;
   const double sin_east = std::sin(near_east);
   const double cos_east = std::cos(near_east);
   const std::optional<float> arc =
