@@ -20,8 +20,12 @@ bool BatchRecords::Next(Record* record) {
   for (;;) {
     if (!(held_.empty() ? reader_.Next(&line) : NextLine(&line))) return false;
     if (line.too_long) break;
-    // The first character other than a blank or a tab decides.
+    // The first character other than a blank or a tab decides; most lines
+    // begin with it.
     const std::string_view text = line.text;
+    if (!text.empty() && text[0] != ' ' && text[0] != '\t' && text[0] != '#') {
+      break;
+    }
     size_t first = 0;
     while (first < text.size() && (text[first] == ' ' || text[first] == '\t')) {
       ++first;
@@ -29,7 +33,7 @@ bool BatchRecords::Next(Record* record) {
     if (first < text.size() && text[first] != '#') break;
   }
   record->number = line.number;
-  record->status = Status::Ok();
+  if (!record->status.ok()) record->status = Status::Ok();
   if (line.too_long) {
     record->status = Status::Failed(
         "longer than " + std::to_string(LineReader::kLongestLine) + " bytes");

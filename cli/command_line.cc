@@ -11,6 +11,7 @@
 #include "cli/batch_places.h"
 #include "cli/batch_records.h"
 #include "cli/direct_command.h"
+#include "cli/fast_batch.h"
 #include "cli/format_table.h"
 #include "cli/line_reader.h"
 #include "cli/matrix_command.h"
@@ -34,9 +35,10 @@ namespace {
 
 class CommandLine {
  public:
-  CommandLine(const Options& options, CommandLineIo& io)
+  CommandLine(const Options& options, CommandLineIo& io, BatchPath batch_path)
       : options_(options),
         io_(io),
+        batch_path_(batch_path),
         table_(LoadBuiltInCities().table),
         angles_(ComputeAngleConstants()),
         resolver_(table_),
@@ -155,10 +157,10 @@ class CommandLine {
     const bool route = places_.size() >= 3;
     RouteTotal total;
     for (size_t i = 0; i + 1 < places_.size(); ++i) {
-      Leg leg = meter_.Measure(places_[i], places_[i + 1]);
-      leg.line = record.number;
-      writer.WriteLeg(leg);
-      if (route) total.Add(leg);
+      meter_.MeasureInto(places_[i], places_[i + 1], leg_);
+      leg_.line = record.number;
+      writer.WriteLeg(leg_);
+      if (route) total.Add(leg_);
     }
     if (route) writer.WriteTotal(total);
     return true;
@@ -202,11 +204,21 @@ class CommandLine {
     const std::unique_ptr<LegWriter> writer =
         MakeLegWriter(options_.format, io_.out, layout);
     writer->Begin();
+    std::unique_ptr<FastBatch> fast;
+    if (batch_path_ == BatchPath::kFast && FastBatch::Covers(options_)) {
+      fast = std::make_unique<FastBatch>(
+          table_, resolver_, meter_,
+          RowOf(options_.format).make_fast_rows(io_.out, options_.decimals));
+    }
     LineReader reader(*in, [this] { io_.out.Flush(); });
     BatchRecords records(reader);
     BatchRecords::Record record;
     // Blank lines and comments answer nothing: they give no record.
     while (!io_.out.failed() && records.Next(&record)) {
+      if (fast != nullptr && record.status.ok() &&
+          fast->Write(record.number, records.fields())) {
+        continue;
+      }
       if (!BatchRecord(record, records.fields(), *writer)) {
         status = kStatusFailed;
       }
@@ -300,9 +312,11 @@ class CommandLine {
 
   const Options& options_;
   CommandLineIo& io_;
+  BatchPath batch_path_;
   // The cities of the batch record being measured, kept from record to
   // record.
   std::vector<CityRecord> places_;
+  Leg leg_;  // the batch's legs, one at a time, their memory kept
   const CityTable& table_;
   AngleConstants angles_;
   CityResolver resolver_;
@@ -325,7 +339,7 @@ int Finish(CommandLineIo& io, int status) {
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, CommandLineIo& io,
-                   MessageCharset charset) {
+                   MessageCharset charset, BatchPath batch_path) {
   const MessageCharsetScope messages(charset);
   ResetArithmetic();
   const ParsedOptions parsed = ParseOptions(args);
@@ -346,7 +360,7 @@ int RunCommandLine(const std::vector<std::string>& args, CommandLineIo& io,
   }
   int status = kStatusFailed;
   try {
-    status = CommandLine(parsed.options, io).Run();
+    status = CommandLine(parsed.options, io, batch_path).Run();
   } catch (const RunTimeError& error) {
     // The arithmetic of the table's cities never faults; should it, the
     // dialogue's report says where.

@@ -12,8 +12,18 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool CsvRecordSplitter::Split(std::string_view line) {
   fields_.clear();
-  status_ = Status::Ok();
+  if (!status_.ok()) status_ = Status::Ok();
   open_quote_ = false;
+  // The common line holds no quote: its fields are the runs between
+  // commas, with no byte copied and no check but the one search.
+  if (line.find('"') == std::string_view::npos) {
+    for (size_t comma; (comma = line.find(',')) != std::string_view::npos;) {
+      fields_.push_back(line.substr(0, comma));
+      line.remove_prefix(comma + 1);
+    }
+    fields_.push_back(line);
+    return true;
+  }
   unquoted_.clear();
   // The quoted fields never hold more than the line, so the views into
   // this buffer stay put.
@@ -34,20 +44,21 @@ bool CsvRecordSplitter::Split(std::string_view line) {
       const size_t first = unquoted_.size();
       size_t j = opening + 1;
       for (;;) {
-        if (j >= line.size()) {
+        // The run up to the next quote, whole.
+        const size_t quote = line.find('"', j);
+        if (quote == std::string_view::npos) {
           open_quote_ = true;
           return fail("the quote at character " + at(opening) +
                       " is not closed");
         }
-        if (line[j] == '"') {
-          if (j + 1 < line.size() && line[j + 1] == '"') {
-            unquoted_ += '"';
-            j += 2;
-            continue;
-          }
-          break;
+        unquoted_.append(line.substr(j, quote - j));
+        j = quote;
+        if (j + 1 < line.size() && line[j + 1] == '"') {
+          unquoted_ += '"';
+          j += 2;
+          continue;
         }
-        unquoted_ += line[j++];
+        break;
       }
       const size_t closing = j;
       fields_.emplace_back(unquoted_.data() + first, unquoted_.size() - first);

@@ -26,25 +26,29 @@ std::unique_ptr<ListWriter> Listing(ByteSink& sink) {
 
 constexpr std::array kRows = {
     FormatRow{Format::kText, "text", false, LaidOut<TextLegWriter>,
-              Listing<TextListWriter>, WriteDirectText, true, WriteMatrixText},
+              Listing<TextListWriter>, WriteDirectText, true, WriteMatrixText,
+              nullptr},
     FormatRow{Format::kCsv, "csv", false, LaidOut<CsvLegWriter>,
-              Listing<CsvListWriter>, WriteDirectCsv, true, WriteMatrixCsv},
+              Listing<CsvListWriter>, WriteDirectCsv, true, WriteMatrixCsv,
+              MakeCsvFastRows},
     FormatRow{Format::kJson, "json", false, LaidOut<JsonLegWriter>,
-              Listing<JsonListWriter>, WriteDirectJson, true, WriteMatrixJson},
+              Listing<JsonListWriter>, WriteDirectJson, true, WriteMatrixJson,
+              MakeJsonFastRows},
     FormatRow{Format::kGeoJson, "geojson", true,
               [](ByteSink& sink,
                  const LegLayout& layout) -> std::unique_ptr<LegWriter> {
                 return std::make_unique<GeoJsonLegWriter>(sink, layout.decimals,
                                                           layout.lines);
               },
-              Listing<GeoJsonListWriter>, WriteDirectGeoJson, false, nullptr},
+              Listing<GeoJsonListWriter>, WriteDirectGeoJson, false, nullptr,
+              nullptr},
     // The direct problem's way has no map to be drawn on.
     FormatRow{Format::kSvg, "svg", true,
               [](ByteSink& sink,
                  const LegLayout& layout) -> std::unique_ptr<LegWriter> {
                 return std::make_unique<SvgLegWriter>(sink, layout.decimals);
               },
-              Listing<SvgListWriter>, nullptr, false, nullptr},
+              Listing<SvgListWriter>, nullptr, false, nullptr, nullptr},
 };
 
 // Every enumerator, so that -Wswitch stops a new one at this file, where

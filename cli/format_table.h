@@ -14,6 +14,7 @@
 #include "chart/matrix_format.h"
 #include "console/byte_sink.h"
 #include "formats/direct_format.h"
+#include "formats/fast_rows.h"
 #include "formats/writers.h"
 
 namespace airdist {
@@ -38,6 +39,10 @@ struct FormatRow {
   // The table of distances' writer (--matrix); nullptr for none.
   void (*write_matrix)(const MatrixTable& table, MatrixCells& cells,
                        ByteSink& sink);
+  // The batch's common rows (fast_rows.h) at `decimals`; nullptr where the
+  // format has none, and its batch takes the LegWriter alone.
+  std::unique_ptr<FastRows> (*make_fast_rows)(ByteSink& sink,
+                                              int decimals) = nullptr;
 };
 
 // Every row, in the order of the enumerators (the order of every list of

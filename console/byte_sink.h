@@ -13,6 +13,7 @@
 #ifndef AIRDIST_CONSOLE_BYTE_SINK_H_
 #define AIRDIST_CONSOLE_BYTE_SINK_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,17 @@ class ByteSink {
   // Takes the bytes; a buffering sink may hold them until Flush. Either
   // may throw OutputLost, as above.
   virtual void Write(std::string_view bytes) = 0;
+  // Room for `size` bytes at the end of what the sink holds, to be written
+  // in place and then taken by Commit, sparing a copy; null where the sink
+  // holds no such buffer or takes no more bytes: the caller then Writes.
+  // Nothing written there is the sink's until Commit.
+  virtual char* Room(size_t size) {
+    static_cast<void>(size);
+    return nullptr;
+  }
+  // Takes the first `size` bytes written at the last Room, `size` at most
+  // what it asked for. May throw OutputLost as Write does.
+  virtual void Commit(size_t size) { static_cast<void>(size); }
   // Sends everything held. Called before the program waits for a key and
   // at stop.
   virtual void Flush() {}

@@ -8,6 +8,7 @@
 #define AIRDIST_DEVICES_FD_SINK_H_
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,12 +35,19 @@ class FdSink : public ByteSink {
   explicit FdSink(int fd, size_t flush_threshold = kFlushThreshold);
 
   void Write(std::string_view bytes) override;
+  // Room at the end of the held bytes, the buffer grown for it when
+  // short; Commit sends a block once the threshold is passed.
+  char* Room(size_t size) override;
+  void Commit(size_t size) override;
   void Flush() override;
 
  private:
   int fd_;
   size_t flush_threshold_;
-  std::string buffer_;
+  // The held bytes, [0, used_) of capacity_, reserved when first written.
+  std::unique_ptr<char[]> buffer_;
+  size_t used_ = 0;
+  size_t capacity_ = 0;
   bool lost_ = false;
 };
 

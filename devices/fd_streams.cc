@@ -29,6 +29,14 @@ void FdOutput::Write(std::string_view bytes) {
   }
 }
 
+void FdOutput::Commit(size_t size) {
+  try {
+    sink_.Commit(size);
+  } catch (const OutputLost& lost) {
+    failure_ = lost.reason;
+  }
+}
+
 void FdOutput::Flush() {
   try {
     sink_.Flush();

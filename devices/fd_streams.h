@@ -43,6 +43,10 @@ class FdOutput : public OutputStream {
   explicit FdOutput(int fd) : sink_(fd) {}
 
   void Write(std::string_view bytes) override;
+  char* Room(size_t size) override {
+    return failure_.empty() ? sink_.Room(size) : nullptr;
+  }
+  void Commit(size_t size) override;
   void Flush() override;
   std::string failure() const override { return failure_; }
   bool failed() const override { return !failure_.empty(); }

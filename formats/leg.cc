@@ -7,6 +7,7 @@
 
 #include "distance/rhumb.h"
 #include "formats/printed_leg.h"
+#include "support/run_time_error.h"
 
 namespace airdist {
 
@@ -40,12 +41,12 @@ void RouteTotal::Add(const Leg& leg) {
 const SphereCity& LegMeter::Prepared(int16_t number) const {
   const auto n = static_cast<size_t>(number);
   if (!is_prepared_[n]) {
-    std::construct_at(&prepared_[n].city,
-                      PrepareSphereCity(table_.Record(number).Stored(), angles_,
-                                        kOriginChecks));
+    const SphereCity city = PrepareSphereCity(table_.Record(number).Stored(),
+                                              angles_, kOriginChecks);
+    std::construct_at(&prepared_[n].row, PreparedRow{city, NearCityOf(city)});
     is_prepared_[n] = true;
   }
-  return prepared_[n].city;
+  return prepared_[n].row.city;
 }
 
 const SphereCity& LegMeter::Prepared(const CityRecord& city,
@@ -99,6 +100,55 @@ Leg LegMeter::Measure(int16_t origin, int16_t destination) const {
 Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
   Leg leg{
       std::move(origin), std::move(destination), model_, {}, track_, {}, {}};
+  Fill(leg);
+  return leg;
+}
+
+void LegMeter::MeasureInto(const CityRecord& origin,
+                           const CityRecord& destination, Leg& leg) const {
+  leg.origin = origin;
+  leg.destination = destination;
+  leg.model = model_;
+  leg.track = track_;
+  leg.great_circle.reset();
+  leg.path.clear();
+  Fill(leg);
+}
+
+std::optional<DecidedLeg> LegMeter::Decide(
+    const CityRecord& origin, const CityRecord& destination) const {
+  if (model_ != Model::kSphere || track_.kind != LineKind::kGreatCircle ||
+      course_places_ == kUnroundedCourses || points_ != 0 ||
+      step_kilometers_ > 0) {
+    return std::nullopt;
+  }
+  const SphereCity& from = Prepared(origin, kOriginChecks, kept_origins_);
+  const SphereCity& to =
+      Prepared(destination, kDestinationChecks, kept_destinations_);
+  // A row's NearCityOf is kept with its preparation; a position's made.
+  const auto near = [this](const CityRecord& city, const SphereCity& prepared) {
+    switch (city.kind) {
+      case PlaceKind::kRow:
+        return prepared_[static_cast<size_t>(city.number)].row.near;
+      case PlaceKind::kPosition:
+      case PlaceKind::kAirport:
+        break;
+    }
+    return NearCityOf(prepared);
+  };
+  const std::optional<NearCity> near_from = near(origin, from);
+  const std::optional<NearCity> near_to = near(destination, to);
+  std::optional<DecidedLeg> decided;
+  if (near_from && near_to) {
+    decided = DecideSphereLeg(from, to, *near_from, *near_to, angles_,
+                              course_places_);
+  }
+  // What the attempt raised: Measure raises its own, at its statements.
+  if (!decided) ClearFloatingFlags();
+  return decided;
+}
+
+void LegMeter::Fill(Leg& leg) const {
   const StoredPosition from = leg.origin.Stored();
   const StoredPosition to = leg.destination.Stored();
   const bool rounded = course_places_ != kUnroundedCourses;
@@ -112,7 +162,7 @@ Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
       leg.path =
           RhumbPath(model_, from, to, points_, step_kilometers_, angles_);
     }
-    return leg;
+    return;
   }
   if (model_ == Model::kSphere) {
     const SphereCity& prepared_from =
@@ -120,9 +170,8 @@ Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
     const SphereCity& prepared_to =
         Prepared(leg.destination, kDestinationChecks, kept_destinations_);
     if (rounded) {
-      leg.figures = MeasureSphereLegRounded(prepared_from, prepared_to, angles_,
-                                            course_places_)
-                        .figures;
+      MeasureSphereLegRounded(prepared_from, prepared_to, angles_,
+                              course_places_, leg.figures);
     } else {
       leg.figures = MeasureSphereLeg(prepared_from, prepared_to, angles_);
     }
@@ -140,7 +189,6 @@ Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
     leg.path = model_ == Model::kSphere ? SpherePath(from, to, points_, angles_)
                                         : GeodesicPath(from, to, points_);
   }
-  return leg;
 }
 
 }  // namespace airdist

@@ -15,6 +15,7 @@
 #include "distance/model.h"
 #include "distance/path.h"
 #include "distance/sphere.h"
+#include "formats/decided_leg.h"
 
 namespace airdist {
 
@@ -105,6 +106,19 @@ class LegMeter {
   Leg Measure(int16_t origin, int16_t destination) const;
   // The same for records: rows of the table (numbered) or positions.
   Leg Measure(CityRecord origin, CityRecord destination) const;
+  // The same into `leg`, whose names' memory is kept from leg to leg (a
+  // batch's); its line is left as it was.
+  void MeasureInto(const CityRecord& origin, const CityRecord& destination,
+                   Leg& leg) const;
+  // The leg's figures as printed at the course places (DecideSphereLeg),
+  // on the sphere with no points, for a caller that knows no fault to be
+  // pending (ArithmeticFaultRaised false since the last arithmetic of
+  // another path); none where they are not decided, or on another model,
+  // with points or with unrounded courses: Measure then gives the leg, and
+  // the same figures where both give them. A row is taken by its number
+  // alone, its name unread.
+  std::optional<DecidedLeg> Decide(const CityRecord& origin,
+                                   const CityRecord& destination) const;
 
  private:
   // Positions (and airports) prepared on one side, by their singles'
@@ -127,6 +141,8 @@ class LegMeter {
     bool overflow_kept = false;
   };
 
+  // Measures `leg` between its two records, its model set.
+  void Fill(Leg& leg) const;
   const SphereCity& Prepared(int16_t number) const;
   // A row's kept preparation, or a position's kept in `kept`, the cache of
   // the side whose `checks` they are.
@@ -142,10 +158,14 @@ class LegMeter {
   Track track_;
   // Left unset until prepared: setting every slot at the start cost a
   // one-shot 16 KiB of stack written (four pages faulted in) for the two
-  // cities it measures.
+  // cities it measures. Each row's NearCityOf is made with it.
+  struct PreparedRow {
+    SphereCity city;
+    std::optional<NearCity> near;
+  };
   union PreparedSlot {
     PreparedSlot() {}
-    SphereCity city;
+    PreparedRow row;
   };
   mutable std::array<PreparedSlot, kCityCount + 1> prepared_;
   mutable std::array<bool, kCityCount + 1> is_prepared_{};

@@ -44,42 +44,63 @@ constexpr long double kCourseScales[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L,
   return units >= kFullCircleUnits[places] ? 0 : units;
 }
 
-// The figures of ArcDegreesInDouble and RoundedCoursesInDouble into
-// `figures`, where both decide, for two cities of NearCityOf: then no
-// watched flag is raised. False, `figures` untouched, where they do not.
-// Most legs of a batch end here, sparing them the extended sine, cosine
-// and arctangent.
+// The figures of SphereLegUnitsInDouble into `figures`, where it decides:
+// then no watched flag is raised. False, `figures` untouched, where it
+// does not. Most legs of a batch end here, sparing them the extended sine,
+// cosine and arctangent.
 bool SphereLegInDouble(const SphereCity& origin, const SphereCity& destination,
                        const AngleConstants& angles, int places,
                        LegFigures& figures) {
-  const std::optional<NearCity> near_origin = NearCityOf(origin);
-  const std::optional<NearCity> near_destination = NearCityOf(destination);
-  if (!near_origin || !near_destination) return false;
-  const long double east =
-      EastwardDifference(origin.longitude, destination.longitude);
-  // The extended difference of two singles is nearly always a double as
-  // well; where it is not, sin and cos would be of another angle.
-  const auto near_east = static_cast<double>(east);
-  if (static_cast<long double>(near_east) != east) return false;
-  const double sin_east = std::sin(near_east);
-  const double cos_east = std::cos(near_east);
-  const std::optional<float> arc =
-      ArcDegreesInDouble(*near_origin, *near_destination, cos_east, angles);
-  if (!arc) return false;
-  const std::optional<CourseUnits> courses = RoundedCoursesInDouble(
-      origin, destination, *near_origin, *near_destination, sin_east, cos_east,
-      angles, places);
-  if (!courses) return false;
-  figures.arc_degrees = *arc;
-  figures.statute_miles = DistanceInUnit(kDistanceUnits[0], *arc);
-  figures.nautical_miles = DistanceInUnit(kDistanceUnits[1], *arc);
-  figures.kilometers = DistanceInUnit(kDistanceUnits[2], *arc);
-  figures.initial_course = CourseOfUnits(courses->initial_course, places);
-  figures.final_course = CourseOfUnits(courses->final_course, places);
+  const std::optional<SphereLegUnits> units =
+      SphereLegUnitsInDouble(origin, destination, angles, places);
+  if (!units) return false;
+  const float arc = units->arc_degrees;
+  figures.arc_degrees = arc;
+  figures.statute_miles = DistanceInUnit(kDistanceUnits[0], arc);
+  figures.nautical_miles = DistanceInUnit(kDistanceUnits[1], arc);
+  figures.kilometers = DistanceInUnit(kDistanceUnits[2], arc);
+  figures.initial_course = CourseOfUnits(units->courses.initial_course, places);
+  figures.final_course = CourseOfUnits(units->courses.final_course, places);
   return true;
 }
 
 }  // namespace
+
+std::optional<SphereLegUnits> SphereLegUnitsInDouble(
+    const SphereCity& origin, const SphereCity& destination,
+    const AngleConstants& angles, int places) {
+  const std::optional<NearCity> near_origin = NearCityOf(origin);
+  const std::optional<NearCity> near_destination = NearCityOf(destination);
+  if (!near_origin || !near_destination) return std::nullopt;
+  return SphereLegUnitsInDouble(origin, destination, *near_origin,
+                                *near_destination, angles, places);
+}
+
+std::optional<SphereLegUnits> SphereLegUnitsInDouble(
+    const SphereCity& origin, const SphereCity& destination,
+    const NearCity& near_origin, const NearCity& near_destination,
+    const AngleConstants& angles, int places) {
+  // EastwardDifference where the difference of the two singles is a
+  // double, found in double: its error by TwoSum is then 0, and the
+  // extended difference is the same exact number. Where it is not (nearly
+  // never), sin and cos would be of another angle.
+  const auto west = static_cast<double>(origin.longitude);
+  const auto minus_east = -static_cast<double>(destination.longitude);
+  const double near_east = west + minus_east;
+  const double back = near_east - west;
+  const double error = (west - (near_east - back)) + (minus_east - back);
+  if (error != 0 || !std::isfinite(near_east)) return std::nullopt;
+  const double sin_east = std::sin(near_east);
+  const double cos_east = std::cos(near_east);
+  const std::optional<float> arc =
+      ArcDegreesInDouble(near_origin, near_destination, cos_east, angles);
+  if (!arc) return std::nullopt;
+  const std::optional<CourseUnits> courses =
+      RoundedCoursesInDouble(origin, destination, near_origin, near_destination,
+                             sin_east, cos_east, angles, places);
+  if (!courses) return std::nullopt;
+  return SphereLegUnits{*arc, *courses};
+}
 
 long double RoundCourseToTenth(long double course) {
   return RoundCourse(course, 1);
@@ -140,25 +161,32 @@ RoundedLegFigures RoundCourses(const LegFigures& figures, int places) {
   return rounded;
 }
 
-RoundedLegFigures MeasureSphereLegRounded(const SphereCity& origin,
-                                          const SphereCity& destination,
-                                          const AngleConstants& angles,
-                                          int places) {
-  // The double path writes straight into the value returned (the caller's
-  // return slot): copied whole just after their long doubles were stored,
-  // the figures would wait on those stores. Returning one object on every
-  // path measured no better.
-  RoundedLegFigures rounded{{}, places};
+void MeasureSphereLegRounded(const SphereCity& origin,
+                             const SphereCity& destination,
+                             const AngleConstants& angles, int places,
+                             LegFigures& figures) {
+  // The double path writes straight into the caller's figures: copied
+  // whole just after their long doubles were stored, the figures would
+  // wait on those stores.
   if (!ArithmeticFaultRaised()) {
-    if (SphereLegInDouble(origin, destination, angles, places,
-                          rounded.figures)) {
-      return rounded;
+    if (SphereLegInDouble(origin, destination, angles, places, figures)) {
+      return;
     }
     // What the attempt raised (widening a city NearCityOf refuses, say):
     // the extended path raises its own, at its statements.
     ClearFloatingFlags();
   }
-  return RoundCourses(MeasureSphereLeg(origin, destination, angles), places);
+  figures = RoundCourses(MeasureSphereLeg(origin, destination, angles), places)
+                .figures;
+}
+
+RoundedLegFigures MeasureSphereLegRounded(const SphereCity& origin,
+                                          const SphereCity& destination,
+                                          const AngleConstants& angles,
+                                          int places) {
+  RoundedLegFigures rounded{{}, places};
+  MeasureSphereLegRounded(origin, destination, angles, places, rounded.figures);
+  return rounded;
 }
 
 }  // namespace airdist

@@ -80,6 +80,26 @@ std::optional<CourseUnits> RoundedCoursesInDouble(
     const NearCity& near_origin, const NearCity& near_destination,
     double sin_east, double cos_east, const AngleConstants& angles, int places);
 
+// What the double paths decide of a sphere leg printed at `places`: the
+// arc as ArcDegrees stores it, and both courses' CourseUnits.
+struct SphereLegUnits {
+  float arc_degrees = 0;
+  CourseUnits courses;
+};
+
+// For two prepared cities, where ArcDegreesInDouble and
+// RoundedCoursesInDouble both decide (both cities NearCityOf's, their
+// EastwardDifference a double): then no watched flag is raised. None
+// where they do not; what the attempt raised is the caller's to clear.
+std::optional<SphereLegUnits> SphereLegUnitsInDouble(
+    const SphereCity& origin, const SphereCity& destination,
+    const AngleConstants& angles, int places);
+// The same for cities whose NearCityOf are given, kept from leg to leg.
+std::optional<SphereLegUnits> SphereLegUnitsInDouble(
+    const SphereCity& origin, const SphereCity& destination,
+    const NearCity& near_origin, const NearCity& near_destination,
+    const AngleConstants& angles, int places);
+
 // A leg's figures with both courses through RoundCourse(course, places),
 // places 0 to 9: the figures that print the same at those places as the
 // measured ones. The arc and the distances are as measured, unrounded.
@@ -101,6 +121,13 @@ RoundedLegFigures MeasureSphereLegRounded(const SphereCity& origin,
                                           const SphereCity& destination,
                                           const AngleConstants& angles,
                                           int places);
+
+// The same figures written into `figures`, as a leg holds them, sparing
+// the copy of a returned value.
+void MeasureSphereLegRounded(const SphereCity& origin,
+                             const SphereCity& destination,
+                             const AngleConstants& angles, int places,
+                             LegFigures& figures);
 
 }  // namespace airdist
 

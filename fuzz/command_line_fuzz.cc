@@ -4,7 +4,8 @@
 // holds only whole lines of printable text, and every message is one
 // printable line about a line of input. In csv and json every record
 // carries its input line, in input order, and each line with a message
-// has a record.
+// has a record. The batch's fast path and its general path give the same
+// bytes and status.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -108,13 +109,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                          "--format=json"};
   const std::string format = kFormats[data[0] % 3];
   const size_t chunk = 1 + static_cast<size_t>(data[0] / 3);
-  StringInput in(std::string(reinterpret_cast<const char*>(data + 1), size - 1),
-                 chunk);
+  const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
+  StringInput in(input, chunk);
   StringOutput out;
   StringOutput err;
   StringFiles files;
   CommandLineIo io{in, out, err, files};
   const int status = RunCommandLine({"--batch", format}, io);
+  {
+    StringInput general_in(input, chunk);
+    StringOutput general_out;
+    StringOutput general_err;
+    CommandLineIo general_io{general_in, general_out, general_err, files};
+    const int general_status =
+        RunCommandLine({"--batch", format}, general_io, MessageCharset::kAscii,
+                       BatchPath::kGeneral);
+    if (general_status != status) Fail("the general path's status", format);
+    if (general_out.bytes() != out.bytes()) {
+      Fail("the general path's output", general_out.bytes());
+    }
+    if (general_err.bytes() != err.bytes()) {
+      Fail("the general path's messages", general_err.bytes());
+    }
+  }
   if (status != 0 && status != 1) Fail("status", std::to_string(status));
   if ((status == 0) != err.bytes().empty())
     Fail("status and messages", err.bytes());

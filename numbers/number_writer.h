@@ -96,6 +96,11 @@ class NumberField {
   // tests, which show a quarter of it failing.
   std::optional<uint64_t> NearWholeInDouble(
       long double value, double margin = kNearWholeMargin) const;
+  // The same for a value given as the double nearest it (or within an ulp
+  // of it: the budget of kNearWholeMargin counts the value's double within
+  // 2^-53 of it), sparing extended arithmetic.
+  std::optional<uint64_t> NearWholeOfDouble(
+      double value, double margin = kNearWholeMargin) const;
 
   int integer_positions() const { return integer_positions_; }
   int decimal_places() const { return decimal_places_; }
@@ -119,6 +124,12 @@ class NumberField {
 // Inline: a long double crosses a call through memory.
 inline std::optional<uint64_t> NumberField::NearWholeInDouble(
     long double value, double margin) const {
+  if (!(value >= 0 && value < 1e14L)) return std::nullopt;
+  return NearWholeOfDouble(static_cast<double>(value), margin);
+}
+
+inline std::optional<uint64_t> NumberField::NearWholeOfDouble(
+    double value, double margin) const {
   static constexpr double kScales[] = {1e0, 1e1, 1e2, 1e3, 1e4,
                                        1e5, 1e6, 1e7, 1e8, 1e9};
   static constexpr uint64_t kPowers[] = {1,
@@ -137,8 +148,8 @@ inline std::optional<uint64_t> NumberField::NearWholeInDouble(
                                          10000000000000,
                                          100000000000000};
   if (grouping_ || decimal_places_ > 9) return std::nullopt;
-  if (!(value >= 0 && value < 1e14L)) return std::nullopt;
-  const double scaled = static_cast<double>(value) * kScales[decimal_places_];
+  if (!(value >= 0 && value < 1e14)) return std::nullopt;
+  const double scaled = value * kScales[decimal_places_];
   if (!(scaled < 0x1p52)) return std::nullopt;
   uint64_t low;
   if (!RoundedAlike(scaled, scaled * margin, HalfUp, low)) return std::nullopt;

@@ -5,15 +5,15 @@
 namespace airdist {
 
 CommandLineRun RunOnStrings(const std::vector<std::string>& args,
-                            const std::string& input,
-                            const StringFiles& files) {
+                            const std::string& input, const StringFiles& files,
+                            BatchPath batch_path) {
   StringInput in(input);
   StringOutput out;
   StringOutput err;
   StringFiles opener = files;
   CommandLineIo io{in, out, err, opener};
   CommandLineRun run;
-  run.status = RunCommandLine(args, io);
+  run.status = RunCommandLine(args, io, MessageCharset::kAscii, batch_path);
   run.out = out.bytes();
   run.err = err.bytes();
   return run;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "testing/console/string_streams.h"
 
 namespace airdist {
@@ -22,7 +23,8 @@ struct CommandLineRun {
 // holding `input` and `files` the files it may open.
 CommandLineRun RunOnStrings(const std::vector<std::string>& args,
                             const std::string& input = "",
-                            const StringFiles& files = {});
+                            const StringFiles& files = {},
+                            BatchPath batch_path = BatchPath::kFast);
 
 // The lines of `text`, each ended by LF (a last line without one is left
 // out).

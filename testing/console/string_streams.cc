@@ -23,6 +23,22 @@ void StringOutput::Write(std::string_view bytes) {
   bytes_.append(bytes);
 }
 
+char* StringOutput::Room(size_t size) {
+  if (failed()) return nullptr;
+  room_ = bytes_.size();
+  bytes_.resize(room_ + size);
+  return bytes_.data() + room_;
+}
+
+void StringOutput::Commit(size_t size) {
+  if (failed() || size > capacity_ - room_) {
+    bytes_.resize(room_);
+    if (!failed()) failure_ = failure_text_;
+    return;
+  }
+  bytes_.resize(room_ + size);  // shrinks: the bytes written stay
+}
+
 std::unique_ptr<InputStream> StringFiles::Open(const std::string& path,
                                                std::string* error) {
   const auto file = files.find(path);

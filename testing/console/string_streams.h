@@ -46,10 +46,14 @@ class StringOutput : public OutputStream {
       : capacity_(capacity), failure_text_(std::move(failure_text)) {}
 
   void Write(std::string_view bytes) override;
+  // In place at the end of bytes(), as the real output's buffer.
+  char* Room(size_t size) override;
+  void Commit(size_t size) override;
   std::string failure() const override { return failure_; }
   const std::string& bytes() const { return bytes_; }
 
  private:
+  size_t room_ = 0;  // where the last Room began: bytes() ends there
   size_t capacity_ = std::string::npos;
   std::string failure_text_;
   std::string failure_;
