@@ -1,6 +1,7 @@
 #include "places/near_places.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "airports/airport_table.h"
@@ -82,7 +83,8 @@ long NearPlaces::Excluded(const CityRecord& from) const {
       // The airports follow the cities in the airport table's order, as
       // PlacesOfKinds lists them, less the stations.
       const auto first =
-          places_.begin() + std::min(places_.size(), size_t{kCityCount});
+          places_.begin() + static_cast<std::ptrdiff_t>(
+                                std::min(places_.size(), size_t{kCityCount}));
       const auto at = std::lower_bound(first, places_.end(), from.number,
                                        [](const NearPlace& p, int number) {
                                          return p.place.number < number;
