@@ -11,6 +11,13 @@
 
 namespace airdist {
 
+// What a row is. IATA codes are given to railway and bus stations and
+// ferry ports too, so that a ticket may end there: those are stations.
+enum class AirportKind : uint8_t {
+  kAirport = 0,  // an aviation place: airport, airstrip, heliport, ...
+  kStation = 1,  // railway, bus or ferry: no aircraft, no ICAO code
+};
+
 // One airport. A code is its letters A to Z and a NUL, or empty; every row
 // has one code at least. The name and the city are the bytes (UTF-8)
 // name_size and city_size long from the offsets name and city of the
@@ -22,11 +29,14 @@ struct AirportRow {
   char country[3];  // ISO 3166 two letters, or empty
   uint32_t name;
   uint32_t city;
-  uint16_t name_size;
-  uint16_t city_size;
   float latitude;
   float longitude;
+  uint16_t name_size;
+  uint8_t city_size;
+  // Last, so that an aviation place's row may leave it out.
+  AirportKind kind = AirportKind::kAirport;
 };
+static_assert(sizeof(AirportRow) == 32);
 
 // The rows sorted by IATA code, the rows without one last in ICAO order.
 // by_iata holds for each three-letter code, as a number in base 26 (A is

@@ -27,7 +27,8 @@ Airport AirportTable::Record(int i) const {
           names.substr(row.city, row.city_size),
           std::string_view(row.country),
           row.latitude,
-          row.longitude};
+          row.longitude,
+          row.kind};
 }
 
 int AirportTable::Find(std::string_view code) const {

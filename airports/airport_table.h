@@ -20,10 +20,18 @@ struct Airport {
   std::string_view country;  // "GB", or empty
   float latitude = 0;        // degrees, north positive
   float longitude = 0;       // degrees, east positive
+  // A station (railway, bus, ferry) holds an IATA code but is no place
+  // to fly from.
+  AirportKind kind = AirportKind::kAirport;
 
   // The code an output names it by: the IATA code, else the ICAO code.
   std::string_view Code() const { return iata.empty() ? icao : iata; }
 };
+
+// The kind's word in the outputs that name it: "airport" or "station".
+constexpr std::string_view AirportKindName(AirportKind kind) {
+  return kind == AirportKind::kStation ? "station" : "airport";
+}
 
 class AirportTable {
  public:

@@ -66,6 +66,72 @@ TEST(AirportTableTest, CodesNoAirportHasAreNotFound) {
   }
 }
 
+// `text` with its ASCII letters in lower case.
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+// Stations hold IATA codes too; every name that says it is one is of that
+// kind, holds no ICAO code (the sources' are other aerodromes'), and the
+// aviation places named alike (a cattle station's airstrip, a heliport on
+// a station's roof) are not.
+TEST(AirportTableTest, EveryNameThatSaysStationIsOfThatKind) {
+  const AirportTable& table = BuiltInAirports();
+  int stations = 0, aviation = 0;
+  for (int i = 0; i < table.Count(); ++i) {
+    const Airport a = table.Record(i);
+    SCOPED_TRACE(std::string(a.Code()) + " " + std::string(a.name));
+    const std::string name = Lower(a.name);
+    for (const std::string_view says :
+         {"railway station", "rail station", "railway stn", "bus station",
+          "bus stn", "ferry port", "ferry terminal", "hauptbahnhof"}) {
+      if (name.find(says) != std::string::npos) {
+        EXPECT_EQ(a.kind, AirportKind::kStation) << says;
+      }
+    }
+    if (a.kind == AirportKind::kStation) {
+      ++stations;
+      EXPECT_EQ(a.icao, "");
+      EXPECT_FALSE(a.iata.empty());
+    } else {
+      ASSERT_EQ(a.kind, AirportKind::kAirport);
+      ++aviation;
+    }
+  }
+  // tools/make-airports prints the same counts.
+  EXPECT_EQ(stations, 94);
+  EXPECT_EQ(aviation, 14835);
+  struct Case {
+    std::string_view code;
+    AirportKind kind;
+  } const cases[] = {
+      {"QQW", AirportKind::kStation},  // London Waterloo railway station
+      {"QQK", AirportKind::kStation},  // London King's Cross
+      {"TYQ", AirportKind::kStation},  // Tokyo Railway Station Marunouchi
+      {"QAR", AirportKind::kStation},  // Arnhem Bus Station
+      {"XGB", AirportKind::kStation},  // Gare Montparnasse
+      {"YFT", AirportKind::kStation},  // Taipa Ferry Terminal
+      {"LHR", AirportKind::kAirport},  {"LCY", AirportKind::kAirport},
+      {"EGLW", AirportKind::kAirport},  // London Heliport
+      {"CXH", AirportKind::kAirport},   // Vancouver Harbour Seaplane Base
+      {"JLX", AirportKind::kAirport},   // Union Station Heliport
+      {"FSL", AirportKind::kAirport},   // Fossil Downs Station Airport
+      {"NEA", AirportKind::kAirport},   // Naval Air Station
+      {"EGAH", AirportKind::kAirport},  // Halley Research Station
+  };
+  for (const Case& c : cases) {
+    const int i = table.Find(c.code);
+    ASSERT_GE(i, 0) << c.code;
+    EXPECT_EQ(table.Record(i).kind, c.kind) << c.code;
+  }
+  // A station's former ICAO code names nothing now.
+  EXPECT_EQ(table.Find("KAWO"), -1);
+}
+
 TEST(AirportTableTest, KnownAirportsHoldTheirNamesCitiesAndPositions) {
   const AirportTable& table = BuiltInAirports();
   const Airport lhr = table.Record(table.Find("LHR"));

@@ -37,6 +37,54 @@ class DegreesMinutesSeconds(unittest.TestCase):
         self.assertIsNone(tool.from_dms(50.0560))
 
 
+class Kinds(unittest.TestCase):
+    def test_a_name_makes_a_station_only_without_an_aviation_word(self):
+        cases = [
+            ("London Waterloo railway station", tool.STATION),
+            ("Arnhem Bus Station", tool.STATION),
+            ("Kielce Bus Stn", tool.STATION),
+            ("Bochum Hbf Railway Station", tool.STATION),
+            ("Taipa Ferry Terminal", tool.STATION),
+            ("Selje Harbour", tool.STATION),
+            ("Gare Montparnasse Station", tool.STATION),
+            ("Aerogare des Invalides", tool.STATION),
+            ("Union Station Heliport", tool.AIRPORT),
+            ("Fossil Downs Station Airport", tool.AIRPORT),
+            ("Naval Air Station", tool.AIRPORT),
+            ("Wyton RAF Station", tool.AIRPORT),
+            ("Trincomalee Harbour Seaplane Base", tool.AIRPORT),
+            ("McMurdo Station Phoenix Airfield", tool.AIRPORT),
+            ("Dade Collier Training and Transition Airport", tool.AIRPORT),
+            ("Pierrefeu Navy", tool.AIRPORT),
+            ("Busan Gimhae International Airport", tool.AIRPORT),
+            ("Stationsby", tool.AIRPORT),  # a word, not a part of one
+        ]
+        for name, kind in cases:
+            self.assertEqual(tool.kind_by_name(name), kind, name)
+
+    def test_the_sources_decide_before_the_name(self):
+        utils = {"QQX": utils_row(1.0, 2.0, "Filed Airport", "Filed")}
+        data = [
+            # Open Travel Data files QQX as an airport: so it is.
+            data_row("QQX", "AAQX", 1.0, 2.0, "Filed railway station"),
+            # Only airport-data-js: the name decides; the ICAO code goes.
+            data_row("QQW", "KAWO", 51.5, -0.11,
+                     "London Waterloo railway station", "GB"),
+            data_row("ALX", "YALX", 3.0, 4.0, "Alexandria Station Airport"),
+            # An ICAO code alone is an aerodrome's, whatever its name.
+            data_row("", "EGAH", -75.5, -26.2, "Halley Research Station"),
+        ]
+        rows, counts, _ = tool.table(utils, data)
+        by_code = {r["iata"] or r["icao"]: r for r in rows}
+        self.assertEqual(by_code["QQX"]["kind"], tool.AIRPORT)
+        self.assertEqual(by_code["QQX"]["icao"], "AAQX")
+        self.assertEqual(by_code["QQW"]["kind"], tool.STATION)
+        self.assertEqual(by_code["QQW"]["icao"], "")
+        self.assertEqual(by_code["ALX"]["kind"], tool.AIRPORT)
+        self.assertEqual(by_code["EGAH"]["kind"], tool.AIRPORT)
+        self.assertEqual(counts["icao dropped"], 1)
+
+
 class Table(unittest.TestCase):
     def setUp(self):
         self.utils = {

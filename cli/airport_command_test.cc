@@ -181,7 +181,8 @@ TEST(AirportCommandTest, TextAndJsonNameTheAirportAndItsCity) {
                 R"({"origin":{"number":null,"name":"LHR","latitude":51.469604,)"
                 R"("longitude":-0.453566,"iata":"LHR","icao":"EGLL",)"
                 R"("airport":"London Heathrow Airport","city":"London",)"
-                R"("country":"GB"},"destination":{"number":218,)",
+                R"("country":"GB","kind":"airport"},)"
+                R"("destination":{"number":218,)",
                 0),
             0u)
       << json.out;

@@ -19,12 +19,13 @@ TEST(AirportsListTest, EveryTabularFormatListsTheAirportsHoldingTheText) {
   ASSERT_EQ(csv.status, 0) << csv.err;
   const std::vector<std::string> lines = Lines(csv.out);
   ASSERT_GE(lines.size(), 6u);
-  EXPECT_EQ(lines[0], "iata,icao,name,city,country,latitude,longitude");
+  EXPECT_EQ(lines[0], "iata,icao,name,city,country,latitude,longitude,kind");
   // Those whose code, name or city begins with the text come first.
   bool heathrow = false, holding = false;
   for (size_t i = 1; i < lines.size(); ++i) {
     const std::vector<std::string> f = CsvFields(lines[i]);
-    ASSERT_EQ(f.size(), 7u) << lines[i];
+    ASSERT_EQ(f.size(), 8u) << lines[i];
+    EXPECT_TRUE(f[7] == "airport" || f[7] == "station") << lines[i];
     heathrow = heathrow || f[0] == "LHR";
     const bool begins =
         f[2].rfind("London", 0) == 0 || f[3].rfind("London", 0) == 0;
@@ -40,13 +41,53 @@ TEST(AirportsListTest, EveryTabularFormatListsTheAirportsHoldingTheText) {
   EXPECT_EQ(json.out, R"({"number":null,"name":"LHR","latitude":51.469604,)"
                       R"("longitude":-0.453566,"iata":"LHR","icao":"EGLL",)"
                       R"("airport":"London Heathrow Airport","city":"London",)"
-                      R"("country":"GB"})"
+                      R"("country":"GB","kind":"airport"})"
                       "\n");
   const CommandLineRun geojson =
       RunOnStrings({"-fgeojson", "--airports", "egll"});
   EXPECT_NE(geojson.out.find(R"("properties":{"number":null,"name":"LHR"})"),
             std::string::npos)
       << geojson.out;
+}
+
+// A railway station with an IATA code is listed, and every format says
+// it is one; an airport beside it is not marked.
+TEST(AirportsListTest, EveryTabularFormatMarksAStation) {
+  const CommandLineRun text = RunOnStrings({"--airports", "london waterloo"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out,
+            "QQW        GB  51.5030 N    0.1148 W  London Waterloo railway "
+            "station (station)\n");
+  const CommandLineRun csv = RunOnStrings({"-fcsv", "--airports", "qqw"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(Lines(csv.out)[1],
+            "QQW,,London Waterloo railway station,,GB,51.50297,-0.114809,"
+            "station");
+  const CommandLineRun json = RunOnStrings({"-fjson", "--airports", "tyq"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find(R"("icao":null,)"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find(R"("kind":"station"})"), std::string::npos)
+      << json.out;
+  // Every line of a text listing ends so where its csv says station.
+  const CommandLineRun all_text = RunOnStrings({"--airports", "station"});
+  const CommandLineRun all_csv =
+      RunOnStrings({"-fcsv", "--airports", "station"});
+  const std::vector<std::string> text_lines = Lines(all_text.out);
+  const std::vector<std::string> csv_lines = Lines(all_csv.out);
+  ASSERT_EQ(text_lines.size() + 1, csv_lines.size());
+  size_t stations = 0;
+  for (size_t i = 0; i < text_lines.size(); ++i) {
+    const bool station = CsvFields(csv_lines[i + 1]).back() == "station";
+    stations += station;
+    const std::string mark = " (station)";
+    EXPECT_EQ(text_lines[i].size() > mark.size() &&
+                  text_lines[i].compare(text_lines[i].size() - mark.size(),
+                                        mark.size(), mark) == 0,
+              station)
+        << text_lines[i];
+  }
+  EXPECT_GT(stations, 50u);
+  EXPECT_LT(stations, text_lines.size());  // the Naval Air Stations are not
 }
 
 TEST(AirportsListTest, NothingMatchingIsStatusOneAndOptionsAreHeldApart) {

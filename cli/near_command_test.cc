@@ -109,6 +109,48 @@ TEST(NearCommandTest, EveryFormatAnswersAndTheRowIsNotItsOwn) {
   EXPECT_EQ(Records(all.out).size(), size_t{kCityCount} - 1);
 }
 
+// Railway and bus stations hold IATA codes too (London's termini, Tokyo
+// Station, Berlin Hauptbahnhof): never a nearest airport, yet a place.
+TEST(NearCommandTest, NoStationIsAmongTheNearestAirports) {
+  const CommandLineRun london =
+      RunOnStrings({"--near", "--kind=airports", "-fjson", "LONDON"});
+  ASSERT_EQ(london.status, 0) << london.err;
+  ASSERT_FALSE(london.out.empty());
+  EXPECT_EQ(nlohmann::json::parse(Lines(london.out)[0])["destination"]["name"],
+            "LCY");
+  struct Case {
+    std::vector<std::string> args;
+    size_t count;
+  } const cases[] = {
+      {{"--kind=airports", "--count=30", "LONDON"}, 30},
+      {{"--count=30", "LONDON"}, 30},
+      {{"--kind=airports", "--count=10", "@QQW"}, 10},  // from a station
+      {{"--kind=airports", "--count=10", "TYQ"}, 10},
+      {{"--kind=airports", "--count=10", "52.525,13.369"}, 10},
+      {{"--kind=airports", "--count=20", "-mwgs84", "52.2,6.0"}, 20},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--near", "-fjson"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CommandLineRun run = RunOnStrings(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    EXPECT_EQ(lines.size(), c.count) << c.args.back();
+    for (const std::string& line : lines) {
+      const nlohmann::json destination =
+          nlohmann::json::parse(line)["destination"];
+      EXPECT_NE(destination.value("kind", "airport"), "station") << line;
+      if (destination["number"].is_null()) {
+        EXPECT_EQ(destination["kind"], "airport") << line;
+      }
+    }
+  }
+  // A station is still a place by its code, and says so.
+  const CommandLineRun leg = RunOnStrings({"-fjson", "QQW", "LONDON"});
+  ASSERT_EQ(leg.status, 0) << leg.err;
+  EXPECT_EQ(nlohmann::json::parse(leg.out)["origin"]["kind"], "station");
+}
+
 TEST(NearCommandTest, ABatchAnswersEachLineInStep) {
   const CommandLineRun run =
       RunOnStrings({"-b", "--near", "--count=2", "-fcsv"},

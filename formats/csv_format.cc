@@ -316,7 +316,7 @@ void CsvLegWriter::WriteError(long line, std::string_view message) {
 void CsvListWriter::Begin() { sink_.Write("number,name,latitude,longitude\n"); }
 
 void CsvListWriter::BeginAirports() {
-  sink_.Write("iata,icao,name,city,country,latitude,longitude\n");
+  sink_.Write("iata,icao,name,city,country,latitude,longitude,kind\n");
 }
 
 void CsvListWriter::WriteCity(const CityRecord& city) {
@@ -332,7 +332,8 @@ void CsvListWriter::WriteCity(const CityRecord& city) {
       const Airport a = BuiltInAirports().Record(city.number);
       sink_.Write(Text(a.iata) + "," + Text(a.icao) + "," +
                   CsvField(Text(a.name)) + "," + CsvField(Text(a.city)) + "," +
-                  Text(a.country) + "," + degrees + "\n");
+                  Text(a.country) + "," + degrees + "," +
+                  Text(AirportKindName(a.kind)) + "\n");
       return;
     }
   }

@@ -232,6 +232,7 @@ Json CityObject(const CityRecord& city) {
       object["airport"] = airport.name;
       object["city"] = airport.city;
       object["country"] = airport.country;
+      object["kind"] = AirportKindName(airport.kind);
       break;
     }
   }

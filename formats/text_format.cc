@@ -183,12 +183,14 @@ void TextListWriter::WriteCity(const CityRecord& city) {
     case PlaceKind::kPosition:
       break;
     case PlaceKind::kAirport: {
-      // "LHR  EGLL  GB  51.4696 N    0.4536 W  London Heathrow Airport"
+      // "LHR  EGLL  GB  51.4696 N    0.4536 W  London Heathrow Airport",
+      // a station marked at the end: no nearest airport, yet listed.
       const Airport a = BuiltInAirports().Record(city.number);
       Text row = a.iata.empty() ? Text("   ") : Text(a.iata);
       row += "  " + (a.icao.empty() ? Text("    ") : Text(a.icao)) + "  " +
              (a.country.empty() ? Text("  ") : Text(a.country)) + "  " +
              HemispheresText(city.Position()) + "  " + AirportWords(city);
+      if (a.kind == AirportKind::kStation) row += " (station)";
       sink_.Write(row + "\n");
       return;
     }

@@ -1,6 +1,7 @@
 #include "places/near_places.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "airports/airport_table.h"
@@ -34,9 +35,13 @@ std::vector<NearPlace> PlacesOfKinds(const CityTable& table, uint8_t kinds) {
   // The cities always come first, so that a row's index is its number's.
   std::vector<NearPlace> places = TableCities(table);
   if ((kinds & kNearAirports) != 0) {
-    const int count = BuiltInAirports().Count();
-    places.reserve(places.size() + static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
+    // Only the aviation places: a railway station near London is no
+    // answer to "the nearest airports". Left out here, before the grid,
+    // they are never a candidate, nor measured.
+    const AirportTable& airports = BuiltInAirports();
+    places.reserve(places.size() + static_cast<size_t>(airports.Count()));
+    for (int i = 0; i < airports.Count(); ++i) {
+      if (airports.Record(i).kind != AirportKind::kAirport) continue;
       places.push_back({AirportRecord(i), NearKind::kAirport});
     }
   }
@@ -75,14 +80,19 @@ long NearPlaces::Excluded(const CityRecord& from) const {
       }
       return -1;
     case PlaceKind::kAirport: {
-      // The airports follow the cities, in the airport table's order, as
-      // PlacesOfKinds lists them.
-      const size_t at =
-          static_cast<size_t>(kCityCount) + static_cast<size_t>(from.number);
-      if (from.number >= 0 && at < places_.size() &&
-          places_[at].kind == NearKind::kAirport &&
-          places_[at].place.number == from.number) {
-        return static_cast<long>(at);
+      // The airports follow the cities in the airport table's order, as
+      // PlacesOfKinds lists them, less the stations.
+      const auto first =
+          places_.begin() + static_cast<std::ptrdiff_t>(
+                                std::min(places_.size(), size_t{kCityCount}));
+      const auto at = std::lower_bound(first, places_.end(), from.number,
+                                       [](const NearPlace& p, int number) {
+                                         return p.place.number < number;
+                                       });
+      if (at != places_.end() && at->kind == NearKind::kAirport &&
+          at->place.kind == PlaceKind::kAirport &&
+          at->place.number == from.number) {
+        return at - places_.begin();
       }
       return -1;
     }

@@ -1,9 +1,10 @@
 // The places --near chooses from: one list of every kind, each entry a
 // place as the legs take it (its name, its position, its number) and its
 // kind, and the grid over their positions: the table's cities and the
-// built-in airports. A new kind of place joins by appending its entries
-// to the list before the grid is made, and a case of its PlaceKind in
-// Excluded.
+// built-in airports that are aviation places (the stations that hold an
+// IATA code are no nearest airport). A new kind of place joins by
+// appending its entries to the list before the grid is made, and a case
+// of its PlaceKind in Excluded.
 #ifndef AIRDIST_PLACES_NEAR_PLACES_H_
 #define AIRDIST_PLACES_NEAR_PLACES_H_
 
@@ -37,9 +38,9 @@ struct NearPlace {
 std::vector<NearPlace> TableCities(const CityTable& table);
 
 // The places of `kinds` (bits of NearKind): the rows of `table` as
-// TableCities lists them, then every built-in airport in the airport
-// table's order; the airports only when asked for, as they are some
-// 15,000.
+// TableCities lists them, then every built-in airport of kind kAirport
+// (no station) in the airport table's order; the airports only when
+// asked for, as they are some 15,000.
 std::vector<NearPlace> PlacesOfKinds(const CityTable& table, uint8_t kinds);
 
 // The list and its grid. The nearest are ranked by a distance the caller

@@ -9,8 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "airports/airport_table.h"
 #include "distance/model.h"
 #include "distance/sphere.h"
+#include "places/airport_place.h"
 
 namespace airdist {
 namespace {
@@ -24,6 +26,11 @@ std::vector<uint32_t> BruteForce(const std::vector<NearPlace>& places,
   for (uint32_t i = 0; i < places.size(); ++i) {
     if ((kinds >> static_cast<int>(places[i].kind) & 1) == 0) continue;
     if (from.kind == PlaceKind::kRow && places[i].kind == NearKind::kCity &&
+        places[i].place.number == from.number) {
+      continue;
+    }
+    if (from.kind == PlaceKind::kAirport &&
+        places[i].place.kind == PlaceKind::kAirport &&
         places[i].place.number == from.number) {
       continue;
     }
@@ -180,6 +187,72 @@ TEST(NearPlacesTest, OtherCountsAndKindsAgreeWithBruteForce) {
     SCOPED_TRACE(testing::Message()
                  << "count " << c.count << " kinds " << int{c.kinds});
     AgreesWithBruteForce(c);
+  }
+}
+
+// The list --near chooses from holds every aviation place of the airport
+// table once, in its order, and no station; the grid over it, stations
+// left out before it is made, is exact where the stations lie thickest
+// (London's termini, the Dutch and German towns'), from a station, from
+// an airport (not its own neighbour) and anywhere.
+TEST(NearPlacesTest, AirportsAreTheAviationPlacesAndAgreeWithBruteForce) {
+  const CityTable& table = LoadBuiltInCities().table;
+  const AirportTable& airports = BuiltInAirports();
+  const AngleConstants angles = ComputeAngleConstants();
+  const std::vector<NearPlace> list = PlacesOfKinds(table, kNearEveryKind);
+  std::vector<int> aviation, stations;
+  for (int i = 0; i < airports.Count(); ++i) {
+    (airports.Record(i).kind == AirportKind::kAirport ? aviation : stations)
+        .push_back(i);
+  }
+  ASSERT_GT(stations.size(), 50u);
+  std::vector<int> listed;
+  for (const NearPlace& place : list) {
+    if (place.kind == NearKind::kAirport) listed.push_back(place.place.number);
+  }
+  ASSERT_EQ(listed, aviation);
+  EXPECT_EQ(PlacesOfKinds(table, kNearCities).size(), size_t{kCityCount});
+
+  const NearPlaces places(list);
+  std::vector<CityRecord> queries;
+  std::mt19937_64 random(15);
+  std::uniform_real_distribution<float> hair(-0.05f, 0.05f);
+  for (const int station : stations) {
+    const CityRecord at = AirportRecord(station);
+    queries.push_back(at);
+    queries.push_back(
+        Position(at.latitude + hair(random), at.longitude + hair(random)));
+  }
+  for (size_t i = 0; i < 100; ++i) {
+    queries.push_back(AirportRecord(
+        aviation[static_cast<size_t>(random() % aviation.size())]));
+  }
+  for (const CityRecord& q : Queries(100, list, 15)) queries.push_back(q);
+  for (const Model model : {Model::kSphere, Model::kWgs84}) {
+    constexpr size_t kThreads = 5;
+    std::vector<size_t> failures(kThreads);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < kThreads; ++t) {
+      threads.emplace_back([&, t] {
+        for (size_t q = t; q < queries.size(); q += kThreads) {
+          const CityRecord& from = queries[q];
+          const auto measure = [&](uint32_t i) {
+            return MeasureLeg(model, from.Stored(), list[i].place.Stored(),
+                              angles)
+                .kilometers;
+          };
+          failures[t] +=
+              places.Nearest(
+                  from, 5, model, kNearEveryKind, [](uint32_t i) { return i; },
+                  measure) !=
+              BruteForce(list, from, 5, model, kNearEveryKind, angles);
+        }
+      });
+    }
+    for (std::thread& thread : threads) thread.join();
+    size_t failed = 0;
+    for (const size_t f : failures) failed += f;
+    EXPECT_EQ(failed, 0u) << "of " << queries.size();
   }
 }
 
