@@ -23,15 +23,14 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
+#include "formats/json_city.h"
 #include "formats/json_figure.h"
 #include "formats/writers.h"
 
 namespace airdist {
 
-// The objects of the format, for the formats built on it.
-// A place's "number": a row's CityNumber, null for a position.
-nlohmann::ordered_json NumberOrNull(const CityRecord& city);
-nlohmann::ordered_json CityObject(const CityRecord& city);
+// The objects of the format, for the formats built on it (and a place's,
+// json_city.h).
 // A leg's object without its points, its distances (those of `units`)
 // and courses with `decimals` places.
 nlohmann::ordered_json LegObject(const Leg& leg, int decimals = 1,
