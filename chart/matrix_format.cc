@@ -80,7 +80,9 @@ void WriteMatrixText(const MatrixTable& table, MatrixCells& cells,
       std::max<size_t>(1, (kMatrixPageColumns - side) / (cell + 1));
   const size_t pages =
       std::max<size_t>(1, (places.size() + across - 1) / across);
-  std::string title = "DISTANCES IN ";
+  std::string title = table.line == LineKind::kRhumb
+                          ? "RHUMB LINE DISTANCES IN "
+                          : "DISTANCES IN ";
   title += kUnitWords[UnitIndex(table.unit)];
   if (table.model == Model::kWgs84) title += " ON THE ELLIPSOID";
   std::string text;
@@ -154,6 +156,10 @@ void WriteMatrixJson(const MatrixTable& table, MatrixCells& cells,
   const std::span<const CityRecord> places = table.places;
   Text line = R"({"model":")";
   line += ModelName(table.model);
+  if (table.line_named) {
+    line += R"(","track":")";
+    line += LineName(table.line);
+  }
   line += R"(","unit":")";
   line += kColumnNames[UnitIndex(table.unit)];
   line += R"(","names":[)";

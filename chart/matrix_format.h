@@ -33,6 +33,10 @@ struct MatrixTable {
   Model model = Model::kSphere;
   LengthUnit unit = LengthUnit::kKilometers;
   int decimals = 1;  // of the distances, 0 to 9
+  // The line the cells are measured along, and whether --line named it:
+  // the text's title says a rhumb line, the json names a named line.
+  LineKind line = LineKind::kGreatCircle;
+  bool line_named = false;
 };
 
 // What a writer measures the cells by.

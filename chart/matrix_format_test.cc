@@ -176,6 +176,30 @@ TEST(MatrixFormatTest, JsonIsOneObject) {
   EXPECT_TRUE(nlohmann::json::parse(sink.bytes()).is_object());
 }
 
+// A table of rhumb lines says so in its title; the json names the line
+// only where --line did, as the other formats do.
+TEST(MatrixFormatTest, ARhumbLinesTableSaysSo) {
+  const std::vector<CityRecord> places = {TableCity("LONDON"),
+                                          TableCity("PARIS")};
+  NumberedCells cells;
+  RecordingSink text;
+  WriteMatrixText({places, Model::kSphere, LengthUnit::kKilometers, 1,
+                   LineKind::kRhumb, true},
+                  cells, text);
+  EXPECT_EQ(LinesOf(text.bytes())[0], "RHUMB LINE DISTANCES IN KILOMETERS");
+  RecordingSink named;
+  WriteMatrixJson({places, Model::kSphere, LengthUnit::kKilometers, 1,
+                   LineKind::kGreatCircle, true},
+                  cells, named);
+  EXPECT_EQ(named.bytes().rfind(
+                R"({"model":"sphere","track":"great-circle","unit":)", 0),
+            0u);
+  RecordingSink unnamed;
+  WriteMatrixJson({places, Model::kSphere, LengthUnit::kKilometers, 1}, cells,
+                  unnamed);
+  EXPECT_EQ(unnamed.bytes().rfind(R"({"model":"sphere","unit":)", 0), 0u);
+}
+
 // Once the output has failed no more is measured than the row under way.
 TEST(MatrixFormatTest, EveryFormatStopsBetweenRows) {
   for (const auto write : {WriteMatrixText, WriteMatrixCsv, WriteMatrixJson}) {

@@ -104,7 +104,8 @@ void WriteMatrix(const Options& options, std::span<const CityRecord> places,
                  const LegMeter& meter, OutputStream& out) {
   const LengthUnit unit =
       options.units_given ? options.units[0] : LengthUnit::kKilometers;
-  const MatrixTable table{places, options.model, unit, options.decimals};
+  const MatrixTable table{places,           options.model, unit,
+                          options.decimals, options.line,  options.line_given};
   MeteredCells cells(meter, places, UnitIndex(unit), out);
   // The options let --matrix through only to a format that writes it.
   RowOf(options.format).write_matrix(table, cells, out);
