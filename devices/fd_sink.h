@@ -25,6 +25,8 @@ class FdSink : public ByteSink {
   // tens of KiB of screen, and one write for each wait for a key keeps it
   // one block.
   static constexpr size_t kDialogueFlushThreshold = 64 * 1024;
+  // The buffer of a first write of at most this many bytes.
+  static constexpr size_t kFirstRoom = 512;
 
   // When the descriptor can take no more bytes (a closed pipe, a hang-up,
   // a full disk), the write that finds out throws OutputLost with the
