@@ -38,14 +38,14 @@ void RouteTotal::Add(const Leg& leg) {
 }
 
 const SphereCity& LegMeter::Prepared(int16_t number) const {
-  const auto n = static_cast<size_t>(number);
-  if (!is_prepared_[n]) {
-    std::construct_at(&prepared_[n].city,
+  int16_t& slot = slot_of_[static_cast<size_t>(number)];
+  if (slot == 0) {
+    std::construct_at(&prepared_[prepared_count_].city,
                       PrepareSphereCity(table_.Record(number).Stored(), angles_,
                                         kOriginChecks));
-    is_prepared_[n] = true;
+    slot = static_cast<int16_t>(++prepared_count_);
   }
-  return prepared_[n].city;
+  return prepared_[static_cast<size_t>(slot - 1)].city;
 }
 
 const SphereCity& LegMeter::Prepared(const CityRecord& city,

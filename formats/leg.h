@@ -140,17 +140,20 @@ class LegMeter {
   double step_kilometers_;
   int course_places_;
   Track track_;
-  // Left unset until prepared: setting every slot at the start cost a
-  // one-shot 16 KiB of stack written (four pages faulted in) for the two
-  // cities it measures.
+  mutable KeptPositions kept_origins_;
+  mutable KeptPositions kept_destinations_;
+  // Each row's slot in `prepared_` plus one, 0 until prepared.
+  mutable std::array<int16_t, kCityCount + 1> slot_of_{};
+  mutable size_t prepared_count_ = 0;
+  // The rows' preparations in the order first met, left unset until then:
+  // a one-shot's two cities lie side by side in one page, not in two of
+  // the 16 KiB's pages picked by their numbers. Last, so that the pages
+  // past them are touched by nothing.
   union PreparedSlot {
     PreparedSlot() {}
     SphereCity city;
   };
   mutable std::array<PreparedSlot, kCityCount + 1> prepared_;
-  mutable std::array<bool, kCityCount + 1> is_prepared_{};
-  mutable KeptPositions kept_origins_;
-  mutable KeptPositions kept_destinations_;
 };
 
 }  // namespace airdist
