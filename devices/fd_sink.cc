@@ -1,6 +1,9 @@
 #include "devices/fd_sink.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "devices/fd_io.h"
 
@@ -10,26 +13,46 @@ FdSink::FdSink(int fd, size_t flush_threshold)
     : fd_(fd), flush_threshold_(flush_threshold) {}
 
 void FdSink::Write(std::string_view bytes) {
-  if (lost_) return;
-  // Reserved at the first write, not at the start: standard error's sink
+  // The dialogue writes some 30 short runs a cycle: a run that fits is one
+  // copy. An empty run takes the other path, so that no copy is made to a
+  // buffer not yet made.
+  if (bytes.size() - 1 < capacity_ - size_) {
+    std::memcpy(buffer_.get() + size_, bytes.data(), bytes.size());
+    size_ += bytes.size();
+    if (size_ >= flush_threshold_) Flush();
+    return;
+  }
+  WriteGrowing(bytes);
+}
+
+void FdSink::WriteGrowing(std::string_view bytes) {
+  if (lost_ || bytes.empty()) return;
+  // Made at the first write, not at the start: standard error's sink
   // mostly writes nothing. A short first write (a one-shot's answer, a
   // message) gets a small block, which a start's heap holds in the pages
   // it has already touched; the threshold's block only once more comes.
-  if (buffer_.size() + bytes.size() > buffer_.capacity() &&
-      buffer_.capacity() < flush_threshold_) {
-    const bool short_first = buffer_.empty() && bytes.size() <= kFirstRoom;
-    buffer_.reserve(short_first ? kFirstRoom : flush_threshold_);
+  const size_t needed = size_ + bytes.size();
+  const bool short_first = size_ == 0 && needed <= kFirstRoom;
+  const size_t capacity =
+      short_first ? kFirstRoom : std::max(needed, flush_threshold_);
+  if (capacity > capacity_) {
+    std::unique_ptr<char[]> grown(new char[capacity]);
+    if (size_ > 0) std::memcpy(grown.get(), buffer_.get(), size_);
+    buffer_ = std::move(grown);
+    capacity_ = capacity;
   }
-  buffer_.append(bytes);
-  if (buffer_.size() >= flush_threshold_) Flush();
+  std::memcpy(buffer_.get() + size_, bytes.data(), bytes.size());
+  size_ = needed;
+  if (size_ >= flush_threshold_) Flush();
 }
 
 void FdSink::Flush() {
-  if (lost_ || buffer_.empty()) return;
-  const IoResult sent = WriteAll(fd_, buffer_);
-  buffer_.clear();
+  if (lost_ || size_ == 0) return;
+  const IoResult sent = WriteAll(fd_, std::string_view(buffer_.get(), size_));
+  size_ = 0;
   if (sent.error != 0) {
     lost_ = true;
+    capacity_ = 0;  // every later write takes WriteGrowing, which drops it
     throw OutputLost{ErrorText(sent.error)};
   }
 }

@@ -8,7 +8,7 @@
 #define AIRDIST_DEVICES_FD_SINK_H_
 
 #include <cstddef>
-#include <string>
+#include <memory>
 #include <string_view>
 
 #include "console/byte_sink.h"
@@ -39,9 +39,15 @@ class FdSink : public ByteSink {
   void Flush() override;
 
  private:
+  // Write's path when the bytes do not fit the buffer's room (or are none).
+  void WriteGrowing(std::string_view bytes);
+
   int fd_;
   size_t flush_threshold_;
-  std::string buffer_;
+  // The bytes held, `size_` of `capacity_`; no block until the first write.
+  std::unique_ptr<char[]> buffer_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;  // 0 again once the output is lost
   bool lost_ = false;
 };
 
