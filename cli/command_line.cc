@@ -42,12 +42,12 @@ class CommandLine {
         table_(LoadBuiltInCities().table),
         angles_(ComputeAngleConstants()),
         resolver_(table_),
-        meter_(table_, angles_, options.model, PointsPerLeg(options),
-               options.step_kilometers, options.decimals, TrackOf(options)),
         layout_{
             options.course, options.points != 0 || options.step_kilometers > 0,
             false,          options.decimals,
-            options.units,  options.line_given} {}
+            options.units,  options.line_given},
+        meter_(table_, angles_, options.model, PointsPerLeg(options),
+               options.step_kilometers, options.decimals, TrackOf(options)) {}
 
   int Run() {
     switch (options_.mode) {
@@ -320,9 +320,10 @@ class CommandLine {
   const CityTable& table_;
   AngleConstants angles_;
   CityResolver resolver_;
-  LegMeter meter_;
   LegLayout layout_;
   PlaceReader batch_places_{table_, resolver_};  // a batch's, kept
+  // Last: the end of its cache, untouched by a one-shot, ends the object.
+  LegMeter meter_;
 };
 
 int Finish(CommandLineIo& io, int status) {
@@ -360,7 +361,11 @@ int RunCommandLine(const std::vector<std::string>& args, CommandLineIo& io,
   }
   int status = kStatusFailed;
   try {
-    status = CommandLine(parsed.options, io, batch_path).Run();
+    // On the heap: the meter's cache of every city's preparation (16 KiB)
+    // on the stack put the frames below it pages further down, each page
+    // a fault for a one-shot.
+    status =
+        std::make_unique<CommandLine>(parsed.options, io, batch_path)->Run();
   } catch (const RunTimeError& error) {
     // The arithmetic of the table's cities never faults; should it, the
     // dialogue's report says where.

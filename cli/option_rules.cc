@@ -1,26 +1,39 @@
 #include "cli/option_rules.h"
 
 #include <string_view>
-#include <vector>
+#include <utility>
 
 namespace airdist {
 namespace {
 
 struct Excluded {
-  std::string_view name;  // as "{}" in the message names it
+  std::string_view name;  // as "{}" in the message names it; empty: no more
   bool given;
 };
 
+// Every rule is checked on every run, so a rule is plain data: its message
+// is made only for the rule that breaks (a one-shot builds nothing here).
 struct Rule {
-  bool given;  // the option (or the options) the rule is about
-  std::vector<Excluded> excluded;  // in the order a message names them
-  std::string message;             // "{}": the first excluded one given
+  bool given;                // the option (or the options) the rule is about
+  Excluded excluded[8];      // in the order a message names them
+  std::string_view message;  // "{}": the first excluded one given
+  // "[]" in the message: the formats that pass this.
+  bool (*formats)(const FormatRow& row) = nullptr;
 };
 
-std::string Named(std::string message, std::string_view name) {
-  const size_t at = message.find("{}");
-  if (at != std::string::npos) message.replace(at, 2, name);
+std::string Replaced(std::string message, std::string_view mark,
+                     std::string_view text) {
+  const size_t at = message.find(mark);
+  if (at != std::string::npos) message.replace(at, mark.size(), text);
   return message;
+}
+
+std::string Message(const Rule& rule, std::string_view name) {
+  std::string message(rule.message);
+  if (rule.formats != nullptr) {
+    message = Replaced(std::move(message), "[]", FormatNames(rule.formats));
+  }
+  return Replaced(std::move(message), "{}", name);
 }
 
 }  // namespace
@@ -48,16 +61,15 @@ std::string BrokenRule(const OptionsSeen& seen) {
        "--airports cannot be used with --{}"},
       {seen.direct,
        {{format_name, format.write_direct == nullptr}},
-       "--direct writes " + FormatNames([](const FormatRow& row) {
-         return row.write_direct != nullptr;
-       }) + ", not {}"},
+       "--direct writes [], not {}",
+       [](const FormatRow& row) { return row.write_direct != nullptr; }},
       // Its text, csv and json have no points, as its svg has no map.
       {seen.direct && !format.draws_lines,
        {{"points", seen.points}, {"step", seen.step}},
-       "--direct draws its points only in " +
-           FormatNames([](const FormatRow& row) {
-             return row.write_direct != nullptr && row.draws_lines;
-           })},
+       "--direct draws its points only in []",
+       [](const FormatRow& row) {
+         return row.write_direct != nullptr && row.draws_lines;
+       }},
       {seen.near,
        {{"list", seen.list},
         {"direct", seen.direct},
@@ -84,9 +96,8 @@ std::string BrokenRule(const OptionsSeen& seen) {
        "--matrix cannot be used with --{}"},
       {seen.matrix,
        {{format_name, format.write_matrix == nullptr}},
-       "--matrix writes " + FormatNames([](const FormatRow& row) {
-         return row.write_matrix != nullptr;
-       }) + ", not {}"},
+       "--matrix writes [], not {}",
+       [](const FormatRow& row) { return row.write_matrix != nullptr; }},
       // A table has room for one number a cell.
       {seen.matrix,
        {{"units", seen.units > 1}},
@@ -96,9 +107,8 @@ std::string BrokenRule(const OptionsSeen& seen) {
        "--list writes no distances; drop --units"},
       {seen.units > 0,
        {{format_name, !format.chooses_units}},
-       "--units chooses the distances of " +
-           FormatNames([](const FormatRow& row) { return row.chooses_units; }) +
-           ", not {}"},
+       "--units chooses the distances of [], not {}",
+       [](const FormatRow& row) { return row.chooses_units; }},
       // Two spacings of the points: the one given last would win unseen.
       {seen.points,
        {{"step", seen.step}},
@@ -122,7 +132,8 @@ std::string BrokenRule(const OptionsSeen& seen) {
   for (const Rule& rule : rules) {
     if (!rule.given) continue;
     for (const Excluded& excluded : rule.excluded) {
-      if (excluded.given) return Named(rule.message, excluded.name);
+      if (excluded.name.empty()) break;
+      if (excluded.given) return Message(rule, excluded.name);
     }
   }
   return "";

@@ -114,6 +114,7 @@ Scan ScanArguments(const std::vector<std::string>& args) {
   // it without its '-', which goes back on once it is an operand.
   std::vector<std::string> copies = args;
   std::vector<char*> argv;
+  argv.reserve(copies.size() + 2);  // one block, not one per doubling
   std::vector<const char*> negative;
   std::string program = "airdist";
   argv.push_back(program.data());

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "devices/fd_keys.h"
 #include "devices/fd_sink.h"
@@ -83,6 +84,35 @@ TEST(FdSink, FlushesByItselfPastTheThreshold) {
   }
 }
 
+// The buffer starts small for a short first write and grows to the
+// threshold's: every byte kept, in order, and none sent before the
+// threshold, across both edges.
+TEST(FdSink, KeepsEveryByteAcrossItsFirstSmallBuffer) {
+  constexpr size_t kRoom = FdSink::kFirstRoom;
+  const std::vector<std::vector<size_t>> cases = {
+      {kRoom, 1},          {kRoom - 1, 1, 1}, {kRoom + 1, 1},
+      {1, kRoom},          {0, kRoom, kRoom}, {kRoom, FdSink::kFlushThreshold},
+      {1, 1, 1, 3 * kRoom}};
+  for (const std::vector<size_t>& sizes : cases) {
+    Pipe screen;
+    fcntl(screen.writer(), F_SETPIPE_SZ, 1 << 20);
+    FdSink sink(screen.writer());
+    std::string expected;
+    for (const size_t size : sizes) {
+      std::string bytes;
+      for (size_t i = 0; i < size; ++i) {
+        bytes += static_cast<char>('a' + (expected.size() + i) % 26);
+      }
+      sink.Write(bytes);
+      expected += bytes;
+    }
+    const std::string early = screen.ReadAll();
+    EXPECT_EQ(early.empty(), expected.size() < FdSink::kFlushThreshold)
+        << sizes.size();
+    sink.Flush();
+    EXPECT_EQ(early + screen.ReadAll(), expected) << sizes.size();
+  }
+}
 TEST(FdSink, ALostOutputThrowsOutputLostOnceAndDropsTheRest) {
   signal(SIGPIPE, SIG_IGN);
   Pipe screen;

@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "console/byte_sink.h"
@@ -26,6 +25,8 @@ class FdSink : public ByteSink {
   // tens of KiB of screen, and one write for each wait for a key keeps it
   // one block.
   static constexpr size_t kDialogueFlushThreshold = 64 * 1024;
+  // The buffer of a first write of at most this many bytes.
+  static constexpr size_t kFirstRoom = 512;
 
   // When the descriptor can take no more bytes (a closed pipe, a hang-up,
   // a full disk), the write that finds out throws OutputLost with the
@@ -42,12 +43,16 @@ class FdSink : public ByteSink {
   void Flush() override;
 
  private:
+  // Write's path when the bytes do not fit the buffer's room (or are none).
+  void WriteGrowing(std::string_view bytes);
+
   int fd_;
   size_t flush_threshold_;
-  // The held bytes, [0, used_) of capacity_, reserved when first written.
+  // The held bytes, `used_` of `capacity_`; no block until the first
+  // write.
   std::unique_ptr<char[]> buffer_;
   size_t used_ = 0;
-  size_t capacity_ = 0;
+  size_t capacity_ = 0;  // 0 again once the output is lost
   bool lost_ = false;
 };
 

@@ -39,14 +39,19 @@ void RouteTotal::Add(const Leg& leg) {
 }
 
 const SphereCity& LegMeter::Prepared(int16_t number) const {
-  const auto n = static_cast<size_t>(number);
-  if (!is_prepared_[n]) {
+  return Row(number).city;
+}
+
+const LegMeter::PreparedRow& LegMeter::Row(int16_t number) const {
+  int16_t& slot = slot_of_[static_cast<size_t>(number)];
+  if (slot == 0) {
     const SphereCity city = PrepareSphereCity(table_.Record(number).Stored(),
                                               angles_, kOriginChecks);
-    std::construct_at(&prepared_[n].row, PreparedRow{city, NearCityOf(city)});
-    is_prepared_[n] = true;
+    std::construct_at(&prepared_[prepared_count_].row,
+                      PreparedRow{city, NearCityOf(city)});
+    slot = static_cast<int16_t>(++prepared_count_);
   }
-  return prepared_[n].row.city;
+  return prepared_[static_cast<size_t>(slot - 1)].row;
 }
 
 const SphereCity& LegMeter::Prepared(const CityRecord& city,
@@ -129,7 +134,7 @@ std::optional<DecidedLeg> LegMeter::Decide(
   const auto near = [this](const CityRecord& city, const SphereCity& prepared) {
     switch (city.kind) {
       case PlaceKind::kRow:
-        return prepared_[static_cast<size_t>(city.number)].row.near;
+        return Row(city.number).near;
       case PlaceKind::kPosition:
       case PlaceKind::kAirport:
         break;

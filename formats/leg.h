@@ -156,21 +156,27 @@ class LegMeter {
   double step_kilometers_;
   int course_places_;
   Track track_;
-  // Left unset until prepared: setting every slot at the start cost a
-  // one-shot 16 KiB of stack written (four pages faulted in) for the two
-  // cities it measures. Each row's NearCityOf is made with it.
+  mutable KeptPositions kept_origins_;
+  mutable KeptPositions kept_destinations_;
+  // A row's preparation, with its NearCityOf made with it.
   struct PreparedRow {
     SphereCity city;
     std::optional<NearCity> near;
   };
+  // Row `number`'s preparation, made the first time it is asked for.
+  const PreparedRow& Row(int16_t number) const;
+  // Each row's slot in `prepared_` plus one, 0 until prepared.
+  mutable std::array<int16_t, kCityCount + 1> slot_of_{};
+  mutable size_t prepared_count_ = 0;
+  // The rows' preparations in the order first met, left unset until then:
+  // a one-shot's two cities lie side by side in one page, not in two of
+  // the 16 KiB's pages picked by their numbers. Last, so that the pages
+  // past them are touched by nothing.
   union PreparedSlot {
     PreparedSlot() {}
     PreparedRow row;
   };
   mutable std::array<PreparedSlot, kCityCount + 1> prepared_;
-  mutable std::array<bool, kCityCount + 1> is_prepared_{};
-  mutable KeptPositions kept_origins_;
-  mutable KeptPositions kept_destinations_;
 };
 
 }  // namespace airdist
