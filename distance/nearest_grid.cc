@@ -135,9 +135,9 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
   room.reserve(count < 64 ? count : 64);
   std::priority_queue<double> nearest(std::less<double>(), std::move(room));
   found.reserve(64);
-  const auto visit = [&](int r, int c) {
-    const size_t cell = Cell(r, (c % columns_ + columns_) % columns_);
-    for (uint32_t e = cell_start_[cell]; e < cell_start_[cell + 1]; ++e) {
+  // The points of entries_[begin, end).
+  const auto visit_entries = [&](uint32_t begin, uint32_t end) {
+    for (uint32_t e = begin; e < end; ++e) {
       const Entry& entry = entries_[e];
       if ((groups >> entry.group & 1) == 0) continue;
       if (static_cast<long>(entry.index) == excluded) continue;
@@ -152,6 +152,22 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
       }
     }
   };
+  // The cells of row `r` from column `a` to `b` (either side of the grid,
+  // at most a turn): a row's cells are one run of entries, so a span is
+  // one loop, or two where it wraps, however many of its cells are empty.
+  const auto visit = [&](int r, int a, int b) {
+    if (a > b) return;
+    const int first = (a % columns_ + columns_) % columns_;
+    const int last = first + (b - a);
+    if (last < columns_) {
+      visit_entries(cell_start_[Cell(r, first)],
+                    cell_start_[Cell(r, last) + 1]);
+    } else {
+      visit_entries(cell_start_[Cell(r, first)], cell_start_[Cell(r + 1, 0)]);
+      visit_entries(cell_start_[Cell(r, 0)],
+                    cell_start_[Cell(r, last - columns_) + 1]);
+    }
+  };
   // First the rings of cells around the point's own, until `count`
   // points are found: their farthest bounds how far the nearest can be.
   int ring = 0;
@@ -162,16 +178,22 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
     // to it, down the rows of the ring before.
     for (const int r : {row - ring, row + ring}) {
       if (r >= 0 && r < rows_) {
-        for (int k = 0; k < width; ++k) visit(r, column - ring + k);
+        visit(r, column - ring, column - ring + width - 1);
       }
       if (ring == 0) break;
     }
     if (ring > 0 && 2 * ring - 1 < columns_) {
       const int inner_south = std::max(0, row - ring + 1);
       const int inner_north = std::min(rows_ - 1, row + ring - 1);
+      const int west = ((column - ring) % columns_ + columns_) % columns_;
+      const int east = (column + ring) % columns_;
       for (int r = inner_south; r <= inner_north; ++r) {
-        visit(r, column - ring);
-        if (2 * ring != columns_) visit(r, column + ring);
+        visit_entries(cell_start_[Cell(r, west)],
+                      cell_start_[Cell(r, west) + 1]);
+        if (2 * ring != columns_) {
+          visit_entries(cell_start_[Cell(r, east)],
+                        cell_start_[Cell(r, east) + 1]);
+        }
       }
     }
     everything =
@@ -193,12 +215,6 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
   };
   // Then every other cell that meets the cap of that angle around the
   // point, row by row outward, the cap narrowing as nearer points come.
-  const auto in_rings = [&](int r, int c) {
-    const int apart = std::abs(c - column);
-    return std::abs(r - row) <= ring &&
-           (2 * ring + 1 >= columns_ ||
-            std::min(apart, columns_ - apart) <= ring);
-  };
   for (int step = 0; step < rows_ && !everything; ++step) {
     bool any = false;
     for (int side = 0; side < (step == 0 ? 1 : 2); ++side) {
@@ -221,9 +237,17 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
       int last =
           static_cast<int>(std::floor((longitude + half + 180) / degrees_));
       if (last - first + 1 >= columns_) first = 0, last = columns_ - 1;
-      for (int c = first; c <= last; ++c) {
-        const int wrapped = (c % columns_ + columns_) % columns_;
-        if (!in_rings(r, wrapped)) visit(r, wrapped);
+      if (std::abs(r - row) > ring) {
+        visit(r, first, last);
+      } else if (2 * ring + 1 < columns_) {
+        // Less the ring's columns, by their offsets from the point's
+        // column: those within `ring` of it round the circle, which a span
+        // of at most a turn may meet on either side.
+        const int west = first - column, east = last - column;
+        visit(r, column + std::max(west, ring + 1 - columns_),
+              column + std::min(east, -ring - 1));
+        visit(r, column + std::max(west, ring + 1),
+              column + std::min(east, columns_ - ring - 1));
       }
     }
     if (!any && step > 0) break;
