@@ -17,11 +17,9 @@ constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 // between the unit vectors of the two positions taken as spherical.
 //
 // The sphere's distance is its single-precision arc in degrees times
-// kKilometersPerDegree: the law of cosines in singles is off by a few
-// hundredths of a degree at worst (near 0 and 180 degrees), and 355/113
-// and the singles' radians by parts in 10^7, so 0.1 degree and 10^-5 of
-// the arc hold it with room.
-constexpr double kSphereMarginDegrees = 0.1;
+// kKilometersPerDegree, within kNearestSphereMarginDegrees and 10^-5 of the
+// arc of the true one (see the header); 10^-5 holds the singles' radians,
+// 355/113 and the stored arc (parts in 10^7) with room.
 constexpr double kSphereMarginRelative = 1e-5;
 // On the ellipsoid the geodesic s between points of reduced latitudes is
 // at least b times the chord and at most a times the arc between their
@@ -34,12 +32,12 @@ constexpr double kReduced = 0.1 * kRadiansPerDegree;
 constexpr double kWgs84MarginRelative = 1e-9;
 
 // The most the model's distance can be at angle `theta`.
-double Highest(Model model, double theta) {
+double Highest(Model model, double theta, double sphere_margin) {
   switch (model) {
     case Model::kSphere:
       return kKilometersPerDegree *
              (theta / kRadiansPerDegree * (1 + kSphereMarginRelative) +
-              kSphereMarginDegrees);
+              sphere_margin);
     case Model::kWgs84:
       return kSemiMajorKm * (theta + 2 * kReduced) * (1 + kWgs84MarginRelative);
   }
@@ -47,10 +45,10 @@ double Highest(Model model, double theta) {
 }
 
 // The largest angle at which the model's distance can still be `km`.
-double Widest(Model model, double km) {
+double Widest(Model model, double km, double sphere_margin) {
   switch (model) {
     case Model::kSphere:
-      return (km / kKilometersPerDegree + kSphereMarginDegrees) /
+      return (km / kKilometersPerDegree + sphere_margin) /
              (1 - kSphereMarginRelative) * kRadiansPerDegree;
     case Model::kWgs84: {
       const double half_chord =
@@ -114,7 +112,8 @@ NearestGrid::NearestGrid(std::span<const GridPoint> points) {
 
 std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
                                               Model model, uint8_t groups,
-                                              long excluded) const {
+                                              long excluded,
+                                              double sphere_margin) const {
   // Ranked by the squared chord, which the angle grows with: no arc sine
   // for each point.
   struct Found {
@@ -211,7 +210,8 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
   const auto widest = [&] {
     const double theta =
         2 * std::asin(std::min(1.0, std::sqrt(nearest.top()) / 2));
-    return Widest(model, Highest(model, theta)) + 1e-9;
+    return Widest(model, Highest(model, theta, sphere_margin), sphere_margin) +
+           1e-9;
   };
   // Then every other cell that meets the cap of that angle around the
   // point, row by row outward, the cap narrowing as nearer points come.
