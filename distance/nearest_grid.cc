@@ -71,6 +71,10 @@ Vector UnitVector(GeoPosition position) {
           std::cos(latitude) * std::sin(longitude), std::sin(latitude)};
 }
 
+bool Nearer(const GridCandidate& a, const GridCandidate& b) {
+  return a.chord2 != b.chord2 ? a.chord2 < b.chord2 : a.index < b.index;
+}
+
 int Clamped(double value, int size) {
   if (!(value >= 0)) return 0;  // NaN too
   return std::min(static_cast<int>(value), size - 1);
@@ -83,6 +87,27 @@ double Wrapped(double longitude) {
 }
 
 }  // namespace
+
+double NearestGrid::LeastKilometers(Model model, double chord2,
+                                    double sphere_margin) {
+  // The angle of the chord, a hair narrower for its rounding.
+  const double theta =
+      2 * std::asin(std::min(1.0, std::sqrt(chord2) / 2)) * (1 - 1e-12) - 1e-12;
+  switch (model) {
+    case Model::kSphere:
+      return kKilometersPerDegree *
+             (theta / kRadiansPerDegree * (1 - kSphereMarginRelative) -
+              sphere_margin);
+    case Model::kWgs84:
+      // Widest's bound turned round: b times the chord of the reduced
+      // vectors, each within kReduced of its own.
+      return theta <= 2 * kReduced
+                 ? 0
+                 : 2 * kSemiMinorKm * (1 - kWgs84MarginRelative) *
+                       std::sin((theta - 2 * kReduced) / 2);
+  }
+  return 0;
+}
 
 NearestGrid::NearestGrid(std::span<const GridPoint> points) {
   rows_ = std::max(1, static_cast<int>(std::lround(
@@ -114,14 +139,23 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
                                               Model model, uint8_t groups,
                                               long excluded,
                                               double sphere_margin) const {
+  std::vector<GridCandidate> found;
+  Candidates(from, count, model, groups, excluded, found, sphere_margin);
+  std::vector<uint32_t> indices;
+  indices.reserve(found.size());
+  for (const GridCandidate& f : found) indices.push_back(f.index);
+  std::sort(indices.begin(), indices.end());
+  return indices;
+}
+
+void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
+                             uint8_t groups, long excluded,
+                             std::vector<GridCandidate>& found,
+                             double sphere_margin) const {
   // Ranked by the squared chord, which the angle grows with: no arc sine
   // for each point.
-  struct Found {
-    double chord2;
-    uint32_t index;
-  };
-  std::vector<Found> found;
-  if (count == 0 || entries_.empty()) return {};
+  found.clear();
+  if (count == 0 || entries_.empty()) return;
   const double latitude = std::clamp(from.latitude, -90.0, 90.0);
   const double longitude = Wrapped(from.longitude);
   const Vector q = UnitVector({latitude, longitude});
@@ -202,10 +236,8 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
   // The widest angle at which a point can still be among the nearest, by
   // the farthest of the `count` nearest found so far.
   if (nearest.size() < count) {  // fewer than asked for: all of them
-    std::vector<uint32_t> all;
-    for (const Found& f : found) all.push_back(f.index);
-    std::sort(all.begin(), all.end());
-    return all;
+    std::sort(found.begin(), found.end(), Nearer);
+    return;
   }
   const auto widest = [&] {
     const double theta =
@@ -258,13 +290,13 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
       widest_angle >= kPi
           ? 2
           : 2 * std::sin(widest_angle / 2) * (1 + 1e-12) + 1e-12;
-  std::vector<uint32_t> indices;
-  indices.reserve(found.size());
-  for (const Found& f : found) {
-    if (f.chord2 <= widest_chord * widest_chord) indices.push_back(f.index);
-  }
-  std::sort(indices.begin(), indices.end());
-  return indices;
+  const double widest_chord2 = widest_chord * widest_chord;
+  found.erase(std::remove_if(found.begin(), found.end(),
+                             [widest_chord2](const GridCandidate& f) {
+                               return f.chord2 > widest_chord2;
+                             }),
+              found.end());
+  std::sort(found.begin(), found.end(), Nearer);
 }
 
 }  // namespace airdist

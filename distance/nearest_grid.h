@@ -36,6 +36,12 @@ struct GridPoint {
 // the arc by less than 10^-4 degree: 0.015 in all.
 inline constexpr double kNearestSphereMarginDegrees = 0.015;
 
+// A candidate and its squared chord (between unit vectors) from the point.
+struct GridCandidate {
+  double chord2;
+  uint32_t index;
+};
+
 class NearestGrid {
  public:
   // A grid over `points`, each known from now on by its index in them.
@@ -57,6 +63,20 @@ class NearestGrid {
       GeoPosition from, size_t count, Model model, uint8_t groups,
       long excluded = -1,
       double sphere_margin = kNearestSphereMarginDegrees) const;
+
+  // The same into `found` (its memory kept from call to call), with each
+  // one's squared chord, nearest first (equal chords by index).
+  void Candidates(GeoPosition from, size_t count, Model model, uint8_t groups,
+                  long excluded, std::vector<GridCandidate>& found,
+                  double sphere_margin = kNearestSphereMarginDegrees) const;
+
+  // The least distance in kilometres `model` can give a point at squared
+  // chord `chord2` from the query (as a GridCandidate has it), by the same
+  // bounds: a point whose least exceeds a distance measured to another
+  // cannot be nearer than that one, nor tie with it.
+  static double LeastKilometers(
+      Model model, double chord2,
+      double sphere_margin = kNearestSphereMarginDegrees);
 
   size_t size() const { return entries_.size(); }
 

@@ -82,7 +82,9 @@ TEST(NearestGridTest, PrunesWhatCannotBeNearest) {
 // nearest may be 0.01 degree farther than the true one. Each query asks
 // for the one nearest with `margin`; a case is decided where the grid
 // left a point out, wrong where it left out the model's nearest.
-MarginSweep SweepSphereMargin(double margin) {
+// With `least` the cases are the points NearestGrid::LeastKilometers
+// rules out against the model's nearest, wrong where it is no farther.
+MarginSweep SweepSphereMargin(double margin, bool least = false) {
   const AngleConstants angles = ComputeAngleConstants();
   std::mt19937_64 random(2027);
   std::uniform_real_distribution<double> unit(0, 1);
@@ -117,6 +119,27 @@ MarginSweep SweepSphereMargin(double margin) {
     for (uint32_t i = 1; i < points.size(); ++i) {
       if (kilometers(points[i]) < kilometers(points[nearest])) nearest = i;
     }
+    if (least) {
+      const long double nearest_km = kilometers(points[nearest]);
+      const GeoPosition at{from.latitude, from.longitude};
+      const double cos_lat = std::cos(at.latitude * kDegree);
+      for (const GridPoint& point : points) {
+        // The squared chord between the unit vectors, as the grid has it.
+        const double lat2 = point.position.latitude * kDegree;
+        const double dlon = (point.position.longitude - at.longitude) * kDegree;
+        const double lat1 = at.latitude * kDegree;
+        const double dx = std::cos(lat2) * std::cos(dlon) - cos_lat;
+        const double dy = std::cos(lat2) * std::sin(dlon);
+        const double dz = std::sin(lat2) - std::sin(lat1);
+        const double chord2 = dx * dx + dy * dy + dz * dz;
+        if (NearestGrid::LeastKilometers(Model::kSphere, chord2, margin) >
+            nearest_km) {
+          ++sweep.decided;
+          if (kilometers(point) <= nearest_km) ++sweep.wrong;
+        }
+      }
+      continue;
+    }
     const NearestGrid grid(points);
     const Indices found = grid.Candidates({from.latitude, from.longitude}, 1,
                                           Model::kSphere, 1, -1, margin);
@@ -134,6 +157,10 @@ TEST(NearestGridTest, SphereMarginHoldsTheModelsNearestAndAQuarterDoesNot) {
       "nearest grid's sphere margin",
       SweepSphereMargin(kNearestSphereMarginDegrees),
       SweepSphereMargin(kNearestSphereMarginDegrees / 4));
+  ExpectTheMarginHoldsAndAQuarterFails(
+      "least kilometres by the sphere margin",
+      SweepSphereMargin(kNearestSphereMarginDegrees, true),
+      SweepSphereMargin(kNearestSphereMarginDegrees / 4, true));
 }
 
 }  // namespace
