@@ -190,7 +190,11 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
   // one loop, or two where it wraps, however many of its cells are empty.
   const auto visit = [&](int r, int a, int b) {
     if (a > b) return;
-    const int first = (a % columns_ + columns_) % columns_;
+    // Within a turn of the grid, mostly: no division for each span.
+    int first = a < 0 ? a + columns_ : a >= columns_ ? a - columns_ : a;
+    if (first < 0 || first >= columns_) {
+      first = (a % columns_ + columns_) % columns_;
+    }
     const int last = first + (b - a);
     if (last < columns_) {
       visit_entries(cell_start_[Cell(r, first)],
@@ -239,14 +243,22 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
     std::sort(found.begin(), found.end(), Nearer);
     return;
   }
+  // Kept for the farthest it was made of, which changes seldom.
+  double widest_of = -1, widest_is = 0;
   const auto widest = [&] {
-    const double theta =
-        2 * std::asin(std::min(1.0, std::sqrt(nearest.top()) / 2));
-    return Widest(model, Highest(model, theta, sphere_margin), sphere_margin) +
-           1e-9;
+    if (nearest.top() != widest_of) {
+      widest_of = nearest.top();
+      const double theta =
+          2 * std::asin(std::min(1.0, std::sqrt(widest_of) / 2));
+      widest_is =
+          Widest(model, Highest(model, theta, sphere_margin), sphere_margin) +
+          1e-9;
+    }
+    return widest_is;
   };
   // Then every other cell that meets the cap of that angle around the
   // point, row by row outward, the cap narrowing as nearer points come.
+  double half_of = -1, half = 180;  // kept for the cap it was made of
   for (int step = 0; step < rows_ && !everything; ++step) {
     bool any = false;
     for (int side = 0; side < (step == 0 ? 1 : 2); ++side) {
@@ -257,12 +269,15 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
       if (south - latitude > cap || latitude - north > cap) continue;
       any = true;
       // The cap's half width in longitude: all round once it holds a pole.
-      double half = 180;
-      if (std::abs(latitude) + cap < 90) {
-        half = std::asin(std::min(
-                   1.0, std::sin(cap * kRadiansPerDegree) / cos_latitude)) /
-                   kRadiansPerDegree +
-               1e-9;
+      if (cap != half_of) {
+        half_of = cap;
+        half = 180;
+        if (std::abs(latitude) + cap < 90) {
+          half = std::asin(std::min(
+                     1.0, std::sin(cap * kRadiansPerDegree) / cos_latitude)) /
+                     kRadiansPerDegree +
+                 1e-9;
+        }
       }
       int first =
           static_cast<int>(std::floor((longitude - half + 180) / degrees_));
