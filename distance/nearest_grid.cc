@@ -258,7 +258,9 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
   };
   // Then every other cell that meets the cap of that angle around the
   // point, row by row outward, the cap narrowing as nearer points come.
-  double half_of = -1, half = 180;  // kept for the cap it was made of
+  // Kept for the cap they were made of.
+  double half_of = -1;
+  int cap_first = 0, cap_last = 0;
   for (int step = 0; step < rows_ && !everything; ++step) {
     bool any = false;
     for (int side = 0; side < (step == 0 ? 1 : 2); ++side) {
@@ -268,21 +270,23 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
       const double south = r * degrees_ - 90, north = south + degrees_;
       if (south - latitude > cap || latitude - north > cap) continue;
       any = true;
-      // The cap's half width in longitude: all round once it holds a pole.
+      // The cap's half width in longitude (all round once it holds a
+      // pole), and its columns.
       if (cap != half_of) {
         half_of = cap;
-        half = 180;
+        double half = 180;
         if (std::abs(latitude) + cap < 90) {
           half = std::asin(std::min(
                      1.0, std::sin(cap * kRadiansPerDegree) / cos_latitude)) /
                      kRadiansPerDegree +
                  1e-9;
         }
+        cap_first =
+            static_cast<int>(std::floor((longitude - half + 180) / degrees_));
+        cap_last =
+            static_cast<int>(std::floor((longitude + half + 180) / degrees_));
       }
-      int first =
-          static_cast<int>(std::floor((longitude - half + 180) / degrees_));
-      int last =
-          static_cast<int>(std::floor((longitude + half + 180) / degrees_));
+      int first = cap_first, last = cap_last;
       if (last - first + 1 >= columns_) first = 0, last = columns_ - 1;
       if (std::abs(r - row) > ring) {
         visit(r, first, last);
