@@ -17,11 +17,9 @@ constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 // between the unit vectors of the two positions taken as spherical.
 //
 // The sphere's distance is its single-precision arc in degrees times
-// kKilometersPerDegree: the law of cosines in singles is off by a few
-// hundredths of a degree at worst (near 0 and 180 degrees), and 355/113
-// and the singles' radians by parts in 10^7, so 0.1 degree and 10^-5 of
-// the arc hold it with room.
-constexpr double kSphereMarginDegrees = 0.1;
+// kKilometersPerDegree, within kNearestSphereMarginDegrees and 10^-5 of the
+// arc of the true one (see the header); 10^-5 holds the singles' radians,
+// 355/113 and the stored arc (parts in 10^7) with room.
 constexpr double kSphereMarginRelative = 1e-5;
 // On the ellipsoid the geodesic s between points of reduced latitudes is
 // at least b times the chord and at most a times the arc between their
@@ -34,12 +32,12 @@ constexpr double kReduced = 0.1 * kRadiansPerDegree;
 constexpr double kWgs84MarginRelative = 1e-9;
 
 // The most the model's distance can be at angle `theta`.
-double Highest(Model model, double theta) {
+double Highest(Model model, double theta, double sphere_margin) {
   switch (model) {
     case Model::kSphere:
       return kKilometersPerDegree *
              (theta / kRadiansPerDegree * (1 + kSphereMarginRelative) +
-              kSphereMarginDegrees);
+              sphere_margin);
     case Model::kWgs84:
       return kSemiMajorKm * (theta + 2 * kReduced) * (1 + kWgs84MarginRelative);
   }
@@ -47,10 +45,10 @@ double Highest(Model model, double theta) {
 }
 
 // The largest angle at which the model's distance can still be `km`.
-double Widest(Model model, double km) {
+double Widest(Model model, double km, double sphere_margin) {
   switch (model) {
     case Model::kSphere:
-      return (km / kKilometersPerDegree + kSphereMarginDegrees) /
+      return (km / kKilometersPerDegree + sphere_margin) /
              (1 - kSphereMarginRelative) * kRadiansPerDegree;
     case Model::kWgs84: {
       const double half_chord =
@@ -73,6 +71,10 @@ Vector UnitVector(GeoPosition position) {
           std::cos(latitude) * std::sin(longitude), std::sin(latitude)};
 }
 
+bool Nearer(const GridCandidate& a, const GridCandidate& b) {
+  return a.chord2 != b.chord2 ? a.chord2 < b.chord2 : a.index < b.index;
+}
+
 int Clamped(double value, int size) {
   if (!(value >= 0)) return 0;  // NaN too
   return std::min(static_cast<int>(value), size - 1);
@@ -85,6 +87,27 @@ double Wrapped(double longitude) {
 }
 
 }  // namespace
+
+double NearestGrid::LeastKilometers(Model model, double chord2,
+                                    double sphere_margin) {
+  // The angle of the chord, a hair narrower for its rounding.
+  const double theta =
+      2 * std::asin(std::min(1.0, std::sqrt(chord2) / 2)) * (1 - 1e-12) - 1e-12;
+  switch (model) {
+    case Model::kSphere:
+      return kKilometersPerDegree *
+             (theta / kRadiansPerDegree * (1 - kSphereMarginRelative) -
+              sphere_margin);
+    case Model::kWgs84:
+      // Widest's bound turned round: b times the chord of the reduced
+      // vectors, each within kReduced of its own.
+      return theta <= 2 * kReduced
+                 ? 0
+                 : 2 * kSemiMinorKm * (1 - kWgs84MarginRelative) *
+                       std::sin((theta - 2 * kReduced) / 2);
+  }
+  return 0;
+}
 
 NearestGrid::NearestGrid(std::span<const GridPoint> points) {
   rows_ = std::max(1, static_cast<int>(std::lround(
@@ -114,15 +137,25 @@ NearestGrid::NearestGrid(std::span<const GridPoint> points) {
 
 std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
                                               Model model, uint8_t groups,
-                                              long excluded) const {
+                                              long excluded,
+                                              double sphere_margin) const {
+  std::vector<GridCandidate> found;
+  Candidates(from, count, model, groups, excluded, found, sphere_margin);
+  std::vector<uint32_t> indices;
+  indices.reserve(found.size());
+  for (const GridCandidate& f : found) indices.push_back(f.index);
+  std::sort(indices.begin(), indices.end());
+  return indices;
+}
+
+void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
+                             uint8_t groups, long excluded,
+                             std::vector<GridCandidate>& found,
+                             double sphere_margin) const {
   // Ranked by the squared chord, which the angle grows with: no arc sine
   // for each point.
-  struct Found {
-    double chord2;
-    uint32_t index;
-  };
-  std::vector<Found> found;
-  if (count == 0 || entries_.empty()) return {};
+  found.clear();
+  if (count == 0 || entries_.empty()) return;
   const double latitude = std::clamp(from.latitude, -90.0, 90.0);
   const double longitude = Wrapped(from.longitude);
   const Vector q = UnitVector({latitude, longitude});
@@ -135,9 +168,9 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
   room.reserve(count < 64 ? count : 64);
   std::priority_queue<double> nearest(std::less<double>(), std::move(room));
   found.reserve(64);
-  const auto visit = [&](int r, int c) {
-    const size_t cell = Cell(r, (c % columns_ + columns_) % columns_);
-    for (uint32_t e = cell_start_[cell]; e < cell_start_[cell + 1]; ++e) {
+  // The points of entries_[begin, end).
+  const auto visit_entries = [&](uint32_t begin, uint32_t end) {
+    for (uint32_t e = begin; e < end; ++e) {
       const Entry& entry = entries_[e];
       if ((groups >> entry.group & 1) == 0) continue;
       if (static_cast<long>(entry.index) == excluded) continue;
@@ -152,6 +185,26 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
       }
     }
   };
+  // The cells of row `r` from column `a` to `b` (either side of the grid,
+  // at most a turn): a row's cells are one run of entries, so a span is
+  // one loop, or two where it wraps, however many of its cells are empty.
+  const auto visit = [&](int r, int a, int b) {
+    if (a > b) return;
+    // Within a turn of the grid, mostly: no division for each span.
+    int first = a < 0 ? a + columns_ : a >= columns_ ? a - columns_ : a;
+    if (first < 0 || first >= columns_) {
+      first = (a % columns_ + columns_) % columns_;
+    }
+    const int last = first + (b - a);
+    if (last < columns_) {
+      visit_entries(cell_start_[Cell(r, first)],
+                    cell_start_[Cell(r, last) + 1]);
+    } else {
+      visit_entries(cell_start_[Cell(r, first)], cell_start_[Cell(r + 1, 0)]);
+      visit_entries(cell_start_[Cell(r, 0)],
+                    cell_start_[Cell(r, last - columns_) + 1]);
+    }
+  };
   // First the rings of cells around the point's own, until `count`
   // points are found: their farthest bounds how far the nearest can be.
   int ring = 0;
@@ -162,16 +215,22 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
     // to it, down the rows of the ring before.
     for (const int r : {row - ring, row + ring}) {
       if (r >= 0 && r < rows_) {
-        for (int k = 0; k < width; ++k) visit(r, column - ring + k);
+        visit(r, column - ring, column - ring + width - 1);
       }
       if (ring == 0) break;
     }
     if (ring > 0 && 2 * ring - 1 < columns_) {
       const int inner_south = std::max(0, row - ring + 1);
       const int inner_north = std::min(rows_ - 1, row + ring - 1);
+      const int west = ((column - ring) % columns_ + columns_) % columns_;
+      const int east = (column + ring) % columns_;
       for (int r = inner_south; r <= inner_north; ++r) {
-        visit(r, column - ring);
-        if (2 * ring != columns_) visit(r, column + ring);
+        visit_entries(cell_start_[Cell(r, west)],
+                      cell_start_[Cell(r, west) + 1]);
+        if (2 * ring != columns_) {
+          visit_entries(cell_start_[Cell(r, east)],
+                        cell_start_[Cell(r, east) + 1]);
+        }
       }
     }
     everything =
@@ -181,24 +240,27 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
   // The widest angle at which a point can still be among the nearest, by
   // the farthest of the `count` nearest found so far.
   if (nearest.size() < count) {  // fewer than asked for: all of them
-    std::vector<uint32_t> all;
-    for (const Found& f : found) all.push_back(f.index);
-    std::sort(all.begin(), all.end());
-    return all;
+    std::sort(found.begin(), found.end(), Nearer);
+    return;
   }
+  // Kept for the farthest it was made of, which changes seldom.
+  double widest_of = -1, widest_is = 0;
   const auto widest = [&] {
-    const double theta =
-        2 * std::asin(std::min(1.0, std::sqrt(nearest.top()) / 2));
-    return Widest(model, Highest(model, theta)) + 1e-9;
+    if (nearest.top() != widest_of) {
+      widest_of = nearest.top();
+      const double theta =
+          2 * std::asin(std::min(1.0, std::sqrt(widest_of) / 2));
+      widest_is =
+          Widest(model, Highest(model, theta, sphere_margin), sphere_margin) +
+          1e-9;
+    }
+    return widest_is;
   };
   // Then every other cell that meets the cap of that angle around the
   // point, row by row outward, the cap narrowing as nearer points come.
-  const auto in_rings = [&](int r, int c) {
-    const int apart = std::abs(c - column);
-    return std::abs(r - row) <= ring &&
-           (2 * ring + 1 >= columns_ ||
-            std::min(apart, columns_ - apart) <= ring);
-  };
+  // Kept for the cap they were made of.
+  double half_of = -1;
+  int cap_first = 0, cap_last = 0;
   for (int step = 0; step < rows_ && !everything; ++step) {
     bool any = false;
     for (int side = 0; side < (step == 0 ? 1 : 2); ++side) {
@@ -208,22 +270,35 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
       const double south = r * degrees_ - 90, north = south + degrees_;
       if (south - latitude > cap || latitude - north > cap) continue;
       any = true;
-      // The cap's half width in longitude: all round once it holds a pole.
-      double half = 180;
-      if (std::abs(latitude) + cap < 90) {
-        half = std::asin(std::min(
-                   1.0, std::sin(cap * kRadiansPerDegree) / cos_latitude)) /
-                   kRadiansPerDegree +
-               1e-9;
+      // The cap's half width in longitude (all round once it holds a
+      // pole), and its columns.
+      if (cap != half_of) {
+        half_of = cap;
+        double half = 180;
+        if (std::abs(latitude) + cap < 90) {
+          half = std::asin(std::min(
+                     1.0, std::sin(cap * kRadiansPerDegree) / cos_latitude)) /
+                     kRadiansPerDegree +
+                 1e-9;
+        }
+        cap_first =
+            static_cast<int>(std::floor((longitude - half + 180) / degrees_));
+        cap_last =
+            static_cast<int>(std::floor((longitude + half + 180) / degrees_));
       }
-      int first =
-          static_cast<int>(std::floor((longitude - half + 180) / degrees_));
-      int last =
-          static_cast<int>(std::floor((longitude + half + 180) / degrees_));
+      int first = cap_first, last = cap_last;
       if (last - first + 1 >= columns_) first = 0, last = columns_ - 1;
-      for (int c = first; c <= last; ++c) {
-        const int wrapped = (c % columns_ + columns_) % columns_;
-        if (!in_rings(r, wrapped)) visit(r, wrapped);
+      if (std::abs(r - row) > ring) {
+        visit(r, first, last);
+      } else if (2 * ring + 1 < columns_) {
+        // Less the ring's columns, by their offsets from the point's
+        // column: those within `ring` of it round the circle, which a span
+        // of at most a turn may meet on either side.
+        const int west = first - column, east = last - column;
+        visit(r, column + std::max(west, ring + 1 - columns_),
+              column + std::min(east, -ring - 1));
+        visit(r, column + std::max(west, ring + 1),
+              column + std::min(east, columns_ - ring - 1));
       }
     }
     if (!any && step > 0) break;
@@ -234,13 +309,13 @@ std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
       widest_angle >= kPi
           ? 2
           : 2 * std::sin(widest_angle / 2) * (1 + 1e-12) + 1e-12;
-  std::vector<uint32_t> indices;
-  indices.reserve(found.size());
-  for (const Found& f : found) {
-    if (f.chord2 <= widest_chord * widest_chord) indices.push_back(f.index);
-  }
-  std::sort(indices.begin(), indices.end());
-  return indices;
+  const double widest_chord2 = widest_chord * widest_chord;
+  found.erase(std::remove_if(found.begin(), found.end(),
+                             [widest_chord2](const GridCandidate& f) {
+                               return f.chord2 > widest_chord2;
+                             }),
+              found.end());
+  std::sort(found.begin(), found.end(), Nearer);
 }
 
 }  // namespace airdist

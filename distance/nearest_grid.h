@@ -25,6 +25,23 @@ struct GridPoint {
   uint8_t group = 0;     // 0 to 7
 };
 
+// How far, in degrees, the sphere's single-precision arc can be from the
+// true arc between the same stored positions, less its relative part
+// (10^-5 of the arc). The arc is DegreesPerRadian x acos of the central
+// cosine rounded to a single, so the rounding (at most 2^-25 near 1 and
+// -1, less between) moves the cosine by d and the arc by at most
+// acos(1 - d) < sqrt(2d) rad = 2^-12 rad = 0.01399 degree; what else the
+// singles do (each position's radians by 355/113 and a single's rounding,
+// within 3 x 10^-7 rad a coordinate, the sums in extended precision) moves
+// the arc by less than 10^-4 degree: 0.015 in all.
+inline constexpr double kNearestSphereMarginDegrees = 0.015;
+
+// A candidate and its squared chord (between unit vectors) from the point.
+struct GridCandidate {
+  double chord2;
+  uint32_t index;
+};
+
 class NearestGrid {
  public:
   // A grid over `points`, each known from now on by its index in them.
@@ -40,9 +57,26 @@ class NearestGrid {
   // `from` on `model`: a set that holds the `count` nearest whatever order
   // `model`'s arithmetic gives near ties (within its margin of error). All
   // of them when fewer match. `from` may be any position, poles and both
-  // sides of the antimeridian included.
-  std::vector<uint32_t> Candidates(GeoPosition from, size_t count, Model model,
-                                   uint8_t groups, long excluded = -1) const;
+  // sides of the antimeridian included. `sphere_margin` is a parameter for
+  // the tests.
+  std::vector<uint32_t> Candidates(
+      GeoPosition from, size_t count, Model model, uint8_t groups,
+      long excluded = -1,
+      double sphere_margin = kNearestSphereMarginDegrees) const;
+
+  // The same into `found` (its memory kept from call to call), with each
+  // one's squared chord, nearest first (equal chords by index).
+  void Candidates(GeoPosition from, size_t count, Model model, uint8_t groups,
+                  long excluded, std::vector<GridCandidate>& found,
+                  double sphere_margin = kNearestSphereMarginDegrees) const;
+
+  // The least distance in kilometres `model` can give a point at squared
+  // chord `chord2` from the query (as a GridCandidate has it), by the same
+  // bounds: a point whose least exceeds a distance measured to another
+  // cannot be nearer than that one, nor tie with it.
+  static double LeastKilometers(
+      Model model, double chord2,
+      double sphere_margin = kNearestSphereMarginDegrees);
 
   size_t size() const { return entries_.size(); }
 

@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
+
+#include "distance/model.h"
+#include "distance/sphere.h"
+#include "testing/support/margin_sweep.h"
 
 namespace airdist {
 namespace {
@@ -68,6 +74,93 @@ TEST(NearestGridTest, PrunesWhatCannotBeNearest) {
   ASSERT_FALSE(found.empty());
   EXPECT_LE(found.size(), 4u);
   EXPECT_EQ(points[found.front()].position.latitude, 40);
+}
+
+// Points within 0.06 degree of a query, where the singles' cosine is at
+// its coarsest: every point under 0.014 degree rounds to an arc of 0, a
+// tie the lowest index wins whatever its true distance, so the model's
+// nearest may be 0.01 degree farther than the true one. Each query asks
+// for the one nearest with `margin`; a case is decided where the grid
+// left a point out, wrong where it left out the model's nearest.
+// With `least` the cases are the points NearestGrid::LeastKilometers
+// rules out against the model's nearest, wrong where it is no farther.
+MarginSweep SweepSphereMargin(double margin, bool least = false) {
+  const AngleConstants angles = ComputeAngleConstants();
+  std::mt19937_64 random(2027);
+  std::uniform_real_distribution<double> unit(0, 1);
+  constexpr double kDegree = M_PI / 180;
+  MarginSweep sweep;
+  for (int query = 0; query < 3000; ++query) {
+    const StoredPosition from{static_cast<float>(unit(random) * 120 - 60),
+                              static_cast<float>(unit(random) * 360 - 180)};
+    std::vector<GridPoint> points;
+    for (int i = 0; i < 20; ++i) {
+      // Along a random course from the query, by the sphere's direct.
+      const double arc = (0.001 + 0.059 * unit(random)) * kDegree;
+      const double course = unit(random) * 2 * M_PI;
+      const double lat1 = from.latitude * kDegree;
+      const double lat2 =
+          std::asin(std::sin(lat1) * std::cos(arc) +
+                    std::cos(lat1) * std::sin(arc) * std::cos(course));
+      const double lon2 =
+          from.longitude * kDegree +
+          std::atan2(std::sin(course) * std::sin(arc) * std::cos(lat1),
+                     std::cos(arc) - std::sin(lat1) * std::sin(lat2));
+      points.push_back({{static_cast<float>(lat2 / kDegree),
+                         static_cast<float>(lon2 / kDegree)},
+                        0});
+    }
+    const auto kilometers = [&](const GridPoint& point) {
+      const StoredPosition to{static_cast<float>(point.position.latitude),
+                              static_cast<float>(point.position.longitude)};
+      return MeasureLeg(Model::kSphere, from, to, angles).kilometers;
+    };
+    uint32_t nearest = 0;
+    for (uint32_t i = 1; i < points.size(); ++i) {
+      if (kilometers(points[i]) < kilometers(points[nearest])) nearest = i;
+    }
+    if (least) {
+      const long double nearest_km = kilometers(points[nearest]);
+      const GeoPosition at{from.latitude, from.longitude};
+      const double cos_lat = std::cos(at.latitude * kDegree);
+      for (const GridPoint& point : points) {
+        // The squared chord between the unit vectors, as the grid has it.
+        const double lat2 = point.position.latitude * kDegree;
+        const double dlon = (point.position.longitude - at.longitude) * kDegree;
+        const double lat1 = at.latitude * kDegree;
+        const double dx = std::cos(lat2) * std::cos(dlon) - cos_lat;
+        const double dy = std::cos(lat2) * std::sin(dlon);
+        const double dz = std::sin(lat2) - std::sin(lat1);
+        const double chord2 = dx * dx + dy * dy + dz * dz;
+        if (NearestGrid::LeastKilometers(Model::kSphere, chord2, margin) >
+            nearest_km) {
+          ++sweep.decided;
+          if (kilometers(point) <= nearest_km) ++sweep.wrong;
+        }
+      }
+      continue;
+    }
+    const NearestGrid grid(points);
+    const Indices found = grid.Candidates({from.latitude, from.longitude}, 1,
+                                          Model::kSphere, 1, -1, margin);
+    if (found.size() == points.size()) continue;
+    ++sweep.decided;
+    if (std::find(found.begin(), found.end(), nearest) == found.end()) {
+      ++sweep.wrong;
+    }
+  }
+  return sweep;
+}
+
+TEST(NearestGridTest, SphereMarginHoldsTheModelsNearestAndAQuarterDoesNot) {
+  ExpectTheMarginHoldsAndAQuarterFails(
+      "nearest grid's sphere margin",
+      SweepSphereMargin(kNearestSphereMarginDegrees),
+      SweepSphereMargin(kNearestSphereMarginDegrees / 4));
+  ExpectTheMarginHoldsAndAQuarterFails(
+      "least kilometres by the sphere margin",
+      SweepSphereMargin(kNearestSphereMarginDegrees, true),
+      SweepSphereMargin(kNearestSphereMarginDegrees / 4, true));
 }
 
 }  // namespace

@@ -56,10 +56,12 @@ class NearPlaces {
 
   // The `count` places of `kinds` nearest to `from` on `model`, nearest
   // first, as what `measure` (a place's index to a T) makes of each, by
-  // `distance` (a T to its distance from `from` in any unit): equal
-  // distances in list order. A table row given as `from` is not its own
-  // neighbour (its twins are). Fewer when fewer are of `kinds`. Only the
-  // few places the grid finds are measured.
+  // `distance` (a T to its distance in kilometres from `from` on `model`):
+  // equal distances in list order. A table row given as `from` is not its
+  // own neighbour (its twins are). Fewer when fewer are of `kinds`. Only
+  // the few places the grid finds are measured, nearest by the chord
+  // first, and of those only until the least distance the next could have
+  // (NearestGrid::LeastKilometers) exceeds the `count`-th measured.
   template <typename Measure, typename Distance>
   auto Nearest(const CityRecord& from, size_t count, Model model, uint8_t kinds,
                Measure&& measure, Distance&& distance) const {
@@ -70,16 +72,34 @@ class NearPlaces {
       uint32_t index;
       uint32_t at;  // in measured
     };
-    const std::vector<uint32_t> candidates =
-        grid_.Candidates(from.Position(), count, model, kinds, Excluded(from));
+    std::vector<GridCandidate> candidates;
+    grid_.Candidates(from.Position(), count, model, kinds, Excluded(from),
+                     candidates);
     std::vector<Measured> measured;
     measured.reserve(candidates.size());
     std::vector<Ranked> ranked;
     ranked.reserve(candidates.size());
-    for (const uint32_t index : candidates) {
-      measured.push_back(measure(index));
-      ranked.push_back({distance(measured.back()), index,
-                        static_cast<uint32_t>(measured.size() - 1)});
+    // The `count` smallest distances measured, the largest first.
+    std::vector<long double> smallest;
+    smallest.reserve(count);
+    for (const GridCandidate& candidate : candidates) {
+      if (smallest.size() == count &&
+          NearestGrid::LeastKilometers(model, candidate.chord2) >
+              smallest.front()) {
+        break;  // nor any after it, farther by the chord
+      }
+      measured.push_back(measure(candidate.index));
+      const long double d = distance(measured.back());
+      ranked.push_back(
+          {d, candidate.index, static_cast<uint32_t>(measured.size() - 1)});
+      if (smallest.size() < count) {
+        smallest.push_back(d);
+        std::push_heap(smallest.begin(), smallest.end());
+      } else if (d < smallest.front()) {
+        std::pop_heap(smallest.begin(), smallest.end());
+        smallest.back() = d;
+        std::push_heap(smallest.begin(), smallest.end());
+      }
     }
     std::sort(ranked.begin(), ranked.end(),
               [](const Ranked& a, const Ranked& b) {
