@@ -23,13 +23,35 @@ class Near {
         places_(PlacesOfKinds(tools.table, options.near_kinds)),
         reader_(tools.table, tools.resolver) {}
 
+  // Place `i` of the list as the meter prepares a destination, made on
+  // its first leg: a batch of queries meets the same thousands of
+  // airports again and again, past what the meter's own caches keep.
+  const SphereCity& PreparedPlace(uint32_t i) {
+    if (prepared_.empty()) {
+      prepared_.resize(places_.places().size());
+      made_.resize(places_.places().size());
+    }
+    if (!made_[i]) {
+      prepared_[i] = tools_.meter.PrepareDestination(places_.places()[i].place);
+      made_[i] = 1;
+    }
+    return prepared_[i];
+  }
+
   // The legs from `from` to its nearest, each numbered `line`.
   void Answer(const CityRecord& from, long line, LegWriter& writer) {
     const std::vector<NearPlace>& list = places_.places();
     const Model model = options_.model;
     // Ranked by the figures the legs print, so that the order is theirs.
     const auto measure = [&](uint32_t i) {
-      return tools_.meter.Measure(from, list[i].place);
+      Leg leg;
+      if (options_.model == Model::kSphere) {
+        tools_.meter.MeasureToPrepared(from, list[i].place, PreparedPlace(i),
+                                       leg);
+      } else {
+        leg = tools_.meter.Measure(from, list[i].place);
+      }
+      return leg;
     };
     const auto kilometers = [](const Leg& leg) {
       return leg.figures.kilometers;
@@ -101,6 +123,8 @@ class Near {
   const NearTools& tools_;
   const NearPlaces places_;
   PlaceReader reader_;
+  std::vector<SphereCity> prepared_;  // by list index, for PreparedPlace
+  std::vector<uint8_t> made_;         // 1 where prepared_ holds it
 };
 
 }  // namespace

@@ -153,7 +153,30 @@ std::optional<DecidedLeg> LegMeter::Decide(
   return decided;
 }
 
-void LegMeter::Fill(Leg& leg) const {
+SphereCity LegMeter::PrepareDestination(const CityRecord& destination) const {
+  switch (destination.kind) {
+    case PlaceKind::kRow:
+      return Prepared(destination.number);
+    case PlaceKind::kPosition:
+    case PlaceKind::kAirport:
+      break;
+  }
+  return PrepareSphereCity(destination.Stored(), angles_, kDestinationChecks);
+}
+
+void LegMeter::MeasureToPrepared(const CityRecord& origin,
+                                 const CityRecord& destination,
+                                 const SphereCity& to, Leg& leg) const {
+  leg.origin = origin;
+  leg.destination = destination;
+  leg.model = model_;
+  leg.track = track_;
+  leg.great_circle.reset();
+  leg.path.clear();
+  Fill(leg, &to);
+}
+
+void LegMeter::Fill(Leg& leg, const SphereCity* prepared_to) const {
   const StoredPosition from = leg.origin.Stored();
   const StoredPosition to = leg.destination.Stored();
   const bool rounded = course_places_ != kUnroundedCourses;
@@ -172,13 +195,16 @@ void LegMeter::Fill(Leg& leg) const {
   if (model_ == Model::kSphere) {
     const SphereCity& prepared_from =
         Prepared(leg.origin, kOriginChecks, kept_origins_);
-    const SphereCity& prepared_to =
-        Prepared(leg.destination, kDestinationChecks, kept_destinations_);
+    const SphereCity& prepared_destination =
+        prepared_to != nullptr
+            ? *prepared_to
+            : Prepared(leg.destination, kDestinationChecks, kept_destinations_);
     if (rounded) {
-      MeasureSphereLegRounded(prepared_from, prepared_to, angles_,
+      MeasureSphereLegRounded(prepared_from, prepared_destination, angles_,
                               course_places_, leg.figures);
     } else {
-      leg.figures = MeasureSphereLeg(prepared_from, prepared_to, angles_);
+      leg.figures =
+          MeasureSphereLeg(prepared_from, prepared_destination, angles_);
     }
   } else {
     leg.figures = MeasureLeg(model_, from, to, angles_);

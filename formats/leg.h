@@ -119,6 +119,17 @@ class LegMeter {
   // alone, its name unread.
   std::optional<DecidedLeg> Decide(const CityRecord& origin,
                                    const CityRecord& destination) const;
+  // What Measure would prepare `destination` as on the sphere, for a
+  // caller that measures to it many times (MeasureToPrepared): a row's
+  // kept preparation, or a position's or an airport's made afresh.
+  SphereCity PrepareDestination(const CityRecord& destination) const;
+  // Measure(origin, destination) into `leg` as MeasureInto does, with
+  // `to` taken as the destination's preparation on the sphere: it must be
+  // PrepareDestination(destination). The same figures, to the bit; a
+  // caller's own cache spares a place the kept caches' overflow.
+  void MeasureToPrepared(const CityRecord& origin,
+                         const CityRecord& destination, const SphereCity& to,
+                         Leg& leg) const;
 
  private:
   // Positions (and airports) prepared on one side, by their singles'
@@ -141,8 +152,9 @@ class LegMeter {
     bool overflow_kept = false;
   };
 
-  // Measures `leg` between its two records, its model set.
-  void Fill(Leg& leg) const;
+  // Measures `leg` between its two records, its model set; on the sphere
+  // with `prepared_to` as the destination's preparation where given.
+  void Fill(Leg& leg, const SphereCity* prepared_to = nullptr) const;
   const SphereCity& Prepared(int16_t number) const;
   // A row's kept preparation, or a position's kept in `kept`, the cache of
   // the side whose `checks` they are.

@@ -71,5 +71,52 @@ TEST(LegMeterTest, KeptPositionsMeasureAsNewOnes) {
   }
 }
 
+// A destination prepared once by the caller measures as Measure does, to
+// the bit: rows, positions (poles and the antimeridian among them) and
+// airports, rounded courses or not, on both models.
+TEST(LegMeterTest, PreparedDestinationsMeasureAsMeasure) {
+  const CityTable& table = FilledTable();
+  const AngleConstants angles = ComputeAngleConstants();
+  std::mt19937 random(24);
+  std::uniform_real_distribution<double> latitude(-90, 90);
+  std::uniform_real_distribution<double> longitude(-180, 180);
+  std::vector<CityRecord> origins = {
+      PositionRecord({90, 0}), PositionRecord({-90, 180}),
+      PositionRecord({0, 180}), PositionRecord({0, -180})};
+  for (int i = 0; i < 40; ++i) {
+    origins.push_back(PositionRecord({latitude(random), longitude(random)}));
+  }
+  std::vector<CityRecord> destinations = origins;
+  for (int16_t n = 1; n <= kCityCount; ++n) {
+    destinations.push_back(table.Record(n));
+    CityRecord airport = PositionRecord(table.Record(n).Position());
+    airport.kind = PlaceKind::kAirport;
+    airport.number = n;
+    destinations.push_back(airport);
+  }
+  for (int16_t n = 1; n <= kCityCount; n += 11) {
+    origins.push_back(table.Record(n));
+  }
+  for (const Model model : {Model::kSphere, Model::kWgs84}) {
+    for (const int places : {LegMeter::kUnroundedCourses, 0, 1, 2}) {
+      const LegMeter meter(table, angles, model, 0, 0, places);
+      const LegMeter fresh(table, angles, model, 0, 0, places);
+      std::vector<SphereCity> prepared;
+      for (const CityRecord& to : destinations) {
+        prepared.push_back(meter.PrepareDestination(to));
+      }
+      for (const CityRecord& from : origins) {
+        for (size_t i = 0; i < destinations.size(); ++i) {
+          SCOPED_TRACE(from.name + " to " + destinations[i].name);
+          Leg leg;
+          meter.MeasureToPrepared(from, destinations[i], prepared[i], leg);
+          ExpectSameFigures(leg.figures,
+                            fresh.Measure(from, destinations[i]).figures);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace airdist
