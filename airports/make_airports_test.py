@@ -3,18 +3,18 @@
 sources' shapes, without npm: which position each rule keeps, and the
 rows the table is made of."""
 
-import importlib.machinery
-import importlib.util
 import os
 import sys
+import types
 import unittest
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
-loader = importlib.machinery.SourceFileLoader(
-    "make_airports", os.path.join(ROOT, "tools", "make-airports"))
-spec = importlib.util.spec_from_loader(loader.name, loader)
-tool = importlib.util.module_from_spec(spec)
-loader.exec_module(tool)
+# The script has no .py name to import it by: its text is run as a module.
+SCRIPT = os.path.join(ROOT, "tools", "make-airports")
+tool = types.ModuleType("make_airports")
+tool.__file__ = SCRIPT
+with open(SCRIPT, encoding="utf-8") as script:
+    exec(compile(script.read(), SCRIPT, "exec"), tool.__dict__)
 
 
 def utils_row(lat, lon, name, city="", country="XX"):
