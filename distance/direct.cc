@@ -8,10 +8,8 @@
 #include "distance/geodesic.h"
 
 namespace airdist {
-namespace {
 
-// The unit's place in kDistanceUnits, whose factors the sphere uses.
-size_t SphereUnitIndex(LengthUnit unit) {
+size_t UnitIndex(LengthUnit unit) {
   switch (unit) {
     case LengthUnit::kStatuteMiles:
       return 0;
@@ -22,8 +20,6 @@ size_t SphereUnitIndex(LengthUnit unit) {
   }
   return 2;
 }
-
-}  // namespace
 
 long double CourseIn360(long double degrees) {
   long double course = fmodl(degrees, 360.0L);
@@ -41,9 +37,8 @@ long double LongitudeIn180(long double degrees) {
 }
 
 long double SphereArcDegrees(const Length& length) {
-  return length.value /
-         static_cast<long double>(
-             kDistanceUnits[SphereUnitIndex(length.unit)].per_degree);
+  return length.value / static_cast<long double>(
+                            kDistanceUnits[UnitIndex(length.unit)].per_degree);
 }
 
 long double EllipsoidMeters(const Length& length) {

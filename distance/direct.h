@@ -4,6 +4,8 @@
 #ifndef AIRDIST_DISTANCE_DIRECT_H_
 #define AIRDIST_DISTANCE_DIRECT_H_
 
+#include <cstddef>
+
 #include "cities/city_table.h"
 #include "distance/model.h"
 #include "distance/sphere.h"
@@ -12,6 +14,11 @@ namespace airdist {
 
 // The units a distance to go may be given in.
 enum class LengthUnit { kKilometers, kStatuteMiles, kNauticalMiles };
+
+// The unit's place in kDistanceUnits (statute miles, nautical miles,
+// kilometres): the index of its figure in a leg's distances, and of the
+// sphere's factors for it.
+size_t UnitIndex(LengthUnit unit);
 
 // A distance to go as given: its number, not negative, and its unit.
 // It stays in its own unit until a model takes it, because the two models

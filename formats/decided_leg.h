@@ -52,35 +52,38 @@ char* WriteUnits(uint64_t units, int places, char* out);
 
 // The same for places known when compiled, inline: the row writers make
 // one for each count of places.
+// Ten to the powers 0 to 19, every one a uint64_t holds.
+inline constexpr uint64_t kPowersOfTen[] = {1u,
+                                            10u,
+                                            100u,
+                                            1000u,
+                                            10000u,
+                                            100000u,
+                                            1000000u,
+                                            10000000u,
+                                            100000000u,
+                                            1000000000u,
+                                            10000000000u,
+                                            100000000000u,
+                                            1000000000000u,
+                                            10000000000000u,
+                                            100000000000000u,
+                                            1000000000000000u,
+                                            10000000000000000u,
+                                            100000000000000000u,
+                                            1000000000000000000u,
+                                            10000000000000000000u};
+
 template <int kPlaces>
 [[gnu::always_inline]] inline char* WriteUnitsAt(uint64_t units, char* out) {
   static_assert(kPlaces >= 0 && kPlaces <= 9);
   // The count of digits from the count of bits (1233 / 4096 is just above
   // log10 2), one fewer where the power is not reached; one digit before
   // the point at least.
-  constexpr uint64_t kPowers[] = {1u,
-                                  10u,
-                                  100u,
-                                  1000u,
-                                  10000u,
-                                  100000u,
-                                  1000000u,
-                                  10000000u,
-                                  100000000u,
-                                  1000000000u,
-                                  10000000000u,
-                                  100000000000u,
-                                  1000000000000u,
-                                  10000000000000u,
-                                  100000000000000u,
-                                  1000000000000000u,
-                                  10000000000000000u,
-                                  100000000000000000u,
-                                  1000000000000000000u,
-                                  10000000000000000000u};
   const auto bits = static_cast<size_t>(std::bit_width(units | 1));
   size_t digits = (bits * 1233 >> 12) + 1;
-  if (digits < std::size(kPowers) && units < kPowers[digits - 1]) --digits;
+  if (digits < std::size(kPowersOfTen) && units < kPowersOfTen[digits - 1])
+    --digits;
   if (digits < kPlaces + 1) digits = kPlaces + 1;
   char* const end = out + digits + (kPlaces > 0 ? 1 : 0);
   char* p = end;

@@ -24,23 +24,6 @@ char* Put(std::string_view text, char* out) {
 // the last.
 constexpr size_t kRowBesidesPlaces = 24 + 256 + 6 * 24 + 32;
 
-constexpr uint64_t kPowersOfTen[] = {1u,
-                                     10u,
-                                     100u,
-                                     1000u,
-                                     10000u,
-                                     100000u,
-                                     1000000u,
-                                     10000000u,
-                                     100000000u,
-                                     1000000000u,
-                                     10000000000u,
-                                     100000000000u,
-                                     1000000000000u,
-                                     10000000000000u,
-                                     100000000000000u,
-                                     1000000000000000u};
-
 // Writes rows into the sink's room where it has one, else into a buffer
 // of its own that it then writes.
 class RowRoom {

@@ -27,18 +27,6 @@ std::string_view UnitWord(LengthUnit unit) {
   return "km";
 }
 
-size_t UnitIndex(LengthUnit unit) {
-  switch (unit) {
-    case LengthUnit::kStatuteMiles:
-      return 0;
-    case LengthUnit::kNauticalMiles:
-      return 1;
-    case LengthUnit::kKilometers:
-      break;
-  }
-  return 2;
-}
-
 bool UnitChoice::IsDefault() const {
   const UnitChoice all;
   if (size_ != all.size_) return false;

@@ -21,10 +21,6 @@ std::optional<LengthUnit> UnitOfWord(std::string_view word);
 // The word of `unit` as --units takes it: "km", "mi" or "nmi".
 std::string_view UnitWord(LengthUnit unit);
 
-// The unit's place in kDistanceUnits (statute miles, nautical miles,
-// kilometres): the index of its figure in a leg's distances.
-size_t UnitIndex(LengthUnit unit);
-
 struct UnitsReading;
 
 // The units a distance is written in: one to three, each at most once, in
