@@ -111,12 +111,7 @@ Leg LegMeter::Measure(CityRecord origin, CityRecord destination) const {
 
 void LegMeter::MeasureInto(const CityRecord& origin,
                            const CityRecord& destination, Leg& leg) const {
-  leg.origin = origin;
-  leg.destination = destination;
-  leg.model = model_;
-  leg.track = track_;
-  leg.great_circle.reset();
-  leg.path.clear();
+  Reset(origin, destination, leg);
   Fill(leg);
 }
 
@@ -167,13 +162,18 @@ SphereCity LegMeter::PrepareDestination(const CityRecord& destination) const {
 void LegMeter::MeasureToPrepared(const CityRecord& origin,
                                  const CityRecord& destination,
                                  const SphereCity& to, Leg& leg) const {
+  Reset(origin, destination, leg);
+  Fill(leg, &to);
+}
+
+void LegMeter::Reset(const CityRecord& origin, const CityRecord& destination,
+                     Leg& leg) const {
   leg.origin = origin;
   leg.destination = destination;
   leg.model = model_;
   leg.track = track_;
   leg.great_circle.reset();
   leg.path.clear();
-  Fill(leg, &to);
 }
 
 void LegMeter::Fill(Leg& leg, const SphereCity* prepared_to) const {

@@ -152,6 +152,10 @@ class LegMeter {
     bool overflow_kept = false;
   };
 
+  // `leg` made ready for Fill: its places, this meter's model and line,
+  // no great circle beside and no points; `line` is kept.
+  void Reset(const CityRecord& origin, const CityRecord& destination,
+             Leg& leg) const;
   // Measures `leg` between its two records, its model set; on the sphere
   // with `prepared_to` as the destination's preparation where given.
   void Fill(Leg& leg, const SphereCity* prepared_to = nullptr) const;
