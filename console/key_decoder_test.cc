@@ -1,3 +1,6 @@
+// The key decoder over a table of scripts, in both modes: plain keys,
+// Enter, the sequences whole and split, abandoned, broken and over long,
+// Escape alone, and the end of input.
 #include "console/key_decoder.h"
 
 #include <gtest/gtest.h>
@@ -6,82 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "testing/console/decoded_keys.h"
+
 namespace airdist {
 namespace {
 
 using Mode = KeyDecoder::Mode;
-using std::chrono::milliseconds;
-
-// One thing that happens to the decoder: bytes arrive, the short wait for
-// a byte ends with none, the clock moves on (a byte is read late), or the
-// input ends.
-struct Step {
-  enum Op { kFeed, kTimePassed, kLater, kEnd } op;
-  std::string bytes;
-  milliseconds later{0};
-};
-Step Feed(std::string bytes) { return {Step::kFeed, std::move(bytes)}; }
-Step Later(int ms) { return {Step::kLater, "", milliseconds(ms)}; }
-// As the source sees it: the wait, and no byte in it.
-const Step kPause{Step::kTimePassed, "", KeyDecoder::kEscapeWait};
-const Step kEnd{Step::kEnd, ""};
-
-// Keys written compactly: a character as itself, the other kinds in angle
-// brackets; an ignored single byte shows its code.
-std::string Show(const Key& key) {
-  switch (key.kind) {
-    case Key::Kind::kCharacter:
-      return std::string(1, key.code);
-    case Key::Kind::kBackspace:
-      return "<BS>";
-    case Key::Kind::kEscape:
-      return "<ESC>";
-    case Key::Kind::kEnter:
-      return "<CR>";
-    case Key::Kind::kEndOfInput:
-      return "<EOF>";
-    case Key::Kind::kResumed:
-      return "<RESUMED>";  // never decoded from bytes
-    case Key::Kind::kIgnored:
-      if (key.code == 0) return "<IGN>";
-      return "<IGN" + std::to_string(static_cast<unsigned char>(key.code)) +
-             ">";
-  }
-  return "?";
-}
-
-// Runs the steps, taking every key available after each, and shows them.
-// A "|" marks each point where the decoder asked for more bytes.
-std::string Decode(Mode mode, const std::vector<Step>& steps) {
-  KeyDecoder::TimePoint now{};
-  KeyDecoder decoder(mode);
-  std::string shown;
-  for (const Step& step : steps) {
-    now += step.later;
-    switch (step.op) {
-      case Step::kFeed:
-        decoder.Feed(step.bytes, now);
-        break;
-      case Step::kTimePassed:
-        decoder.TimePassed();
-        break;
-      case Step::kLater:
-        break;
-      case Step::kEnd:
-        decoder.FeedEnd();
-        break;
-    }
-    // Once the input has ended every key is <EOF>: show three of them.
-    for (int eofs = 0; eofs < 3;) {
-      std::optional<Key> key = decoder.TakeKey();
-      if (!key) break;
-      shown += Show(*key);
-      if (key->kind == Key::Kind::kEndOfInput) ++eofs;
-    }
-    if (step.op != Step::kEnd) shown += "|";
-  }
-  return shown;
-}
 
 struct Case {
   const char* name;
@@ -332,73 +265,6 @@ INSTANTIATE_TEST_SUITE_P(AllKeys, KeyDecoderTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& row) {
                            return std::string(row.param.name);
                          });
-
-// The source waits the short time only on a terminal, for an ESC or a
-// sequence held or just after a CR.
-TEST(KeyDecoderTimeout, AwaitedOnlyForEscapeSequenceOrCrOnTerminal) {
-  struct Row {
-    Mode mode;
-    const char* bytes;
-    bool awaits;
-  };
-  const Row rows[] = {
-      {Mode::kTerminal, "", false},
-      {Mode::kTerminal, "a", false},
-      {Mode::kTerminal, "\x1b", true},
-      {Mode::kTerminal, "\x1b[", true},
-      {Mode::kTerminal, "\x1bO", true},
-      {Mode::kTerminal, "\x1b[1;", true},
-      {Mode::kTerminal, "\x1b[[", true},
-      {Mode::kTerminal, "\x1b\x1b", true},
-      {Mode::kTerminal, "\x1b[D", false},
-      {Mode::kTerminal, "\x1b[1\r", true},
-      {Mode::kPipe, "\x1b", false},
-      {Mode::kPipe, "\x1b[1;", false},
-      // After a CR, for an LF that may complete it.
-      {Mode::kTerminal, "\r", true},
-      {Mode::kTerminal, "\r\n", false},
-      {Mode::kTerminal, "\ra", false},
-      {Mode::kTerminal, "\n", false},
-      {Mode::kPipe, "\r", false},
-  };
-  for (const Row& row : rows) {
-    KeyDecoder decoder(row.mode);
-    decoder.Feed(row.bytes);
-    EXPECT_EQ(decoder.AwaitsTimeout(), row.awaits)
-        << "bytes of length " << std::string_view(row.bytes).size();
-  }
-}
-
-// After the end of input every key is there at once: nothing to wait for.
-TEST(KeyDecoderTimeout, NotAwaitedAfterTheEndOfInput) {
-  for (const char* bytes : {"\r", "\x1b", "a"}) {
-    KeyDecoder decoder(Mode::kTerminal);
-    decoder.Feed(bytes);
-    decoder.FeedEnd();
-    EXPECT_FALSE(decoder.AwaitsTimeout()) << static_cast<int>(bytes[0]);
-  }
-}
-
-// The wait is counted from the ESC, however the sequence's bytes were
-// split: a source that restarted it at each read would hold a sequence
-// trickling in one byte at a time for ever.
-TEST(KeyDecoderTimeout, TheWaitLeftIsCountedFromTheEsc) {
-  using std::chrono::milliseconds;
-  const KeyDecoder::TimePoint start{};
-  KeyDecoder decoder(Mode::kTerminal);
-  decoder.Feed("\x1b", start);
-  EXPECT_EQ(decoder.WaitLeft(start), KeyDecoder::kEscapeWait);
-  decoder.Feed("[", start + milliseconds(40));
-  EXPECT_EQ(decoder.WaitLeft(start + milliseconds(40)), milliseconds(60));
-  decoder.Feed("1", start + milliseconds(90));
-  EXPECT_EQ(decoder.WaitLeft(start + milliseconds(95)), milliseconds(5));
-  EXPECT_EQ(decoder.WaitLeft(start + milliseconds(150)), milliseconds(0));
-
-  KeyDecoder after_cr(Mode::kTerminal);
-  after_cr.Feed("\r", start);
-  EXPECT_EQ(after_cr.WaitLeft(start + milliseconds(500)),
-            KeyDecoder::kEscapeWait);
-}
 
 }  // namespace
 }  // namespace airdist
