@@ -1,16 +1,14 @@
 #include "formats/json_format.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstddef>
-#include <cstdint>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 
 #include "formats/json_city.h"
 #include "formats/json_figure.h"
+#include "formats/json_members.h"
 #include "formats/json_text.h"
 #include "formats/leg_fields.h"
 #include "formats/number_text.h"
@@ -19,81 +17,6 @@ namespace airdist {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// The members of a leg's object, in their order.
-enum class Member {
-  kLine,
-  kOrigin,
-  kDestination,
-  kArcDegrees,
-  kFirstUnit,  // the distances, in the order of the units chosen
-  kSecondUnit,
-  kThirdUnit,
-  kInitialCourse,
-  kFinalCourse,
-  kModel,
-  kTrack,
-  kPoints,
-  kError,
-};
-
-struct MemberName {
-  Member member;
-  std::string_view key;
-  Shown shown;
-};
-
-// The one list of a leg's members: its object (LegObject), its row written
-// in place, its record with points and a bad line's record are all written
-// from it, and a total takes the keys of its figures from it.
-constexpr MemberName kLegMembers[] = {
-    {Member::kLine, "line", Shown::kInBatch},
-    {Member::kOrigin, "origin", Shown::kAlways},
-    {Member::kDestination, "destination", Shown::kAlways},
-    {Member::kArcDegrees, "arc_degrees", Shown::kAlways},
-    // Keyed by the unit chosen; these are the default's keys.
-    {Member::kFirstUnit, "statute_miles", Shown::kAlways},
-    {Member::kSecondUnit, "nautical_miles", Shown::kTwoUnits},
-    {Member::kThirdUnit, "kilometers", Shown::kThreeUnits},
-    {Member::kInitialCourse, "initial_course", Shown::kAlways},
-    {Member::kFinalCourse, "final_course", Shown::kAlways},
-    {Member::kModel, "model", Shown::kAlways},
-    {Member::kTrack, "track", Shown::kWithTrack},
-    {Member::kPoints, "points", Shown::kWithPoints},
-    {Member::kError, "error", Shown::kInBatch},
-};
-
-constexpr std::string_view KeyOf(Member member) {
-  for (const MemberName& named : kLegMembers) {
-    if (named.member == member) return named.key;
-  }
-  return {};
-}
-
-// The place among the units chosen of a distance's member; above 2 for
-// another member.
-constexpr size_t UnitOf(Member member) {
-  return static_cast<size_t>(member) - static_cast<size_t>(Member::kFirstUnit);
-}
-
-// A member's key: a distance's by the unit chosen.
-std::string_view KeyOf(const MemberName& named, const UnitChoice& units) {
-  const size_t unit = UnitOf(named.member);
-  return unit < units.size() ? kUnitFieldNames[units.Index(unit)] : named.key;
-}
-
-// An object of the shown members, each by value(member).
-template <typename Value>
-Json MembersObject(bool lines, bool points, const UnitChoice& units, bool track,
-                   Value value) {
-  Json object;
-  for (const MemberName& named : kLegMembers) {
-    if (IsShown(named.shown, lines, points, units.size(), track)) {
-      object[std::string(KeyOf(named, units))] = value(named.member);
-    }
-  }
-  return object;
-}
 
 template <typename Values>
 void AddFigures(long double arc_degrees, const Values& in_units, int decimals,
@@ -104,48 +27,6 @@ void AddFigures(long double arc_degrees, const Values& in_units, int decimals,
     object[std::string(kUnitFieldNames[units.Index(i)])] =
         FigureNumber(FixedDecimals(in_units[units.Index(i)], decimals));
   }
-}
-
-// A leg's member but the batch's and the points'; null for those.
-Json LegValue(const Leg& leg, int decimals, const UnitChoice& units,
-              Member member) {
-  const LegFigures& f = leg.figures;
-  switch (member) {
-    case Member::kOrigin:
-      return CityObject(leg.origin);
-    case Member::kDestination:
-      return CityObject(leg.destination);
-    case Member::kArcDegrees:
-      return FigureNumber(FixedDecimals(f.arc_degrees, 4));
-    case Member::kFirstUnit:
-    case Member::kSecondUnit:
-    case Member::kThirdUnit:
-      return FigureNumber(
-          FixedDecimals(UnitFigure(f, units.Index(UnitOf(member))), decimals));
-    case Member::kInitialCourse:
-      return FigureNumber(CourseDecimals(f.initial_course, decimals));
-    case Member::kFinalCourse:
-      return FigureNumber(CourseDecimals(f.final_course, decimals));
-    case Member::kModel:
-      return ModelName(leg.model);
-    case Member::kTrack:
-      return LineName(leg.track.kind);
-    default:
-      return nullptr;
-  }
-}
-
-// A point's object, its distance in the unit along the leg (kDistanceUnits'
-// place `along`) on `model`.
-Json PointObject(const PathPoint& point, int decimals, Model model,
-                 size_t along) {
-  Json object;
-  object["point"] = point.index + 1;
-  object["latitude"] = PointDegrees(point.latitude);
-  object["longitude"] = PointDegrees(point.longitude);
-  object[std::string(kUnitFieldNames[along])] = FigureNumber(FixedDecimals(
-      KilometersInUnit(point.kilometers, model, along), decimals));
-  return object;
 }
 
 void WriteLine(ByteSink& sink, const Json& object) {
