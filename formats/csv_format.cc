@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "airports/airport_table.h"
+#include "formats/csv_columns.h"
 #include "formats/leg_fields.h"
 #include "formats/number_text.h"
 
@@ -48,94 +49,6 @@ char* WriteNumber(const CityRecord& city, char* out) {
   return out;
 }
 
-// A leg writer's columns, in their order.
-enum class Column {
-  kLine,
-  kOriginNumber,
-  kOrigin,
-  kDestinationNumber,
-  kDestination,
-  kArcDegrees,
-  kFirstUnit,  // the distances, in the order of the units chosen
-  kSecondUnit,
-  kThirdUnit,
-  kInitialCourse,
-  kFinalCourse,
-  kModel,
-  kTrack,
-  kPoint,
-  kLatitude,
-  kLongitude,
-  kPointKilometers,
-  kError,
-};
-
-struct ColumnName {
-  Column column;
-  std::string_view name;
-  Shown shown;
-};
-
-// The one list of the columns: the header, a leg's row (in place), a
-// point's and a total's rows and a bad line's row are all written from it.
-constexpr ColumnName kColumns[] = {
-    {Column::kLine, "line", Shown::kInBatch},
-    {Column::kOriginNumber, "origin_number", Shown::kAlways},
-    {Column::kOrigin, "origin", Shown::kAlways},
-    {Column::kDestinationNumber, "destination_number", Shown::kAlways},
-    {Column::kDestination, "destination", Shown::kAlways},
-    {Column::kArcDegrees, "arc_degrees", Shown::kAlways},
-    // Named by the unit chosen; these are the default's names.
-    {Column::kFirstUnit, "statute_miles", Shown::kAlways},
-    {Column::kSecondUnit, "nautical_miles", Shown::kTwoUnits},
-    {Column::kThirdUnit, "kilometers", Shown::kThreeUnits},
-    {Column::kInitialCourse, "initial_course", Shown::kAlways},
-    {Column::kFinalCourse, "final_course", Shown::kAlways},
-    {Column::kModel, "model", Shown::kAlways},
-    {Column::kTrack, "track", Shown::kWithTrack},
-    {Column::kPoint, "point", Shown::kWithPoints},
-    {Column::kLatitude, "latitude", Shown::kWithPoints},
-    {Column::kLongitude, "longitude", Shown::kWithPoints},
-    // Named by the unit of distances along the leg, as a distance's name.
-    {Column::kPointKilometers, "point_kilometers", Shown::kWithPoints},
-    {Column::kError, "error", Shown::kInBatch},
-};
-
-// A row of the shown columns, each field by field(column, line), the
-// fields between commas and the row ended by LF.
-template <typename Field>
-void AppendRow(bool lines, bool points, size_t units, bool track, Field field,
-               Text& line) {
-  bool first = true;
-  for (const ColumnName& column : kColumns) {
-    if (!IsShown(column.shown, lines, points, units, track)) continue;
-    if (!first) line += ',';
-    first = false;
-    field(column.column, line);
-  }
-  line += '\n';
-}
-
-// AppendRow written at `out`, each field by field(column, out) returning
-// its end; returns the row's end. Unrolled over the list, each column a
-// constant, so that a leg's row costs no more than written out by hand.
-template <typename Field>
-[[gnu::always_inline]] inline char* WriteRow(bool lines, bool points,
-                                             size_t units, bool track,
-                                             Field field, char* out) {
-  bool first = true;
-  const auto one = [&](auto index) {
-    constexpr ColumnName kColumn = kColumns[decltype(index)::value];
-    if (!IsShown(kColumn.shown, lines, points, units, track)) return;
-    if (!first) *out++ = ',';
-    first = false;
-    out = field(std::integral_constant<Column, kColumn.column>{}, out);
-  };
-  ForEachIndex<std::size(kColumns)>(one);
-  *out++ = '\n';
-  return out;
-}
-
 void AppendLine(long line, Text& text) {
   char digits[24];
   text.append(digits, std::to_chars(digits, digits + sizeof digits, line).ptr);
@@ -144,27 +57,7 @@ void AppendLine(long line, Text& text) {
 }  // namespace
 
 void CsvLegWriter::Begin() {
-  Text header;
-  AppendRow(
-      lines_, points_, units_.size(), track_,
-      [&](Column column, Text& line) {
-        const size_t unit = static_cast<size_t>(column) -
-                            static_cast<size_t>(Column::kFirstUnit);
-        if (unit < units_.size()) {
-          line += kUnitFieldNames[units_.Index(unit)];
-          return;
-        }
-        if (column == Column::kPointKilometers) {
-          line += "point_";
-          line += kUnitFieldNames[units_.AlongIndex()];
-          return;
-        }
-        for (const ColumnName& named : kColumns) {
-          if (named.column == column) line += named.name;
-        }
-      },
-      header);
-  sink_.Write(header);
+  sink_.Write(CsvHeader(lines_, points_, units_, track_));
 }
 
 void CsvLegWriter::WriteLeg(const Leg& leg) {
