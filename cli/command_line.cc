@@ -20,14 +20,14 @@
 #include "cli/usage_text.h"
 #include "cli/version_text.h"
 #include "distance/sphere.h"
-#include "formats/direct_format.h"
-#include "formats/explain_format.h"
 #include "formats/leg.h"
 #include "formats/number_text.h"
 #include "formats/writers.h"
 #include "places/airport_place.h"
 #include "places/city_resolver.h"
 #include "places/place.h"
+#include "reports/direct_format.h"
+#include "reports/explain_format.h"
 #include "support/run_time_error.h"
 
 namespace airdist {

@@ -6,10 +6,10 @@
 
 #include "distance/path.h"
 #include "distance/rhumb.h"
-#include "formats/direct_format.h"
 #include "formats/number_text.h"
 #include "places/direct_text.h"
 #include "places/place.h"
+#include "reports/direct_format.h"
 
 namespace airdist {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/direct_format.h"
 #include "formats/json_format.h"
+#include "reports/direct_format.h"
 #include "testing/cli/command_line_run.h"
 
 namespace airdist {

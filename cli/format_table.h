@@ -13,9 +13,9 @@
 
 #include "chart/matrix_format.h"
 #include "console/byte_sink.h"
-#include "formats/direct_format.h"
 #include "formats/fast_rows.h"
 #include "formats/writers.h"
+#include "reports/direct_format.h"
 
 namespace airdist {
 

@@ -12,9 +12,9 @@
 #include "cli/operands.h"
 #include "cli/option_rules.h"
 #include "cli/option_values.h"
-#include "formats/direct_format.h"
 #include "formats/number_text.h"
 #include "places/city_resolver.h"
+#include "reports/direct_format.h"
 
 namespace airdist {
 namespace {

@@ -17,8 +17,8 @@
 //
 //   rhumb line against great circle        rhumb  great circle   longer
 //     sphere, kilometers                 339.814       339.653  0.047 %
-#ifndef AIRDIST_FORMATS_EXPLAIN_FORMAT_H_
-#define AIRDIST_FORMATS_EXPLAIN_FORMAT_H_
+#ifndef AIRDIST_REPORTS_EXPLAIN_FORMAT_H_
+#define AIRDIST_REPORTS_EXPLAIN_FORMAT_H_
 
 #include "cities/city_table.h"
 #include "distance/sphere.h"
@@ -33,4 +33,4 @@ Text ExplanationText(const CityRecord& origin, const CityRecord& destination,
 
 }  // namespace airdist
 
-#endif  // AIRDIST_FORMATS_EXPLAIN_FORMAT_H_
+#endif  // AIRDIST_REPORTS_EXPLAIN_FORMAT_H_

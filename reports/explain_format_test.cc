@@ -1,4 +1,4 @@
-#include "formats/explain_format.h"
+#include "reports/explain_format.h"
 
 #include <gtest/gtest.h>
 

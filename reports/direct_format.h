@@ -21,8 +21,8 @@
 // The reached place is kept as a position is (singles, position_text.h),
 // so its name read back as a PLACE is the same stored position; a number
 // is written as the other formats write a leg's.
-#ifndef AIRDIST_FORMATS_DIRECT_FORMAT_H_
-#define AIRDIST_FORMATS_DIRECT_FORMAT_H_
+#ifndef AIRDIST_REPORTS_DIRECT_FORMAT_H_
+#define AIRDIST_REPORTS_DIRECT_FORMAT_H_
 
 #include <array>
 #include <vector>
@@ -85,4 +85,4 @@ void WriteDirectGeoJson(const DirectLeg& leg, int decimals, ByteSink& sink);
 
 }  // namespace airdist
 
-#endif  // AIRDIST_FORMATS_DIRECT_FORMAT_H_
+#endif  // AIRDIST_REPORTS_DIRECT_FORMAT_H_

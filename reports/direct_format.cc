@@ -1,4 +1,4 @@
-#include "formats/direct_format.h"
+#include "reports/direct_format.h"
 
 #include <cstddef>
 #include <nlohmann/json.hpp>
