@@ -1,9 +1,11 @@
 #include "console/console_output.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace airdist {
 namespace {
@@ -17,6 +19,31 @@ std::string_view Blanks(int count) {
       "                                        "
       "                                        ";
   return std::string_view(kBlanks, static_cast<size_t>(count));
+}
+
+// The length of the run of plain characters at the start of `text`, at
+// most `limit`: up to the first step code. Eight bytes at a time first: a
+// word holds a step code when the word xor'd with that code has a zero
+// byte, which (w - 0x01..01) & ~w & 0x80..80 tells exactly.
+size_t PlainRun(const char* text, size_t limit) {
+  constexpr uint64_t kOnes = 0x0101010101010101u;
+  constexpr uint64_t kHighs = 0x8080808080808080u;
+  constexpr uint64_t kNewLines = kOnes * static_cast<uint8_t>(kNewLineCode);
+  constexpr uint64_t kCursorLefts =
+      kOnes * static_cast<uint8_t>(kCursorLeftCode);
+  size_t run = 0;
+  for (; limit - run >= 8; run += 8) {
+    uint64_t word;
+    std::memcpy(&word, text + run, 8);
+    const uint64_t a = word ^ kNewLines;
+    const uint64_t b = word ^ kCursorLefts;
+    if ((((a - kOnes) & ~a) | ((b - kOnes) & ~b)) & kHighs) break;
+  }
+  while (run < limit && text[run] != kNewLineCode &&
+         text[run] != kCursorLeftCode) {
+    ++run;
+  }
+  return run;
 }
 
 }  // namespace
@@ -57,11 +84,7 @@ void ConsoleOutput::WriteText(std::string_view text) {
   // ends; the two step codes go one by one.
   while (!text.empty()) {
     const size_t room = static_cast<size_t>(kLineWidth - column_);
-    size_t run = 0;
-    while (run < text.size() && run < room && text[run] != kNewLineCode &&
-           text[run] != kCursorLeftCode) {
-      ++run;
-    }
+    const size_t run = PlainRun(text.data(), std::min(text.size(), room));
     if (run == 0) {
       PutChar(text.front());
       text.remove_prefix(1);
