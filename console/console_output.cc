@@ -49,7 +49,7 @@ size_t PlainRun(const char* text, size_t limit) {
 }  // namespace
 
 void ConsoleOutput::NewLineStep() {
-  sink_.Write("\r\n");
+  sink_.Put("\r\n");
   column_ = 0;
   // Past the bottom line the device scrolls, as the window would.
   if (row_ < kWindowLines - 1) ++row_;
@@ -57,10 +57,10 @@ void ConsoleOutput::NewLineStep() {
 
 void ConsoleOutput::CursorLeftStep() {
   if (column_ > 0) {
-    sink_.Write("\b");
+    sink_.Put("\b");
     --column_;
   } else if (row_ > 0) {
-    sink_.Write(kUpToLastColumn);
+    sink_.Put(kUpToLastColumn);
     --row_;
     column_ = kLineWidth - 1;
   }
@@ -75,7 +75,7 @@ void ConsoleOutput::PutChar(char c) {
     CursorLeftStep();
     return;
   }
-  sink_.Write(std::string_view(&c, 1));
+  sink_.Put(std::string_view(&c, 1));
   if (++column_ == kLineWidth) NewLineStep();
 }
 
@@ -90,7 +90,7 @@ void ConsoleOutput::WriteText(std::string_view text) {
       text.remove_prefix(1);
       continue;
     }
-    sink_.Write(text.substr(0, run));
+    sink_.Put(text.substr(0, run));
     text.remove_prefix(run);
     column_ += static_cast<int>(run);
     if (column_ == kLineWidth) NewLineStep();
