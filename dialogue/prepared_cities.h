@@ -5,7 +5,6 @@
 #ifndef AIRDIST_DIALOGUE_PREPARED_CITIES_H_
 #define AIRDIST_DIALOGUE_PREPARED_CITIES_H_
 
-#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -24,9 +23,13 @@ class PreparedCities {
   const SphereCity& Prepare(int16_t number, const RadianPosition& radians);
 
  private:
-  std::array<bool, kCityCount + 1> kept_{};
-  // Made at the first Prepare: the start does no work for it.
-  std::unique_ptr<SphereCity[]> cities_;
+  struct Kept {
+    SphereCity city;
+    bool kept = false;
+  };
+  // Made at the first Prepare: the start does no work for it, and its
+  // stack holds no more than a pointer.
+  std::unique_ptr<Kept[]> cities_;
 };
 
 }  // namespace airdist
