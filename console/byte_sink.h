@@ -14,6 +14,7 @@
 #define AIRDIST_CONSOLE_BYTE_SINK_H_
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,26 @@ class ByteSink {
   // Sends everything held. Called before the program waits for a key and
   // at stop.
   virtual void Flush() {}
+
+  // Write(bytes), without a call while they fit the sink's window: the
+  // console writes some 30 short runs a dialogue cycle.
+  void Put(std::string_view bytes) {
+    if (window_ != nullptr &&
+        bytes.size() <= static_cast<size_t>(window_end_ - window_)) {
+      std::memcpy(window_, bytes.data(), bytes.size());
+      window_ += bytes.size();
+      return;
+    }
+    Write(bytes);
+  }
+
+ protected:
+  // Where Put copies bytes as Write would take them, from window_ up to
+  // window_end_, a buffer of the sink's own: null where it holds none. A
+  // sink that opens a window takes window_'s place as what it holds at
+  // the start of each of its own calls, as Put never calls it.
+  char* window_ = nullptr;
+  char* window_end_ = nullptr;
 };
 
 }  // namespace airdist

@@ -28,14 +28,20 @@ void ConsoleInput::ShowPrompt(std::string_view prompt, bool withQuestionMark) {
   if (withQuestionMark) out_.WriteText("? ");
 }
 
+// Writes the characters taken since the last echo, whole (as PutChar
+// would write them one by one).
+void ConsoleInput::Echo(size_t& echoed) {
+  if (echoed < line_.size()) {
+    out_.WriteText(std::string_view(line_).substr(echoed));
+  }
+  echoed = line_.size();
+}
+
 // The next key. The characters held for echo go out first when the key
 // is not at hand, so that the screen shows them before any wait.
-Key ConsoleInput::NextKeyEchoing(std::string& echo) {
+Key ConsoleInput::NextKeyEchoing(size_t& echoed) {
   if (std::optional<Key> key = keys_.KeyAtHand()) return *key;
-  if (!echo.empty()) {
-    out_.WriteText(echo);
-    echo.clear();
-  }
+  Echo(echoed);
   return keys_.NextKey();
 }
 
@@ -43,27 +49,29 @@ Key ConsoleInput::NextKeyEchoing(std::string& echo) {
 bool ConsoleInput::LineEntry(std::string_view prompt, bool withQuestionMark) {
   line_.clear();
   position_ = 0;
-  // The echo of the characters taken since the last other key, written
-  // whole (as PutChar would write them one by one) before any other
-  // output and before a wait. The key source flushes the sink before it
-  // blocks: flushing here would cost a write per key when keys are
-  // already waiting.
-  std::string echo;
+  // The echo of the characters taken since the last other key, the end of
+  // the line from `echoed` on, written whole before any other output and
+  // before a wait. The key source flushes the sink before it blocks:
+  // flushing here would cost a write per key when keys are already
+  // waiting.
+  size_t echoed = 0;
   for (;;) {
-    const Key key = NextKeyEchoing(echo);
+    // A run of characters at hand, taken at once, as many as fit.
+    if (line_.size() < static_cast<size_t>(kInputLineCapacity)) {
+      char run[kInputLineCapacity];
+      line_.append(
+          run, keys_.CharactersAtHand(run, kInputLineCapacity - line_.size()));
+    }
+    const Key key = NextKeyEchoing(echoed);
     if (key.kind == Key::Kind::kCharacter) {
       // Anything outside 32 to 126 would break the line's contract.
       if (key.code < 32 || key.code > 126) continue;
       if (line_.size() >= static_cast<size_t>(kInputLineCapacity)) continue;
       line_.push_back(key.code);
-      echo.push_back(key.code);
       continue;
     }
     if (key.kind == Key::Kind::kIgnored) continue;
-    if (!echo.empty()) {
-      out_.WriteText(echo);
-      echo.clear();
-    }
+    Echo(echoed);
     switch (key.kind) {
       case Key::Kind::kCharacter:
         break;
@@ -89,6 +97,7 @@ bool ConsoleInput::LineEntry(std::string_view prompt, bool withQuestionMark) {
         out_.WriteText(line_);
         break;
     }
+    echoed = line_.size();  // all of it on the screen, as it now stands
   }
 }
 

@@ -52,7 +52,10 @@ class ConsoleInput {
  private:
   void ShowPrompt(std::string_view prompt, bool withQuestionMark);
   bool LineEntry(std::string_view prompt, bool withQuestionMark);
-  Key NextKeyEchoing(std::string& echo);
+  // The next key; before a wait, the characters not yet echoed (from
+  // `echoed` on) go out first.
+  Key NextKeyEchoing(size_t& echoed);
+  void Echo(size_t& echoed);
   void EraseLastCharacter();
   void SkipBlanks();
   bool AtEnd() const { return position_ >= line_.size(); }

@@ -1,9 +1,11 @@
 #include "console/console_output.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace airdist {
 namespace {
@@ -19,10 +21,35 @@ std::string_view Blanks(int count) {
   return std::string_view(kBlanks, static_cast<size_t>(count));
 }
 
+// The length of the run of plain characters at the start of `text`, at
+// most `limit`: up to the first step code. Eight bytes at a time first: a
+// word holds a step code when the word xor'd with that code has a zero
+// byte, which (w - 0x01..01) & ~w & 0x80..80 tells exactly.
+size_t PlainRun(const char* text, size_t limit) {
+  constexpr uint64_t kOnes = 0x0101010101010101u;
+  constexpr uint64_t kHighs = 0x8080808080808080u;
+  constexpr uint64_t kNewLines = kOnes * static_cast<uint8_t>(kNewLineCode);
+  constexpr uint64_t kCursorLefts =
+      kOnes * static_cast<uint8_t>(kCursorLeftCode);
+  size_t run = 0;
+  for (; limit - run >= 8; run += 8) {
+    uint64_t word;
+    std::memcpy(&word, text + run, 8);
+    const uint64_t a = word ^ kNewLines;
+    const uint64_t b = word ^ kCursorLefts;
+    if ((((a - kOnes) & ~a) | ((b - kOnes) & ~b)) & kHighs) break;
+  }
+  while (run < limit && text[run] != kNewLineCode &&
+         text[run] != kCursorLeftCode) {
+    ++run;
+  }
+  return run;
+}
+
 }  // namespace
 
 void ConsoleOutput::NewLineStep() {
-  sink_.Write("\r\n");
+  sink_.Put("\r\n");
   column_ = 0;
   // Past the bottom line the device scrolls, as the window would.
   if (row_ < kWindowLines - 1) ++row_;
@@ -30,10 +57,10 @@ void ConsoleOutput::NewLineStep() {
 
 void ConsoleOutput::CursorLeftStep() {
   if (column_ > 0) {
-    sink_.Write("\b");
+    sink_.Put("\b");
     --column_;
   } else if (row_ > 0) {
-    sink_.Write(kUpToLastColumn);
+    sink_.Put(kUpToLastColumn);
     --row_;
     column_ = kLineWidth - 1;
   }
@@ -48,7 +75,7 @@ void ConsoleOutput::PutChar(char c) {
     CursorLeftStep();
     return;
   }
-  sink_.Write(std::string_view(&c, 1));
+  sink_.Put(std::string_view(&c, 1));
   if (++column_ == kLineWidth) NewLineStep();
 }
 
@@ -57,17 +84,13 @@ void ConsoleOutput::WriteText(std::string_view text) {
   // ends; the two step codes go one by one.
   while (!text.empty()) {
     const size_t room = static_cast<size_t>(kLineWidth - column_);
-    size_t run = 0;
-    while (run < text.size() && run < room && text[run] != kNewLineCode &&
-           text[run] != kCursorLeftCode) {
-      ++run;
-    }
+    const size_t run = PlainRun(text.data(), std::min(text.size(), room));
     if (run == 0) {
       PutChar(text.front());
       text.remove_prefix(1);
       continue;
     }
-    sink_.Write(text.substr(0, run));
+    sink_.Put(text.substr(0, run));
     text.remove_prefix(run);
     column_ += static_cast<int>(run);
     if (column_ == kLineWidth) NewLineStep();

@@ -179,5 +179,39 @@ TEST(ConsoleOutputWrites, PlainRunsGoOutWholeCutAtTheLineEndAndAtStepCodes) {
   EXPECT_EQ(sink.writes, std::vector<std::string>{std::string(11, ' ')});
 }
 
+// The runs are found eight bytes at a time: a step code in any place of a
+// word, beside bytes that differ from it by one bit or by the borrow of the
+// zero-byte test (12, 14, 28, 30, 0x8d, 0x9d, 0xff), at every start column,
+// must cut the run where PutChar one by one would act.
+TEST(ConsoleOutputWrites, WriteTextActsAsPutCharOnEveryByte) {
+  const std::string odd = "\x0c\x0e\x1c\x1e\x8d\x9d\xff\x01";
+  for (int column = 0; column < kLineWidth; column += 7) {
+    for (size_t length = 1; length <= 20; ++length) {
+      for (size_t place = 0; place < length; ++place) {
+        for (const char code : {kNewLineCode, kCursorLeftCode}) {
+          std::string text;
+          for (size_t i = 0; i < length; ++i) {
+            text += odd[(i + place) % odd.size()];
+          }
+          text[place] = code;
+          RecordingSink whole_sink;
+          RecordingSink single_sink;
+          ConsoleOutput whole(whole_sink);
+          ConsoleOutput single(single_sink);
+          whole.WriteText(std::string(static_cast<size_t>(column), 'x'));
+          single.WriteText(std::string(static_cast<size_t>(column), 'x'));
+          whole.WriteText(text);
+          for (const char c : text) single.PutChar(c);
+          ASSERT_EQ(whole_sink.bytes(), single_sink.bytes())
+              << "column " << column << ", length " << length << ", place "
+              << place;
+          ASSERT_EQ(whole.CursorColumn(), single.CursorColumn());
+          ASSERT_EQ(whole.CursorRow(), single.CursorRow());
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace airdist

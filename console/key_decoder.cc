@@ -14,6 +14,7 @@ bool IsParameterOrIntermediate(unsigned char byte) {
   return byte >= 0x20 && byte <= 0x3F;
 }
 bool IsFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
+bool IsCharacter(unsigned char byte) { return byte >= 32 && byte <= 126; }
 
 }  // namespace
 
@@ -25,8 +26,23 @@ void KeyDecoder::Feed(std::string_view bytes, TimePoint at) {
     if (state_ != State::kPlain && fed_at_ - escape_at_ >= kEscapeWait) {
       Abandon();
     }
+    for (char c : bytes) FeedByte(static_cast<unsigned char>(c));
+    return;
   }
-  for (char c : bytes) FeedByte(static_cast<unsigned char>(c));
+  // Without timing, the bytes decode alike whenever they are decoded.
+  if (next_ == pending_.size()) {
+    pending_.clear();
+    next_ = 0;
+  }
+  pending_.append(bytes);
+}
+
+void KeyDecoder::DecodePending() {
+  while (next_ < pending_.size()) {
+    FeedByte(static_cast<unsigned char>(pending_[next_++]));
+  }
+  pending_.clear();
+  next_ = 0;
 }
 
 std::chrono::milliseconds KeyDecoder::WaitLeft(TimePoint now) const {
@@ -44,6 +60,7 @@ void KeyDecoder::TimePassed() {
 
 void KeyDecoder::FeedEnd() {
   if (ended_) return;
+  DecodePending();
   if (mode_ == Mode::kPipe && state_ != State::kPlain &&
       state_ != State::kEscape) {
     Emit(Key::Kind::kIgnored);  // the sequence begun, dropped
@@ -56,6 +73,18 @@ void KeyDecoder::FeedEnd() {
 }
 
 std::optional<Key> KeyDecoder::TakeKey() {
+  if (keys_.empty()) {
+    while (next_ < pending_.size()) {
+      const auto byte = static_cast<unsigned char>(pending_[next_++]);
+      // FeedByte's path for a character between keys, without the queue.
+      if (state_ == State::kPlain && IsCharacter(byte)) {
+        after_cr_ = false;
+        return Key{Key::Kind::kCharacter, static_cast<char>(byte)};
+      }
+      FeedByte(byte);
+      if (!keys_.empty()) break;
+    }
+  }
   if (!keys_.empty()) {
     Key key = keys_.front();
     keys_.pop_front();
@@ -63,6 +92,23 @@ std::optional<Key> KeyDecoder::TakeKey() {
   }
   if (ended_) return Key{Key::Kind::kEndOfInput, 0};
   return std::nullopt;
+}
+
+size_t KeyDecoder::TakeCharacters(char* codes, size_t size) {
+  size_t taken = 0;
+  while (taken < size && !keys_.empty() &&
+         keys_.front().kind == Key::Kind::kCharacter) {
+    codes[taken++] = keys_.front().code;
+    keys_.pop_front();
+  }
+  if (!keys_.empty() || state_ != State::kPlain) return taken;
+  const size_t first = next_;
+  while (taken < size && next_ < pending_.size() &&
+         IsCharacter(static_cast<unsigned char>(pending_[next_]))) {
+    codes[taken++] = pending_[next_++];
+  }
+  if (next_ != first) after_cr_ = false;
+  return taken;
 }
 
 void KeyDecoder::FeedByte(unsigned char byte) {

@@ -83,6 +83,11 @@ class KeyDecoder {
   // The next decoded key, or nothing when more bytes are needed.
   std::optional<Key> TakeKey();
 
+  // Takes up to `size` keys into `codes` while the next key is a
+  // character, each its code (32 to 126): what TakeKey would give one by
+  // one. Returns how many.
+  size_t TakeCharacters(char* codes, size_t size);
+
  private:
   enum class State {
     kPlain,       // between keys
@@ -92,6 +97,10 @@ class KeyDecoder {
     kSs3,         // ESC O and maybe parameters
   };
 
+  // Pipe mode decodes the bytes fed as their keys are taken: a block of
+  // piped keys is mostly plain characters, taken straight from the bytes.
+  // Decodes the bytes held so.
+  void DecodePending();
   void FeedByte(unsigned char byte);
   void PlainByte(unsigned char byte);
   void SequenceByte(unsigned char byte);
@@ -108,7 +117,9 @@ class KeyDecoder {
   bool bare_ = true;       // no parameter or intermediate in the sequence
   bool after_cr_ = false;  // an LF now completes CR LF
   bool ended_ = false;
-  std::deque<Key> keys_;
+  std::deque<Key> keys_;  // decoded from bytes before pending_'s
+  std::string pending_;   // pipe mode: bytes fed, from next_ not decoded
+  size_t next_ = 0;
 };
 
 }  // namespace airdist

@@ -3,6 +3,7 @@
 #ifndef AIRDIST_CONSOLE_KEY_SOURCE_H_
 #define AIRDIST_CONSOLE_KEY_SOURCE_H_
 
+#include <cstddef>
 #include <optional>
 
 namespace airdist {
@@ -35,6 +36,15 @@ class KeySource {
   // be read: then NextKey, which may wait. Line entry echoes the keys at
   // hand in one write. The default has none at hand.
   virtual std::optional<Key> KeyAtHand() { return std::nullopt; }
+  // Takes up to `size` keys at hand into `codes` while the next is a
+  // character, each its code (32 to 126), as KeyAtHand would give them
+  // one by one; returns how many. Line entry takes a typed run so. The
+  // default takes none.
+  virtual size_t CharactersAtHand(char* codes, size_t size) {
+    static_cast<void>(codes);
+    static_cast<void>(size);
+    return 0;
+  }
 };
 
 }  // namespace airdist

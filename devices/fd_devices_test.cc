@@ -5,6 +5,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -113,6 +115,70 @@ TEST(FdSink, KeepsEveryByteAcrossItsFirstSmallBuffer) {
     EXPECT_EQ(early + screen.ReadAll(), expected) << sizes.size();
   }
 }
+// Put copies into the sink's window without a call: over every threshold's
+// edge, the first small buffer's and the growth for a long record, mixed
+// with Room and Commit, it sends the same blocks at the same calls as
+// Write.
+TEST(FdSink, PutSendsWhatWriteSendsWhenWriteSendsIt) {
+  std::mt19937 random(28);
+  for (const size_t threshold :
+       {size_t{0}, size_t{1}, size_t{600}, FdSink::kFlushThreshold}) {
+    Pipe written_screen;
+    Pipe put_screen;
+    fcntl(written_screen.writer(), F_SETPIPE_SZ, 1 << 20);
+    fcntl(put_screen.writer(), F_SETPIPE_SZ, 1 << 20);
+    FdSink written(written_screen.writer(), threshold);
+    FdSink put(put_screen.writer(), threshold);
+    std::string sent_by_write;
+    std::string sent_by_put;
+    for (int step = 0; step < 3000; ++step) {
+      const size_t op = random() % 10;
+      const size_t size = random() % 4 == 0 ? random() % 3000 : random() % 40;
+      std::string bytes;
+      for (size_t i = 0; i < size; ++i) {
+        bytes += static_cast<char>('a' + (step + i) % 26);
+      }
+      if (op < 7) {
+        written.Write(bytes);
+        put.Put(bytes);
+      } else if (op < 9) {
+        char* a = written.Room(size);
+        char* b = put.Room(size);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        const size_t used = random() % (size + 1);
+        std::copy(bytes.begin(), bytes.begin() + static_cast<long>(used), a);
+        std::copy(bytes.begin(), bytes.begin() + static_cast<long>(used), b);
+        written.Commit(used);
+        put.Commit(used);
+      } else {
+        written.Flush();
+        put.Flush();
+      }
+      sent_by_write += written_screen.ReadAll();
+      sent_by_put += put_screen.ReadAll();
+      ASSERT_EQ(sent_by_put.size(), sent_by_write.size())
+          << "threshold " << threshold << ", step " << step;
+    }
+    written.Flush();
+    put.Flush();
+    sent_by_write += written_screen.ReadAll();
+    sent_by_put += put_screen.ReadAll();
+    EXPECT_EQ(sent_by_put, sent_by_write) << threshold;
+  }
+}
+
+TEST(FdSink, PutAfterALostOutputDropsTheBytes) {
+  signal(SIGPIPE, SIG_IGN);
+  Pipe screen;
+  screen.CloseReader();
+  FdSink sink(screen.writer());
+  sink.Put("LONDON");
+  EXPECT_THROW(sink.Flush(), OutputLost);
+  EXPECT_NO_THROW(sink.Put("PARIS"));
+  EXPECT_NO_THROW(sink.Flush());
+}
+
 TEST(FdSink, ALostOutputThrowsOutputLostOnceAndDropsTheRest) {
   signal(SIGPIPE, SIG_IGN);
   Pipe screen;

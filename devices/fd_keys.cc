@@ -26,6 +26,11 @@ std::optional<Key> FdKeySource::KeyAtHand() {
   return decoder_.TakeKey();
 }
 
+size_t FdKeySource::CharactersAtHand(char* codes, size_t size) {
+  if (resumed_) return 0;  // reported first, by KeyAtHand
+  return decoder_.TakeCharacters(codes, size);
+}
+
 Key FdKeySource::NextKey() {
   for (;;) {
     if (resumed_) {

@@ -41,6 +41,7 @@ class FdKeySource : public KeySource {
 
   Key NextKey() override;
   std::optional<Key> KeyAtHand() override;
+  size_t CharactersAtHand(char* codes, size_t size) override;
 
   // 0, or the errno value of the read that failed and ended the input.
   int read_error() const { return read_error_; }

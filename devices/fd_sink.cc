@@ -12,7 +12,29 @@ namespace airdist {
 FdSink::FdSink(int fd, size_t flush_threshold)
     : fd_(fd), flush_threshold_(flush_threshold) {}
 
+void FdSink::TakeWindow() {
+  if (window_ == nullptr) return;
+  used_ = static_cast<size_t>(window_ - buffer_.get());
+  // Closed until the call ends: a call within the call takes nothing.
+  window_ = nullptr;
+  window_end_ = nullptr;
+}
+
+void FdSink::OpenWindow() {
+  // A threshold of 0 sends every write: no window.
+  const size_t end =
+      flush_threshold_ == 0 ? 0 : std::min(capacity_, flush_threshold_ - 1);
+  if (lost_ || used_ >= end) {
+    window_ = nullptr;
+    window_end_ = nullptr;
+    return;
+  }
+  window_ = buffer_.get() + used_;
+  window_end_ = buffer_.get() + end;
+}
+
 char* FdSink::Room(size_t size) {
+  TakeWindow();
   if (lost_) return nullptr;
   if (capacity_ - used_ < size) {
     // Once, at the first write, for the threshold and a row past it; more
@@ -23,15 +45,19 @@ char* FdSink::Room(size_t size) {
     buffer_ = std::move(grown);
     capacity_ = capacity;
   }
+  OpenWindow();
   return buffer_.get() + used_;
 }
 
 void FdSink::Commit(size_t size) {
+  TakeWindow();
   used_ += size;
   if (used_ >= flush_threshold_) Flush();
+  OpenWindow();
 }
 
 void FdSink::Write(std::string_view bytes) {
+  TakeWindow();
   // The dialogue writes some 30 short runs a cycle: a run that fits is one
   // copy. An empty run takes the other path, so that no copy is made to a
   // buffer not yet made.
@@ -39,9 +65,11 @@ void FdSink::Write(std::string_view bytes) {
     std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
     used_ += bytes.size();
     if (used_ >= flush_threshold_) Flush();
+    OpenWindow();
     return;
   }
   WriteGrowing(bytes);
+  OpenWindow();
 }
 
 void FdSink::WriteGrowing(std::string_view bytes) {
@@ -66,14 +94,20 @@ void FdSink::WriteGrowing(std::string_view bytes) {
 }
 
 void FdSink::Flush() {
-  if (lost_ || used_ == 0) return;
+  TakeWindow();
+  if (lost_ || used_ == 0) {
+    OpenWindow();
+    return;
+  }
   const IoResult sent = WriteAll(fd_, std::string_view(buffer_.get(), used_));
   used_ = 0;
   if (sent.error != 0) {
     lost_ = true;
     capacity_ = 0;  // every later write takes WriteGrowing, which drops it
+    OpenWindow();   // none from now on
     throw OutputLost{ErrorText(sent.error)};
   }
+  OpenWindow();
 }
 
 }  // namespace airdist

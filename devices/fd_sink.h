@@ -45,6 +45,12 @@ class FdSink : public ByteSink {
  private:
   // Write's path when the bytes do not fit the buffer's room (or are none).
   void WriteGrowing(std::string_view bytes);
+  // Every call begins by taking what Put copied into the window (closing
+  // it), and ends by opening it again over the room left below the
+  // threshold, so that Put is a Write that neither grows the buffer nor
+  // sends a block.
+  void TakeWindow();
+  void OpenWindow();
 
   int fd_;
   size_t flush_threshold_;

@@ -29,13 +29,16 @@ std::optional<int16_t> CityLookup::LookupCity(const Text& typed_text) {
 std::optional<int16_t> CityLookup::MatchPrefix(const Text& typed_text) {
   // The name's first characters compared where they stand: the same
   // answer as taking its left part of the typed length and comparing that
-  // (a name shorter than the text is never equal to it).
+  // (a name shorter than the text is never equal to it). The second
+  // character (LookupCity gives two or more), compared first, sets most
+  // names of the block aside without a call.
   const std::string_view typed = typed_text;
   int16_t last_match = 0;
   int16_t match_count = 0;
   for (int16_t n = block_first_; n <= block_last_; ++n) {
     const std::string_view name = Name(n);
     if (name.size() < typed.size() ||
+        (typed.size() > 1 && name[1] != typed[1]) ||
         name.compare(0, typed.size(), typed) != 0) {
       continue;
     }

@@ -25,6 +25,18 @@ Text DistanceHeadline(std::string_view origin, std::string_view destination);
 void DistanceReport(const ChosenCity& origin, const ChosenCity& destination,
                     const AngleConstants& angles, ConsoleOutput& out);
 
+// A city as the report takes it: PrepareSphereCity of its radians, and
+// its name.
+struct ReportedCity {
+  SphereCity sphere;
+  std::string_view name;
+};
+
+// The same report of two cities prepared (the same bytes, and the same
+// error raised at the same statement).
+void DistanceReport(const ReportedCity& origin, const ReportedCity& destination,
+                    const AngleConstants& angles, ConsoleOutput& out);
+
 }  // namespace airdist
 
 #endif  // AIRDIST_DIALOGUE_DISTANCE_REPORT_H_

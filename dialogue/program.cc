@@ -1,5 +1,6 @@
 #include "dialogue/program.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "dialogue/city_lookup.h"
 #include "dialogue/distance_report.h"
 #include "dialogue/error_report.h"
+#include "dialogue/prepared_cities.h"
 #include "dialogue/prompts.h"
 #include "distance/sphere.h"
 #include "support/run_time_error.h"
@@ -73,7 +75,7 @@ class MainLoop {
 
   // Asks for a city and keeps it in `city`; kNone (after "NO CITY
   // SELECTED" and an empty line) when none was chosen.
-  Asked AskForCity(std::string_view prompt, ChosenCity& city,
+  Asked AskForCity(std::string_view prompt, ReportedCity& city,
                    const RadianChecks& checks) {
     if (!Ask(prompt, true)) return Asked::kInputEnded;
     const std::optional<int16_t> number = lookup_.LookupCity(typed_text_);
@@ -84,8 +86,10 @@ class MainLoop {
       out_.EndOfLine();
       return Asked::kNone;
     }
-    const CityRecord record = table_.Record(*number);
-    city = {CityInRadians(record.Stored(), angles_, checks), record.name};
+    const size_t n = static_cast<size_t>(*number);
+    const RadianPosition radians = CityInRadians(
+        {table_.latitudes[n], table_.longitudes[n]}, angles_, checks);
+    city = {prepared_.Prepare(*number, radians), table_.names[n]};
     return Asked::kChosen;
   }
 
@@ -94,9 +98,10 @@ class MainLoop {
   const CityTable& table_;
   const AngleConstants& angles_;
   CityLookup lookup_;
+  PreparedCities prepared_;
   Text typed_text_;
-  ChosenCity origin_;
-  ChosenCity destination_;
+  ReportedCity origin_;  // its name a view of the table's
+  ReportedCity destination_;
 };
 
 }  // namespace
