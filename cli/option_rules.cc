@@ -1,5 +1,6 @@
 #include "cli/option_rules.h"
 
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 
@@ -7,15 +8,17 @@ namespace airdist {
 namespace {
 
 struct Excluded {
-  std::string_view name;  // as "{}" in the message names it; empty: no more
+  std::string_view name;  // as "{}" in the message names it
   bool given;
 };
 
 // Every rule is checked on every run, so a rule is plain data: its message
 // is made only for the rule that breaks (a one-shot builds nothing here).
 struct Rule {
-  bool given;                // the option (or the options) the rule is about
-  Excluded excluded[8];      // in the order a message names them
+  bool given;  // the option (or the options) the rule is about
+  // In the order a message names them; a list of its own length, so that
+  // the table on the stack is no larger than its rules.
+  std::initializer_list<Excluded> excluded;
   std::string_view message;  // "{}": the first excluded one given
   // "[]" in the message: the formats that pass this.
   bool (*formats)(const FormatRow& row) = nullptr;
@@ -132,7 +135,6 @@ std::string BrokenRule(const OptionsSeen& seen) {
   for (const Rule& rule : rules) {
     if (!rule.given) continue;
     for (const Excluded& excluded : rule.excluded) {
-      if (excluded.name.empty()) break;
       if (excluded.given) return Message(rule, excluded.name);
     }
   }
