@@ -89,8 +89,9 @@ bool FastNear::Answer(const CityRecord& from, size_t count, uint8_t kinds,
   const auto kilometers = [](const Measured& measured) {
     return measured.kilometers;
   };
-  for (const Measured& measured : places_.Nearest(from, count, Model::kSphere,
-                                                  kinds, measure, kilometers)) {
+  places_.Nearest(from, count, Model::kSphere, kinds, measure, kilometers,
+                  room_);
+  for (const Measured& measured : room_.nearest) {
     if (measured.general >= 0) {
       Leg& leg = general_[static_cast<size_t>(measured.general)];
       leg.line = line;

@@ -75,6 +75,7 @@ class FastNear {
   std::unique_ptr<FastRows> rows_;
   std::vector<Destination> destinations_;  // by list index, made at once
   std::vector<Leg> general_;               // kept from query to query
+  NearPlaces::NearestRoom<Measured> room_;
   Text origin_text_;
 };
 

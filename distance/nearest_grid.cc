@@ -1,10 +1,9 @@
 #include "distance/nearest_grid.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <functional>
 #include <limits>
-#include <queue>
 
 namespace airdist {
 namespace {
@@ -162,12 +161,46 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
   const int row = Clamped((latitude + 90) / degrees_, rows_);
   const int column = Clamped((longitude + 180) / degrees_, columns_);
   const double cos_latitude = std::cos(latitude * kRadiansPerDegree);
-  // The `count` smallest squared chords found so far, the largest on top.
-  // Room made once: a query finds a few dozen points at most, mostly.
-  std::vector<double> room;
-  room.reserve(count < 64 ? count : 64);
-  std::priority_queue<double> nearest(std::less<double>(), std::move(room));
+  // The `count` smallest squared chords found so far, a heap, the largest
+  // on top: in room of its own up to 64, as a query finds a few dozen
+  // points at most, mostly.
+  std::array<double, 64> small_heap;
+  std::vector<double> large_heap;
+  double* const heap = count <= small_heap.size()
+                           ? small_heap.data()
+                           : (large_heap.resize(count), large_heap.data());
+  size_t heap_size = 0;
   found.reserve(64);
+  // The widest angle at which a point can still be among the nearest, by
+  // the farthest of the `count` nearest found so far (the heap's top).
+  double widest_of = -1, widest_is = 0;
+  const auto widest = [&] {
+    if (heap[0] != widest_of) {
+      widest_of = heap[0];
+      const double theta =
+          2 * std::asin(std::min(1.0, std::sqrt(widest_of) / 2));
+      widest_is =
+          Widest(model, Highest(model, theta, sphere_margin), sphere_margin) +
+          1e-9;
+    }
+    return widest_is;
+  };
+  // The squared chord of that angle, a hair wider for its rounding.
+  const auto widest_chord2 = [&] {
+    const double widest_angle = widest();
+    const double chord =
+        widest_angle >= kPi
+            ? 2
+            : 2 * std::sin(widest_angle / 2) * (1 + 1e-12) + 1e-12;
+    return chord * chord;
+  };
+  // Once the heap is full, a point past widest_chord2 of its top is never
+  // kept: the top only comes nearer, and the bound with it. `bound2` is
+  // that bound for some earlier top, so at least the present one's (a part
+  // in 10^9 over it, for the rounding of the functions it is made by), made
+  // anew only where it would keep a point.
+  double bound2 = std::numeric_limits<double>::infinity();
+  bool bound_stale = true;
   // The points of entries_[begin, end).
   const auto visit_entries = [&](uint32_t begin, uint32_t end) {
     for (uint32_t e = begin; e < end; ++e) {
@@ -176,13 +209,24 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
       if (static_cast<long>(entry.index) == excluded) continue;
       const double dx = entry.x - q.x, dy = entry.y - q.y, dz = entry.z - q.z;
       const double chord2 = dx * dx + dy * dy + dz * dz;
-      found.push_back({chord2, entry.index});
-      if (nearest.size() < count) {
-        nearest.push(chord2);
-      } else if (chord2 < nearest.top()) {
-        nearest.pop();
-        nearest.push(chord2);
+      if (heap_size < count) {
+        heap[heap_size++] = chord2;
+        std::push_heap(heap, heap + heap_size);
+      } else {
+        if (chord2 > bound2) continue;
+        if (bound_stale) {
+          bound2 = widest_chord2() * (1 + 1e-9);
+          bound_stale = false;
+          if (chord2 > bound2) continue;
+        }
+        if (chord2 < heap[0]) {
+          std::pop_heap(heap, heap + count);
+          heap[count - 1] = chord2;
+          std::push_heap(heap, heap + count);
+          bound_stale = true;
+        }
       }
+      found.push_back({chord2, entry.index});
     }
   };
   // The cells of row `r` from column `a` to `b` (either side of the grid,
@@ -235,27 +279,12 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
     }
     everything =
         row - ring <= 0 && row + ring >= rows_ - 1 && 2 * ring + 1 >= columns_;
-    if (everything || nearest.size() == count) break;
+    if (everything || heap_size == count) break;
   }
-  // The widest angle at which a point can still be among the nearest, by
-  // the farthest of the `count` nearest found so far.
-  if (nearest.size() < count) {  // fewer than asked for: all of them
+  if (heap_size < count) {  // fewer than asked for: all of them
     std::sort(found.begin(), found.end(), Nearer);
     return;
   }
-  // Kept for the farthest it was made of, which changes seldom.
-  double widest_of = -1, widest_is = 0;
-  const auto widest = [&] {
-    if (nearest.top() != widest_of) {
-      widest_of = nearest.top();
-      const double theta =
-          2 * std::asin(std::min(1.0, std::sqrt(widest_of) / 2));
-      widest_is =
-          Widest(model, Highest(model, theta, sphere_margin), sphere_margin) +
-          1e-9;
-    }
-    return widest_is;
-  };
   // Then every other cell that meets the cap of that angle around the
   // point, row by row outward, the cap narrowing as nearer points come.
   // Kept for the cap they were made of.
@@ -303,16 +332,10 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
     }
     if (!any && step > 0) break;
   }
-  const double widest_angle = widest();
-  // The chord of the widest angle, a hair wider for its rounding.
-  const double widest_chord =
-      widest_angle >= kPi
-          ? 2
-          : 2 * std::sin(widest_angle / 2) * (1 + 1e-12) + 1e-12;
-  const double widest_chord2 = widest_chord * widest_chord;
+  const double last_chord2 = widest_chord2();
   found.erase(std::remove_if(found.begin(), found.end(),
-                             [widest_chord2](const GridCandidate& f) {
-                               return f.chord2 > widest_chord2;
+                             [last_chord2](const GridCandidate& f) {
+                               return f.chord2 > last_chord2;
                              }),
               found.end());
   std::sort(found.begin(), found.end(), Nearer);

@@ -65,7 +65,15 @@ class NearPlaces {
   template <typename Measure, typename Distance>
   auto Nearest(const CityRecord& from, size_t count, Model model, uint8_t kinds,
                Measure&& measure, Distance&& distance) const {
-    using Measured = decltype(measure(uint32_t{0}));
+    NearestRoom<decltype(measure(uint32_t{0}))> room;
+    Nearest(from, count, model, kinds, measure, distance, room);
+    return std::move(room.nearest);
+  }
+
+  // What Nearest works in, kept by a caller from query to query so that a
+  // batch's queries allocate nothing once it has grown.
+  template <typename Measured>
+  struct NearestRoom {
     // What is sorted is small: the measured stay where they were made.
     struct Ranked {
       long double distance;
@@ -73,14 +81,31 @@ class NearPlaces {
       uint32_t at;  // in measured
     };
     std::vector<GridCandidate> candidates;
-    grid_.Candidates(from.Position(), count, model, kinds, Excluded(from),
-                     candidates);
     std::vector<Measured> measured;
-    measured.reserve(candidates.size());
     std::vector<Ranked> ranked;
-    ranked.reserve(candidates.size());
     // The `count` smallest distances measured, the largest first.
     std::vector<long double> smallest;
+    std::vector<Measured> nearest;  // the answer
+  };
+
+  // The same into room.nearest.
+  template <typename Measure, typename Distance, typename Measured>
+  void Nearest(const CityRecord& from, size_t count, Model model, uint8_t kinds,
+               Measure&& measure, Distance&& distance,
+               NearestRoom<Measured>& room) const {
+    using Ranked = typename NearestRoom<Measured>::Ranked;
+    std::vector<GridCandidate>& candidates = room.candidates;
+    std::vector<Measured>& measured = room.measured;
+    std::vector<Ranked>& ranked = room.ranked;
+    std::vector<long double>& smallest = room.smallest;
+    measured.clear();
+    ranked.clear();
+    smallest.clear();
+    room.nearest.clear();
+    grid_.Candidates(from.Position(), count, model, kinds, Excluded(from),
+                     candidates);
+    measured.reserve(candidates.size());
+    ranked.reserve(candidates.size());
     smallest.reserve(count);
     for (const GridCandidate& candidate : candidates) {
       if (smallest.size() == count &&
@@ -106,12 +131,10 @@ class NearPlaces {
                 return a.distance != b.distance ? a.distance < b.distance
                                                 : a.index < b.index;
               });
-    std::vector<Measured> nearest;
-    nearest.reserve(std::min(count, ranked.size()));
+    room.nearest.reserve(std::min(count, ranked.size()));
     for (size_t i = 0; i < ranked.size() && i < count; ++i) {
-      nearest.push_back(std::move(measured[ranked[i].at]));
+      room.nearest.push_back(std::move(measured[ranked[i].at]));
     }
-    return nearest;
   }
 
  private:
