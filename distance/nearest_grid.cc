@@ -85,6 +85,50 @@ double Wrapped(double longitude) {
   return std::remainder(longitude, 360.0);
 }
 
+// The `count` smallest of the squared chords added, and whether `count`
+// were added: up to kSorted of them in a sorted row that each new chord is
+// passed down by min and max, with no branch on chords that come in no
+// order; past that in a heap, the largest on top.
+class SmallestChords {
+ public:
+  static constexpr size_t kSorted = 8;
+
+  explicit SmallestChords(size_t count) : count_(count) {
+    sorted_.fill(kUnbounded);
+    if (count_ > kSorted) heap_.reserve(count_);
+  }
+
+  bool full() const { return added_ >= count_; }
+  // The largest of the smallest, once full.
+  double top() const {
+    return count_ <= kSorted ? sorted_[count_ - 1] : heap_.front();
+  }
+
+  void Add(double chord2) {
+    ++added_;
+    if (count_ <= kSorted) {
+      for (size_t i = 0; i < count_; ++i) {
+        const double low = std::min(sorted_[i], chord2);
+        chord2 = std::max(sorted_[i], chord2);
+        sorted_[i] = low;
+      }
+    } else if (heap_.size() < count_) {
+      heap_.push_back(chord2);
+      std::push_heap(heap_.begin(), heap_.end());
+    } else if (chord2 < heap_.front()) {
+      std::pop_heap(heap_.begin(), heap_.end());
+      heap_.back() = chord2;
+      std::push_heap(heap_.begin(), heap_.end());
+    }
+  }
+
+ private:
+  size_t count_;
+  size_t added_ = 0;
+  std::array<double, kSorted> sorted_;
+  std::vector<double> heap_;
+};
+
 }  // namespace
 
 double NearestGrid::LeastKilometers(Model model, double chord2,
@@ -161,22 +205,14 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
   const int row = Clamped((latitude + 90) / degrees_, rows_);
   const int column = Clamped((longitude + 180) / degrees_, columns_);
   const double cos_latitude = std::cos(latitude * kRadiansPerDegree);
-  // The `count` smallest squared chords found so far, a heap, the largest
-  // on top: in room of its own up to 64, as a query finds a few dozen
-  // points at most, mostly.
-  std::array<double, 64> small_heap;
-  std::vector<double> large_heap;
-  double* const heap = count <= small_heap.size()
-                           ? small_heap.data()
-                           : (large_heap.resize(count), large_heap.data());
-  size_t heap_size = 0;
+  SmallestChords smallest(count);
   found.reserve(64);
   // The widest angle at which a point can still be among the nearest, by
-  // the farthest of the `count` nearest found so far (the heap's top).
+  // the farthest of the `count` nearest found so far.
   double widest_of = -1, widest_is = 0;
   const auto widest = [&] {
-    if (heap[0] != widest_of) {
-      widest_of = heap[0];
+    if (smallest.top() != widest_of) {
+      widest_of = smallest.top();
       const double theta =
           2 * std::asin(std::min(1.0, std::sqrt(widest_of) / 2));
       widest_is =
@@ -185,22 +221,6 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
     }
     return widest_is;
   };
-  // The squared chord of that angle, a hair wider for its rounding.
-  const auto widest_chord2 = [&] {
-    const double widest_angle = widest();
-    const double chord =
-        widest_angle >= kPi
-            ? 2
-            : 2 * std::sin(widest_angle / 2) * (1 + 1e-12) + 1e-12;
-    return chord * chord;
-  };
-  // Once the heap is full, a point past widest_chord2 of its top is never
-  // kept: the top only comes nearer, and the bound with it. `bound2` is
-  // that bound for some earlier top, so at least the present one's (a part
-  // in 10^9 over it, for the rounding of the functions it is made by), made
-  // anew only where it would keep a point.
-  double bound2 = std::numeric_limits<double>::infinity();
-  bool bound_stale = true;
   // The points of entries_[begin, end).
   const auto visit_entries = [&](uint32_t begin, uint32_t end) {
     for (uint32_t e = begin; e < end; ++e) {
@@ -209,24 +229,8 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
       if (static_cast<long>(entry.index) == excluded) continue;
       const double dx = entry.x - q.x, dy = entry.y - q.y, dz = entry.z - q.z;
       const double chord2 = dx * dx + dy * dy + dz * dz;
-      if (heap_size < count) {
-        heap[heap_size++] = chord2;
-        std::push_heap(heap, heap + heap_size);
-      } else {
-        if (chord2 > bound2) continue;
-        if (bound_stale) {
-          bound2 = widest_chord2() * (1 + 1e-9);
-          bound_stale = false;
-          if (chord2 > bound2) continue;
-        }
-        if (chord2 < heap[0]) {
-          std::pop_heap(heap, heap + count);
-          heap[count - 1] = chord2;
-          std::push_heap(heap, heap + count);
-          bound_stale = true;
-        }
-      }
       found.push_back({chord2, entry.index});
+      smallest.Add(chord2);
     }
   };
   // The cells of row `r` from column `a` to `b` (either side of the grid,
@@ -279,9 +283,9 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
     }
     everything =
         row - ring <= 0 && row + ring >= rows_ - 1 && 2 * ring + 1 >= columns_;
-    if (everything || heap_size == count) break;
+    if (everything || smallest.full()) break;
   }
-  if (heap_size < count) {  // fewer than asked for: all of them
+  if (!smallest.full()) {  // fewer than asked for: all of them
     std::sort(found.begin(), found.end(), Nearer);
     return;
   }
@@ -332,12 +336,21 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
     }
     if (!any && step > 0) break;
   }
-  const double last_chord2 = widest_chord2();
-  found.erase(std::remove_if(found.begin(), found.end(),
-                             [last_chord2](const GridCandidate& f) {
-                               return f.chord2 > last_chord2;
-                             }),
-              found.end());
+  const double widest_angle = widest();
+  // The chord of the widest angle, a hair wider for its rounding.
+  const double widest_chord =
+      widest_angle >= kPi
+          ? 2
+          : 2 * std::sin(widest_angle / 2) * (1 + 1e-12) + 1e-12;
+  const double widest_chord2 = widest_chord * widest_chord;
+  // Those within it kept in order, each written and counted only where it
+  // is: no branch on chords that come in no order.
+  size_t kept = 0;
+  for (const GridCandidate& f : found) {
+    found[kept] = f;
+    kept += f.chord2 <= widest_chord2 ? 1 : 0;
+  }
+  found.resize(kept);
   std::sort(found.begin(), found.end(), Nearer);
 }
 
