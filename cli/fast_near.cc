@@ -47,8 +47,9 @@ bool FastNear::Answer(const CityRecord& from, size_t count, uint8_t kinds,
   // As MeasureSphereLegRounded tries its double path: only with no fault
   // pending, which the reading of the place may have left.
   if (ArithmeticFaultRaised()) return false;
-  // Kept by the meter, so that a leg the general path measures from it
-  // finds it made, and what it raised raised once.
+  // The preparation is a pure function of the place: where a leg is left
+  // to the general path, the meter makes the same again, and what it
+  // raises is raised already.
   const SphereCity origin = meter_.PrepareOrigin(from);
   if (ArithmeticFaultRaised()) return false;
   const std::optional<NearCity> near_origin = NearCityOf(origin);

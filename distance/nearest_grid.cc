@@ -1,9 +1,10 @@
 #include "distance/nearest_grid.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
+
+#include "distance/smallest_values.h"
 
 namespace airdist {
 namespace {
@@ -85,50 +86,6 @@ double Wrapped(double longitude) {
   return std::remainder(longitude, 360.0);
 }
 
-// The `count` smallest of the squared chords added, and whether `count`
-// were added: up to kSorted of them in a sorted row that each new chord is
-// passed down by min and max, with no branch on chords that come in no
-// order; past that in a heap, the largest on top.
-class SmallestChords {
- public:
-  static constexpr size_t kSorted = 8;
-
-  explicit SmallestChords(size_t count) : count_(count) {
-    sorted_.fill(kUnbounded);
-    if (count_ > kSorted) heap_.reserve(count_);
-  }
-
-  bool full() const { return added_ >= count_; }
-  // The largest of the smallest, once full.
-  double top() const {
-    return count_ <= kSorted ? sorted_[count_ - 1] : heap_.front();
-  }
-
-  void Add(double chord2) {
-    ++added_;
-    if (count_ <= kSorted) {
-      for (size_t i = 0; i < count_; ++i) {
-        const double low = std::min(sorted_[i], chord2);
-        chord2 = std::max(sorted_[i], chord2);
-        sorted_[i] = low;
-      }
-    } else if (heap_.size() < count_) {
-      heap_.push_back(chord2);
-      std::push_heap(heap_.begin(), heap_.end());
-    } else if (chord2 < heap_.front()) {
-      std::pop_heap(heap_.begin(), heap_.end());
-      heap_.back() = chord2;
-      std::push_heap(heap_.begin(), heap_.end());
-    }
-  }
-
- private:
-  size_t count_;
-  size_t added_ = 0;
-  std::array<double, kSorted> sorted_;
-  std::vector<double> heap_;
-};
-
 }  // namespace
 
 double NearestGrid::LeastKilometers(Model model, double chord2,
@@ -176,6 +133,9 @@ NearestGrid::NearestGrid(std::span<const GridPoint> points) {
     entries_[next[cell_of[i]]++] = {v.x, v.y, v.z, static_cast<uint32_t>(i),
                                     points[i].group};
   }
+  std::vector<uint8_t> groups(points.size());
+  for (size_t i = 0; i < points.size(); ++i) groups[i] = points[i].group;
+  counts_ = CellCounts(rows_, columns_, cell_of, groups);
 }
 
 std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
@@ -205,7 +165,7 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
   const int row = Clamped((latitude + 90) / degrees_, rows_);
   const int column = Clamped((longitude + 180) / degrees_, columns_);
   const double cos_latitude = std::cos(latitude * kRadiansPerDegree);
-  SmallestChords smallest(count);
+  SmallestValues smallest(count);
   found.reserve(64);
   // The widest angle at which a point can still be among the nearest, by
   // the farthest of the `count` nearest found so far.
@@ -253,37 +213,24 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
                     cell_start_[Cell(r, last - columns_) + 1]);
     }
   };
-  // First the rings of cells around the point's own, until `count`
-  // points are found: their farthest bounds how far the nearest can be.
+  // First the square of the rings of cells around the point's own up to
+  // the first that holds `count` points, told by the counts without a
+  // look at a point, then visited a span a row: their farthest bounds how
+  // far the nearest can be.
   int ring = 0;
   bool everything = false;
   for (;; ++ring) {
-    const int width = std::min(2 * ring + 1, columns_);
-    // The rows new to this ring, across its columns; then the columns new
-    // to it, down the rows of the ring before.
-    for (const int r : {row - ring, row + ring}) {
-      if (r >= 0 && r < rows_) {
-        visit(r, column - ring, column - ring + width - 1);
-      }
-      if (ring == 0) break;
-    }
-    if (ring > 0 && 2 * ring - 1 < columns_) {
-      const int inner_south = std::max(0, row - ring + 1);
-      const int inner_north = std::min(rows_ - 1, row + ring - 1);
-      const int west = ((column - ring) % columns_ + columns_) % columns_;
-      const int east = (column + ring) % columns_;
-      for (int r = inner_south; r <= inner_north; ++r) {
-        visit_entries(cell_start_[Cell(r, west)],
-                      cell_start_[Cell(r, west) + 1]);
-        if (2 * ring != columns_) {
-          visit_entries(cell_start_[Cell(r, east)],
-                        cell_start_[Cell(r, east) + 1]);
-        }
-      }
-    }
     everything =
         row - ring <= 0 && row + ring >= rows_ - 1 && 2 * ring + 1 >= columns_;
-    if (everything || smallest.full()) break;
+    if (everything ||
+        counts_.InSquare(row, column, ring, groups, excluded) >= count) {
+      break;
+    }
+  }
+  const int width = std::min(2 * ring + 1, columns_);
+  const int last_row = std::min(rows_ - 1, row + ring);
+  for (int r = std::max(0, row - ring); r <= last_row; ++r) {
+    visit(r, column - ring, column - ring + width - 1);
   }
   if (!smallest.full()) {  // fewer than asked for: all of them
     std::sort(found.begin(), found.end(), Nearer);
