@@ -82,9 +82,7 @@ class NearPlaces {
     };
     std::vector<GridCandidate> candidates;
     std::vector<Measured> measured;
-    std::vector<Ranked> ranked;
-    // The `count` smallest distances measured, the largest first.
-    std::vector<long double> smallest;
+    std::vector<Ranked> ranked;     // the nearest measured, nearest first
     std::vector<Measured> nearest;  // the answer
   };
 
@@ -97,40 +95,41 @@ class NearPlaces {
     std::vector<GridCandidate>& candidates = room.candidates;
     std::vector<Measured>& measured = room.measured;
     std::vector<Ranked>& ranked = room.ranked;
-    std::vector<long double>& smallest = room.smallest;
     measured.clear();
     ranked.clear();
-    smallest.clear();
     room.nearest.clear();
     grid_.Candidates(from.Position(), count, model, kinds, Excluded(from),
                      candidates);
     measured.reserve(candidates.size());
-    ranked.reserve(candidates.size());
-    smallest.reserve(count);
-    for (const GridCandidate& candidate : candidates) {
-      if (smallest.size() == count &&
-          NearestGrid::LeastKilometers(model, candidate.chord2) >
-              smallest.front()) {
+    ranked.reserve(count + 1);
+    const auto nearer = [](const Ranked& a, const Ranked& b) {
+      return a.distance != b.distance ? a.distance < b.distance
+                                      : a.index < b.index;
+    };
+    const auto measure_one = [&](const GridCandidate& candidate) {
+      measured.push_back(measure(candidate.index));
+      ranked.push_back({distance(measured.back()), candidate.index,
+                        static_cast<uint32_t>(measured.size() - 1)});
+    };
+    // The first `count` are measured whatever their chords, with no test
+    // between them (a test whose answer turns once is mispredicted where
+    // the legs between blur the history); then ranked.
+    const size_t first = std::min(count, candidates.size());
+    for (size_t i = 0; i < first; ++i) measure_one(candidates[i]);
+    std::sort(ranked.begin(), ranked.end(), nearer);
+    // Then each next while it could still come before the `count`-th
+    // measured, in its place among them; what falls past them is dropped.
+    for (size_t i = first; i < candidates.size(); ++i) {
+      if (NearestGrid::LeastKilometers(model, candidates[i].chord2) >
+          ranked[count - 1].distance) {
         break;  // nor any after it, farther by the chord
       }
-      measured.push_back(measure(candidate.index));
-      const long double d = distance(measured.back());
-      ranked.push_back(
-          {d, candidate.index, static_cast<uint32_t>(measured.size() - 1)});
-      if (smallest.size() < count) {
-        smallest.push_back(d);
-        std::push_heap(smallest.begin(), smallest.end());
-      } else if (d < smallest.front()) {
-        std::pop_heap(smallest.begin(), smallest.end());
-        smallest.back() = d;
-        std::push_heap(smallest.begin(), smallest.end());
-      }
+      measure_one(candidates[i]);
+      std::rotate(std::upper_bound(ranked.begin(), ranked.end() - 1,
+                                   ranked.back(), nearer),
+                  ranked.end() - 1, ranked.end());
+      ranked.pop_back();
     }
-    std::sort(ranked.begin(), ranked.end(),
-              [](const Ranked& a, const Ranked& b) {
-                return a.distance != b.distance ? a.distance < b.distance
-                                                : a.index < b.index;
-              });
     room.nearest.reserve(std::min(count, ranked.size()));
     for (size_t i = 0; i < ranked.size() && i < count; ++i) {
       room.nearest.push_back(std::move(measured[ranked[i].at]));
