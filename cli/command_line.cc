@@ -187,9 +187,10 @@ class CommandLine {
       in = BatchInput(file, source);
       if (in == nullptr) return kStatusFailed;
     }
-    const NearTools tools{table_,  resolver_,
-                          angles_, meter_,
-                          layout_, [this](const std::string& m) { Error(m); }};
+    const NearTools tools{
+        table_,     resolver_, angles_,
+        meter_,     layout_,   [this](const std::string& m) { Error(m); },
+        batch_path_};
     return RunNear(options_, tools, *in, io_.out, source);
   }
 

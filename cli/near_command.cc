@@ -6,6 +6,7 @@
 
 #include "cli/batch_records.h"
 #include "cli/command_line.h"
+#include "cli/fast_near.h"
 #include "cli/format_table.h"
 #include "cli/line_reader.h"
 #include "distance/model.h"
@@ -70,6 +71,12 @@ class Near {
     layout.lines = options_.near_batch;
     const std::unique_ptr<LegWriter> writer =
         MakeLegWriter(options_.format, out, layout);
+    std::unique_ptr<FastNear> fast;
+    if (tools_.path == BatchPath::kFast && FastNear::Covers(options_)) {
+      fast = std::make_unique<FastNear>(
+          places_, tools_.meter, tools_.angles, options_.decimals,
+          RowOf(options_.format).make_fast_rows(out, options_.decimals));
+    }
     if (!options_.near_batch) {
       const PlaceReading reading = reader_.Read(options_.cities.front());
       if (!reading.status.ok()) {
@@ -106,6 +113,11 @@ class Near {
         tools_.error(message);
         writer->WriteError(record.number, read.message());
         status = kStatusFailed;
+        continue;
+      }
+      if (fast != nullptr &&
+          fast->Answer(reading.place, static_cast<size_t>(options_.near_count),
+                       options_.near_kinds, record.number, *writer)) {
         continue;
       }
       Answer(reading.place, record.number, *writer);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cities/city_table.h"
+#include "cli/command_line.h"
 #include "cli/options.h"
 #include "console/streams.h"
 #include "distance/sphere.h"
@@ -25,6 +26,8 @@ struct NearTools {
   LegLayout layout;  // the command's; --near adds the courses to the text
   // Writes "airdist: " and a message to standard error.
   std::function<void(const std::string&)> error;
+  // Which way a batch's queries take, as a batch's lines (BatchPath).
+  BatchPath path = BatchPath::kFast;
 };
 
 // Runs --near as `options` ask: on options.cities[0], or on each record

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
-#include <queue>
+
+#include "distance/smallest_values.h"
 
 namespace airdist {
 namespace {
@@ -133,6 +133,9 @@ NearestGrid::NearestGrid(std::span<const GridPoint> points) {
     entries_[next[cell_of[i]]++] = {v.x, v.y, v.z, static_cast<uint32_t>(i),
                                     points[i].group};
   }
+  std::vector<uint8_t> groups(points.size());
+  for (size_t i = 0; i < points.size(); ++i) groups[i] = points[i].group;
+  counts_ = CellCounts(rows_, columns_, cell_of, groups);
 }
 
 std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
@@ -162,12 +165,22 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
   const int row = Clamped((latitude + 90) / degrees_, rows_);
   const int column = Clamped((longitude + 180) / degrees_, columns_);
   const double cos_latitude = std::cos(latitude * kRadiansPerDegree);
-  // The `count` smallest squared chords found so far, the largest on top.
-  // Room made once: a query finds a few dozen points at most, mostly.
-  std::vector<double> room;
-  room.reserve(count < 64 ? count : 64);
-  std::priority_queue<double> nearest(std::less<double>(), std::move(room));
+  SmallestValues smallest(count);
   found.reserve(64);
+  // The widest angle at which a point can still be among the nearest, by
+  // the farthest of the `count` nearest found so far.
+  double widest_of = -1, widest_is = 0;
+  const auto widest = [&] {
+    if (smallest.top() != widest_of) {
+      widest_of = smallest.top();
+      const double theta =
+          2 * std::asin(std::min(1.0, std::sqrt(widest_of) / 2));
+      widest_is =
+          Widest(model, Highest(model, theta, sphere_margin), sphere_margin) +
+          1e-9;
+    }
+    return widest_is;
+  };
   // The points of entries_[begin, end).
   const auto visit_entries = [&](uint32_t begin, uint32_t end) {
     for (uint32_t e = begin; e < end; ++e) {
@@ -177,12 +190,7 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
       const double dx = entry.x - q.x, dy = entry.y - q.y, dz = entry.z - q.z;
       const double chord2 = dx * dx + dy * dy + dz * dz;
       found.push_back({chord2, entry.index});
-      if (nearest.size() < count) {
-        nearest.push(chord2);
-      } else if (chord2 < nearest.top()) {
-        nearest.pop();
-        nearest.push(chord2);
-      }
+      smallest.Add(chord2);
     }
   };
   // The cells of row `r` from column `a` to `b` (either side of the grid,
@@ -205,57 +213,29 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
                     cell_start_[Cell(r, last - columns_) + 1]);
     }
   };
-  // First the rings of cells around the point's own, until `count`
-  // points are found: their farthest bounds how far the nearest can be.
+  // First the square of the rings of cells around the point's own up to
+  // the first that holds `count` points, told by the counts without a
+  // look at a point, then visited a span a row: their farthest bounds how
+  // far the nearest can be.
   int ring = 0;
   bool everything = false;
   for (;; ++ring) {
-    const int width = std::min(2 * ring + 1, columns_);
-    // The rows new to this ring, across its columns; then the columns new
-    // to it, down the rows of the ring before.
-    for (const int r : {row - ring, row + ring}) {
-      if (r >= 0 && r < rows_) {
-        visit(r, column - ring, column - ring + width - 1);
-      }
-      if (ring == 0) break;
-    }
-    if (ring > 0 && 2 * ring - 1 < columns_) {
-      const int inner_south = std::max(0, row - ring + 1);
-      const int inner_north = std::min(rows_ - 1, row + ring - 1);
-      const int west = ((column - ring) % columns_ + columns_) % columns_;
-      const int east = (column + ring) % columns_;
-      for (int r = inner_south; r <= inner_north; ++r) {
-        visit_entries(cell_start_[Cell(r, west)],
-                      cell_start_[Cell(r, west) + 1]);
-        if (2 * ring != columns_) {
-          visit_entries(cell_start_[Cell(r, east)],
-                        cell_start_[Cell(r, east) + 1]);
-        }
-      }
-    }
     everything =
         row - ring <= 0 && row + ring >= rows_ - 1 && 2 * ring + 1 >= columns_;
-    if (everything || nearest.size() == count) break;
+    if (everything ||
+        counts_.InSquare(row, column, ring, groups, excluded) >= count) {
+      break;
+    }
   }
-  // The widest angle at which a point can still be among the nearest, by
-  // the farthest of the `count` nearest found so far.
-  if (nearest.size() < count) {  // fewer than asked for: all of them
+  const int width = std::min(2 * ring + 1, columns_);
+  const int last_row = std::min(rows_ - 1, row + ring);
+  for (int r = std::max(0, row - ring); r <= last_row; ++r) {
+    visit(r, column - ring, column - ring + width - 1);
+  }
+  if (!smallest.full()) {  // fewer than asked for: all of them
     std::sort(found.begin(), found.end(), Nearer);
     return;
   }
-  // Kept for the farthest it was made of, which changes seldom.
-  double widest_of = -1, widest_is = 0;
-  const auto widest = [&] {
-    if (nearest.top() != widest_of) {
-      widest_of = nearest.top();
-      const double theta =
-          2 * std::asin(std::min(1.0, std::sqrt(widest_of) / 2));
-      widest_is =
-          Widest(model, Highest(model, theta, sphere_margin), sphere_margin) +
-          1e-9;
-    }
-    return widest_is;
-  };
   // Then every other cell that meets the cap of that angle around the
   // point, row by row outward, the cap narrowing as nearer points come.
   // Kept for the cap they were made of.
@@ -310,11 +290,14 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
           ? 2
           : 2 * std::sin(widest_angle / 2) * (1 + 1e-12) + 1e-12;
   const double widest_chord2 = widest_chord * widest_chord;
-  found.erase(std::remove_if(found.begin(), found.end(),
-                             [widest_chord2](const GridCandidate& f) {
-                               return f.chord2 > widest_chord2;
-                             }),
-              found.end());
+  // Those within it kept in order, each written and counted only where it
+  // is: no branch on chords that come in no order.
+  size_t kept = 0;
+  for (const GridCandidate& f : found) {
+    found[kept] = f;
+    kept += f.chord2 <= widest_chord2 ? 1 : 0;
+  }
+  found.resize(kept);
   std::sort(found.begin(), found.end(), Nearer);
 }
 

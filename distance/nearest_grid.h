@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cities/city_table.h"
+#include "distance/cell_counts.h"
 #include "distance/model.h"
 
 namespace airdist {
@@ -96,6 +97,7 @@ class NearestGrid {
   double degrees_ = 90;               // a cell's side in either
   std::vector<uint32_t> cell_start_;  // into entries_, one past the last
   std::vector<Entry> entries_;        // by cell
+  CellCounts counts_;                 // of entries_, by cell
 };
 
 }  // namespace airdist

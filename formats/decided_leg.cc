@@ -12,9 +12,8 @@ NumberField FieldOf(int places) {
 }
 
 // The printed figures of what the double paths decided.
-std::optional<DecidedLeg> Decided(const std::optional<SphereLegUnits>& units,
-                                  int places) {
-  if (!units) return std::nullopt;
+std::optional<DecidedLeg> Decided(const SphereLegUnits* units, int places) {
+  if (units == nullptr) return std::nullopt;
   DecidedLeg leg;
   // The very values the writers print, each decided as their fast path
   // decides it (where it does, the text is WriteScaled of that whole), but
@@ -47,8 +46,9 @@ std::optional<DecidedLeg> DecideSphereLeg(const SphereCity& origin,
                                           const SphereCity& destination,
                                           const AngleConstants& angles,
                                           int places) {
-  return Decided(SphereLegUnitsInDouble(origin, destination, angles, places),
-                 places);
+  const std::optional<SphereLegUnits> units =
+      SphereLegUnitsInDouble(origin, destination, angles, places);
+  return Decided(units ? &*units : nullptr, places);
 }
 
 std::optional<DecidedLeg> DecideSphereLeg(const SphereCity& origin,
@@ -57,9 +57,14 @@ std::optional<DecidedLeg> DecideSphereLeg(const SphereCity& origin,
                                           const NearCity& near_destination,
                                           const AngleConstants& angles,
                                           int places) {
-  return Decided(SphereLegUnitsInDouble(origin, destination, near_origin,
-                                        near_destination, angles, places),
-                 places);
+  const std::optional<SphereLegUnits> units = SphereLegUnitsInDouble(
+      origin, destination, near_origin, near_destination, angles, places);
+  return Decided(units ? &*units : nullptr, places);
+}
+
+std::optional<DecidedLeg> DecideSphereLeg(const SphereLegUnits& units,
+                                          int places) {
+  return Decided(&units, places);
 }
 
 char* WriteUnits(uint64_t units, int places, char* out) {

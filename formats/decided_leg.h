@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "distance/sphere.h"
+#include "formats/printed_leg.h"
 
 namespace airdist {
 
@@ -42,6 +43,10 @@ std::optional<DecidedLeg> DecideSphereLeg(const SphereCity& origin,
                                           const NearCity& near_origin,
                                           const NearCity& near_destination,
                                           const AngleConstants& angles,
+                                          int places);
+// The same from what SphereLegUnitsInDouble decided of the leg at
+// `places`, for a caller that also ranks legs by its arc.
+std::optional<DecidedLeg> DecideSphereLeg(const SphereLegUnits& units,
                                           int places);
 
 // The text of `units` x 10^-places, places 0 to 9, as NumberField's

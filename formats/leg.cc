@@ -148,6 +148,17 @@ std::optional<DecidedLeg> LegMeter::Decide(
   return decided;
 }
 
+SphereCity LegMeter::PrepareOrigin(const CityRecord& origin) const {
+  switch (origin.kind) {
+    case PlaceKind::kRow:
+      return Prepared(origin.number);
+    case PlaceKind::kPosition:
+    case PlaceKind::kAirport:
+      break;
+  }
+  return PrepareSphereCity(origin.Stored(), angles_, kOriginChecks);
+}
+
 SphereCity LegMeter::PrepareDestination(const CityRecord& destination) const {
   switch (destination.kind) {
     case PlaceKind::kRow:

@@ -119,6 +119,11 @@ class LegMeter {
   // alone, its name unread.
   std::optional<DecidedLeg> Decide(const CityRecord& origin,
                                    const CityRecord& destination) const;
+  // What Measure would prepare `origin` as on the sphere: a row's kept
+  // preparation, or a position's or an airport's made afresh (and not
+  // kept: a caller that measures from it once per place of a list keeps
+  // it itself).
+  SphereCity PrepareOrigin(const CityRecord& origin) const;
   // What Measure would prepare `destination` as on the sphere, for a
   // caller that measures to it many times (MeasureToPrepared): a row's
   // kept preparation, or a position's or an airport's made afresh.

@@ -65,7 +65,15 @@ class NearPlaces {
   template <typename Measure, typename Distance>
   auto Nearest(const CityRecord& from, size_t count, Model model, uint8_t kinds,
                Measure&& measure, Distance&& distance) const {
-    using Measured = decltype(measure(uint32_t{0}));
+    NearestRoom<decltype(measure(uint32_t{0}))> room;
+    Nearest(from, count, model, kinds, measure, distance, room);
+    return std::move(room.nearest);
+  }
+
+  // What Nearest works in, kept by a caller from query to query so that a
+  // batch's queries allocate nothing once it has grown.
+  template <typename Measured>
+  struct NearestRoom {
     // What is sorted is small: the measured stay where they were made.
     struct Ranked {
       long double distance;
@@ -73,45 +81,59 @@ class NearPlaces {
       uint32_t at;  // in measured
     };
     std::vector<GridCandidate> candidates;
+    std::vector<Measured> measured;
+    std::vector<Ranked> ranked;     // the nearest measured, nearest first
+    std::vector<Measured> nearest;  // the answer
+  };
+
+  // The same into room.nearest.
+  template <typename Measure, typename Distance, typename Measured>
+  void Nearest(const CityRecord& from, size_t count, Model model, uint8_t kinds,
+               Measure&& measure, Distance&& distance,
+               NearestRoom<Measured>& room) const {
+    using Ranked = typename NearestRoom<Measured>::Ranked;
+    std::vector<GridCandidate>& candidates = room.candidates;
+    std::vector<Measured>& measured = room.measured;
+    std::vector<Ranked>& ranked = room.ranked;
+    measured.clear();
+    ranked.clear();
+    room.nearest.clear();
     grid_.Candidates(from.Position(), count, model, kinds, Excluded(from),
                      candidates);
-    std::vector<Measured> measured;
     measured.reserve(candidates.size());
-    std::vector<Ranked> ranked;
-    ranked.reserve(candidates.size());
-    // The `count` smallest distances measured, the largest first.
-    std::vector<long double> smallest;
-    smallest.reserve(count);
-    for (const GridCandidate& candidate : candidates) {
-      if (smallest.size() == count &&
-          NearestGrid::LeastKilometers(model, candidate.chord2) >
-              smallest.front()) {
+    ranked.reserve(count + 1);
+    const auto nearer = [](const Ranked& a, const Ranked& b) {
+      return a.distance != b.distance ? a.distance < b.distance
+                                      : a.index < b.index;
+    };
+    const auto measure_one = [&](const GridCandidate& candidate) {
+      measured.push_back(measure(candidate.index));
+      ranked.push_back({distance(measured.back()), candidate.index,
+                        static_cast<uint32_t>(measured.size() - 1)});
+    };
+    // The first `count` are measured whatever their chords, with no test
+    // between them (a test whose answer turns once is mispredicted where
+    // the legs between blur the history); then ranked.
+    const size_t first = std::min(count, candidates.size());
+    for (size_t i = 0; i < first; ++i) measure_one(candidates[i]);
+    std::sort(ranked.begin(), ranked.end(), nearer);
+    // Then each next while it could still come before the `count`-th
+    // measured, in its place among them; what falls past them is dropped.
+    for (size_t i = first; i < candidates.size(); ++i) {
+      if (NearestGrid::LeastKilometers(model, candidates[i].chord2) >
+          ranked[count - 1].distance) {
         break;  // nor any after it, farther by the chord
       }
-      measured.push_back(measure(candidate.index));
-      const long double d = distance(measured.back());
-      ranked.push_back(
-          {d, candidate.index, static_cast<uint32_t>(measured.size() - 1)});
-      if (smallest.size() < count) {
-        smallest.push_back(d);
-        std::push_heap(smallest.begin(), smallest.end());
-      } else if (d < smallest.front()) {
-        std::pop_heap(smallest.begin(), smallest.end());
-        smallest.back() = d;
-        std::push_heap(smallest.begin(), smallest.end());
-      }
+      measure_one(candidates[i]);
+      std::rotate(std::upper_bound(ranked.begin(), ranked.end() - 1,
+                                   ranked.back(), nearer),
+                  ranked.end() - 1, ranked.end());
+      ranked.pop_back();
     }
-    std::sort(ranked.begin(), ranked.end(),
-              [](const Ranked& a, const Ranked& b) {
-                return a.distance != b.distance ? a.distance < b.distance
-                                                : a.index < b.index;
-              });
-    std::vector<Measured> nearest;
-    nearest.reserve(std::min(count, ranked.size()));
+    room.nearest.reserve(std::min(count, ranked.size()));
     for (size_t i = 0; i < ranked.size() && i < count; ++i) {
-      nearest.push_back(std::move(measured[ranked[i].at]));
+      room.nearest.push_back(std::move(measured[ranked[i].at]));
     }
-    return nearest;
   }
 
  private:
