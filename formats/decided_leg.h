@@ -152,6 +152,21 @@ template <int kPlaces>
   static_assert(kPlaces >= 0 && kPlaces <= 9);
   constexpr uint64_t kScale = kPowersOfTen[kPlaces];
   constexpr uint64_t kZeros = 0x3030303030303030u;
+  if constexpr (kPlaces > 0 && kPlaces <= 7) {
+    if (units < kPowersOfTen[8]) {
+      // The digits of the whole and its decimals in one word, past their
+      // leading zeros but the last before the point ("0.5"); then the
+      // point and the decimals over the decimals just written.
+      const uint64_t digits = EightDigits(units);
+      const int zeros =
+          std::countr_zero(digits | uint64_t{1} << (8 * (7 - kPlaces))) / 8;
+      PutWord((digits + kZeros) >> (8 * zeros), out);
+      char* const point = out + (8 - kPlaces - zeros);
+      PutWord(uint64_t{'.'} | ((digits + kZeros) >> (8 * (8 - kPlaces))) << 8,
+              point);
+      return point + 1 + kPlaces;
+    }
+  }
   const uint64_t whole = units / kScale;
   if (whole >= kPowersOfTen[8]) [[unlikely]] {
     return WriteUnitsByDigits<kPlaces>(units, out);
