@@ -21,7 +21,7 @@ namespace airdist {
 
 class LineReader {
  public:
-  // Small for a batch's peak memory: see FdSink::kFlushThreshold.
+  // Small for a batch's peak memory: blocks of 64 KiB measured no faster.
   static constexpr size_t kBlockSize = 32 * 1024;
   static constexpr size_t kLongestLine = 4096;
 
