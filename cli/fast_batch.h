@@ -50,11 +50,11 @@ class FastBatch {
     Text scratch;        // its text
   };
   // A field's record and text, kept by the field's text, blanks around it
-  // aside.
+  // aside. The key and the text, which a look-up reads, side by side.
   struct KeptText {
     std::string key;
-    CityRecord record;
     Text text;
+    CityRecord record;
   };
   // Open addressing over kSlots slots, each the index of its entry from 1
   // (0 when free): the slots are small, so that a batch of few places
