@@ -69,6 +69,7 @@ class LineReader {
   // The last line ended with a CR that ended its block: an LF at the
   // start of the next is that line end's.
   bool after_cr_ = false;
+  bool block_has_cr_ = true;  // a CR lies in block_[0, end_)
 };
 
 }  // namespace airdist
