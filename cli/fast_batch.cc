@@ -85,7 +85,10 @@ bool FastBatch::Write(long line, const std::vector<std::string_view>& fields) {
 // is a pure function of the text, so what is kept is what would be read.
 bool FastBatch::Read(std::string_view field, Place& place) {
   const std::string_view text = TrimBlanks(field);
-  if (slots_.empty()) slots_.resize(kSlots);
+  if (slots_.empty()) {
+    slots_.resize(kSlots);
+    kept_.reserve(kSlots / 2);
+  }
   // The hash's top bits the first slot, then the next slots in turn; at
   // most half the slots are taken, so a free one ends the search.
   size_t i = TextHash(text) >> (64 - std::countr_zero(kSlots));

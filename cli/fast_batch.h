@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,11 +50,11 @@ class FastBatch {
     Text scratch;        // its text
   };
   // A field's record and text, kept by the field's text, blanks around it
-  // aside.
+  // aside. The key and the text, which a look-up reads, side by side.
   struct KeptText {
     std::string key;
-    CityRecord record;
     Text text;
+    CityRecord record;
   };
   // Open addressing over kSlots slots, each the index of its entry from 1
   // (0 when free): the slots are small, so that a batch of few places
@@ -75,7 +74,9 @@ class FastBatch {
   Place origin_;
   Place destination_;
   std::vector<uint16_t> slots_;  // made on the first record
-  std::deque<KeptText> kept_;    // which never moves an entry
+  // Reserved for half the slots with the slots, so that it never moves an
+  // entry; its pages are touched only as entries come.
+  std::vector<KeptText> kept_;
   // Seen by ArithmeticFaultRaised since the general path last ran.
   bool no_fault_pending_ = false;
 };

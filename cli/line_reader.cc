@@ -21,6 +21,8 @@ bool LineReader::Refill() {
     const size_t got = in_.Read(block_.data() + kept, block_.size() - kept);
     end_ = kept + got;
     if (got == 0) ended_ = true;
+    // One search of the block for a CR spares each line its own.
+    block_has_cr_ = std::memchr(block_.data(), '\r', end_) != nullptr;
     if (!at_start_) return got > 0;
     // The mark may come in reads of a byte: a line needs its end read
     // anyway, so waiting for three bytes holds nothing up.
@@ -61,7 +63,9 @@ bool LineReader::Next(Line* line) {
     const size_t before_lf =
         stop != nullptr ? static_cast<size_t>(stop - start) : left;
     const char* cr =
-        static_cast<const char*>(std::memchr(start, '\r', before_lf));
+        block_has_cr_
+            ? static_cast<const char*>(std::memchr(start, '\r', before_lf))
+            : nullptr;
     if (cr != nullptr) stop = cr;
     const size_t length =
         stop != nullptr ? static_cast<size_t>(stop - start) : left;

@@ -21,7 +21,7 @@ namespace airdist {
 
 class LineReader {
  public:
-  // Small for a batch's peak memory: see FdSink::kFlushThreshold.
+  // Small for a batch's peak memory: blocks of 64 KiB measured no faster.
   static constexpr size_t kBlockSize = 32 * 1024;
   static constexpr size_t kLongestLine = 4096;
 
@@ -69,6 +69,7 @@ class LineReader {
   // The last line ended with a CR that ended its block: an LF at the
   // start of the next is that line end's.
   bool after_cr_ = false;
+  bool block_has_cr_ = true;  // a CR lies in block_[0, end_)
 };
 
 }  // namespace airdist

@@ -31,7 +31,7 @@ class FdInput : public InputStream {
   std::string failure_;
 };
 
-// Bytes for `fd` through an FdSink, held and written in blocks of 32 KiB,
+// Bytes for `fd` through an FdSink, held and written in blocks of 128 KiB,
 // and at Flush; a descriptor left non-blocking is waited on. The sink's
 // OutputLost is caught here, where the command line holds its output, and
 // its reason kept as failure(), for the command line to report and to end

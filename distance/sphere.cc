@@ -182,7 +182,12 @@ std::optional<float> ArcDegreesInDouble(const NearCity& origin,
       !(std::fabs(single) <= 1)) {
     return std::nullopt;
   }
-  return ArcOfCosine(single, angles.degrees_per_radian);
+  // ArcOfCosine, inlined.
+  if (const std::optional<float> arc =
+          ArcInDouble(single, angles.degrees_per_radian, kArcOfCosineMargin)) {
+    return *arc;
+  }
+  return ArcOfCosineReference(single, angles.degrees_per_radian);
 }
 
 }  // namespace airdist

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "formats/number_text.h"
@@ -43,6 +45,26 @@ TEST(WriteUnitsTest, WritesWhatTheNumberFieldWrites) {
   EXPECT_EQ(UnitsText(34614, 1), "3461.4");
   EXPECT_EQ(UnitsText(3461, 0), "3461");
   EXPECT_EQ(UnitsText(UINT64_MAX, 0), "18446744073709551615");
+}
+
+// The text is written a word at a time, past its end: never past 21
+// bytes from its start, whatever the digits and places, and what lies
+// between the end and there is no part of it.
+TEST(WriteUnitsTest, WritesWithinItsRoom) {
+  for (int places = 0; places <= 9; ++places) {
+    for (uint64_t power = 1; power <= 1000000000000000000u; power *= 10) {
+      for (const uint64_t n : {power - 1, power, 7 * power + 3, UINT64_MAX}) {
+        char text[48];
+        std::fill(std::begin(text), std::end(text), '#');
+        char* const end = WriteUnits(n, places, text);
+        ASSERT_LE(end - text, 21) << n;
+        for (size_t i = 21; i < sizeof text; ++i) {
+          ASSERT_EQ(text[i], '#') << n << " at " << places << ": byte " << i;
+        }
+        ASSERT_EQ(std::string(text, end), ScaledText(n, places));
+      }
+    }
+  }
 }
 
 // Where it decides, a decided leg prints as the leg measured and printed

@@ -1,7 +1,6 @@
 #include "formats/fast_rows.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <nlohmann/json.hpp>
 
@@ -73,7 +72,8 @@ class CsvFastRows : public FastRows {
                 std::string_view destination, const DecidedLeg& leg) override {
     char* const row =
         room_.Take(kRowBesidesPlaces + origin.size() + destination.size());
-    char* p = std::to_chars(row, row + 24, line).ptr;
+    // A line's number counts from 1.
+    char* p = WriteUnitsAt<0>(static_cast<uint64_t>(line), row);
     *p++ = ',';
     p = Put(origin, p);
     *p++ = ',';
@@ -138,7 +138,7 @@ class JsonFastRows : public FastRows {
     char* const row =
         room_.Take(kRowBesidesPlaces + origin.size() + destination.size());
     char* p = Put("{\"line\":", row);
-    p = std::to_chars(p, p + 24, line).ptr;
+    p = WriteUnitsAt<0>(static_cast<uint64_t>(line), p);
     p = Put(",\"origin\":", p);
     p = Put(origin, p);
     p = Put(",\"destination\":", p);

@@ -42,16 +42,14 @@ const SphereCity& LegMeter::Prepared(int16_t number) const {
   return Row(number).city;
 }
 
-const LegMeter::PreparedRow& LegMeter::Row(int16_t number) const {
-  int16_t& slot = slot_of_[static_cast<size_t>(number)];
-  if (slot == 0) {
-    const SphereCity city = PrepareSphereCity(table_.Record(number).Stored(),
-                                              angles_, kOriginChecks);
-    std::construct_at(&prepared_[prepared_count_].row,
-                      PreparedRow{city, NearCityOf(city)});
-    slot = static_cast<int16_t>(++prepared_count_);
-  }
-  return prepared_[static_cast<size_t>(slot - 1)].row;
+const LegMeter::PreparedRow& LegMeter::FirstRow(int16_t number) const {
+  const SphereCity city =
+      PrepareSphereCity(table_.Record(number).Stored(), angles_, kOriginChecks);
+  std::construct_at(&prepared_[prepared_count_].row,
+                    PreparedRow{city, NearCityOf(city)});
+  slot_of_[static_cast<size_t>(number)] =
+      static_cast<int16_t>(++prepared_count_);
+  return prepared_[prepared_count_ - 1].row;
 }
 
 const SphereCity& LegMeter::Prepared(const CityRecord& city,
@@ -122,22 +120,31 @@ std::optional<DecidedLeg> LegMeter::Decide(
       step_kilometers_ > 0) {
     return std::nullopt;
   }
-  const SphereCity& from = Prepared(origin, kOriginChecks, kept_origins_);
-  const SphereCity& to =
-      Prepared(destination, kDestinationChecks, kept_destinations_);
   // A row's NearCityOf is kept with its preparation; a position's made.
-  const auto near = [this](const CityRecord& city, const SphereCity& prepared) {
+  // The origin is prepared first, as Measure prepares it.
+  const auto side = [this](const CityRecord& city, const RadianChecks& checks,
+                           KeptPositions& kept,
+                           std::optional<NearCity>& near) -> const SphereCity& {
     switch (city.kind) {
-      case PlaceKind::kRow:
-        return Row(city.number).near;
+      case PlaceKind::kRow: {
+        const PreparedRow& row = Row(city.number);
+        near = row.near;
+        return row.city;
+      }
       case PlaceKind::kPosition:
       case PlaceKind::kAirport:
         break;
     }
-    return NearCityOf(prepared);
+    const SphereCity& prepared = Prepared(city, checks, kept);
+    near = NearCityOf(prepared);
+    return prepared;
   };
-  const std::optional<NearCity> near_from = near(origin, from);
-  const std::optional<NearCity> near_to = near(destination, to);
+  std::optional<NearCity> near_from;
+  std::optional<NearCity> near_to;
+  const SphereCity& from =
+      side(origin, kOriginChecks, kept_origins_, near_from);
+  const SphereCity& to =
+      side(destination, kDestinationChecks, kept_destinations_, near_to);
   std::optional<DecidedLeg> decided;
   if (near_from && near_to) {
     decided = DecideSphereLeg(from, to, *near_from, *near_to, angles_,

@@ -184,8 +184,15 @@ class LegMeter {
     SphereCity city;
     std::optional<NearCity> near;
   };
-  // Row `number`'s preparation, made the first time it is asked for.
-  const PreparedRow& Row(int16_t number) const;
+  // Row `number`'s preparation, made the first time it is asked for:
+  // inline, as a batch asks for two a leg.
+  const PreparedRow& Row(int16_t number) const {
+    const int16_t slot = slot_of_[static_cast<size_t>(number)];
+    if (slot == 0) return FirstRow(number);
+    return prepared_[static_cast<size_t>(slot - 1)].row;
+  }
+  // Row's first time for `number`.
+  const PreparedRow& FirstRow(int16_t number) const;
   // Each row's slot in `prepared_` plus one, 0 until prepared.
   mutable std::array<int16_t, kCityCount + 1> slot_of_{};
   mutable size_t prepared_count_ = 0;

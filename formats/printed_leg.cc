@@ -44,6 +44,35 @@ constexpr long double kCourseScales[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L,
   return units >= kFullCircleUnits[places] ? 0 : units;
 }
 
+// RoundedCoursesInDouble, inlined into SphereLegUnitsInDouble: a batch's
+// every leg comes here.
+[[gnu::always_inline]] inline std::optional<CourseUnits> CoursesInDouble(
+    const SphereCity& origin, const SphereCity& destination,
+    const NearCity& near_origin, const NearCity& near_destination,
+    double sin_east, double cos_east, const AngleConstants& angles,
+    int places) {
+  if (origin.latitude == destination.latitude &&
+      origin.longitude == destination.longitude) {
+    return CourseUnits{};
+  }
+  // SphereCourses' terms in double: each input within 2^-52 of the
+  // extended one, each product and difference rounded once more, so the
+  // terms are within 2^-49 of the extended terms.
+  const double sin1 = near_origin.sin_latitude;
+  const double cos1 = near_origin.cos_latitude;
+  const double sin2 = near_destination.sin_latitude;
+  const double cos2 = near_destination.cos_latitude;
+  const std::optional<uint64_t> initial =
+      RoundedCourseOf(sin_east * cos2, cos1 * sin2 - sin1 * cos2 * cos_east,
+                      angles, places, kCourseMargins);
+  if (!initial) return std::nullopt;
+  const std::optional<uint64_t> final_course =
+      RoundedCourseOf(sin_east * cos1, sin2 * cos1 * cos_east - cos2 * sin1,
+                      angles, places, kCourseMargins);
+  if (!final_course) return std::nullopt;
+  return CourseUnits{*initial, *final_course};
+}
+
 // The figures of SphereLegUnitsInDouble into `figures`, where it decides:
 // then no watched flag is raised. False, `figures` untouched, where it
 // does not. Most legs of a batch end here, sparing them the extended sine,
@@ -96,8 +125,8 @@ std::optional<SphereLegUnits> SphereLegUnitsInDouble(
       ArcDegreesInDouble(near_origin, near_destination, cos_east, angles);
   if (!arc) return std::nullopt;
   const std::optional<CourseUnits> courses =
-      RoundedCoursesInDouble(origin, destination, near_origin, near_destination,
-                             sin_east, cos_east, angles, places);
+      CoursesInDouble(origin, destination, near_origin, near_destination,
+                      sin_east, cos_east, angles, places);
   if (!courses) return std::nullopt;
   return SphereLegUnits{*arc, *courses};
 }
@@ -132,26 +161,8 @@ std::optional<CourseUnits> RoundedCoursesInDouble(
     const NearCity& near_origin, const NearCity& near_destination,
     double sin_east, double cos_east, const AngleConstants& angles,
     int places) {
-  if (origin.latitude == destination.latitude &&
-      origin.longitude == destination.longitude) {
-    return CourseUnits{};
-  }
-  // SphereCourses' terms in double: each input within 2^-52 of the
-  // extended one, each product and difference rounded once more, so the
-  // terms are within 2^-49 of the extended terms.
-  const double sin1 = near_origin.sin_latitude;
-  const double cos1 = near_origin.cos_latitude;
-  const double sin2 = near_destination.sin_latitude;
-  const double cos2 = near_destination.cos_latitude;
-  const std::optional<uint64_t> initial =
-      RoundedCourseOf(sin_east * cos2, cos1 * sin2 - sin1 * cos2 * cos_east,
-                      angles, places, kCourseMargins);
-  if (!initial) return std::nullopt;
-  const std::optional<uint64_t> final_course =
-      RoundedCourseOf(sin_east * cos1, sin2 * cos1 * cos_east - cos2 * sin1,
-                      angles, places, kCourseMargins);
-  if (!final_course) return std::nullopt;
-  return CourseUnits{*initial, *final_course};
+  return CoursesInDouble(origin, destination, near_origin, near_destination,
+                         sin_east, cos_east, angles, places);
 }
 
 RoundedLegFigures RoundCourses(const LegFigures& figures, int places) {
