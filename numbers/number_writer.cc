@@ -3,10 +3,9 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
-#include <cstring>
-#include <type_traits>
 
 #include "numbers/digit_runs.h"
+#include "numbers/extended_parts.h"
 #include "numbers/number_item.h"
 #include "numbers/picture.h"
 #include "numbers/power_of_ten.h"
@@ -27,57 +26,6 @@ long double TabledPowerOfTen(int k) {
     return kTabledPowersOfTen[static_cast<size_t>(k - kLowestTabledPower)];
   }
   return PowerOfTen(k);
-}
-
-// The 80-bit format's fields: the significand with its explicit integer
-// bit, the biased exponent and the sign.
-struct ExtendedParts {
-  uint64_t significand;
-  int biased_exponent;
-  bool negative;
-};
-constexpr int kExponentBias = 16383;
-
-ExtendedParts PartsOf(long double value) {
-  unsigned char bytes[sizeof value];
-  std::memcpy(bytes, &value, sizeof value);
-  uint64_t significand;
-  std::memcpy(&significand, bytes, sizeof significand);
-  const int sign_and_exponent = bytes[8] | bytes[9] << 8;
-  return {significand, sign_and_exponent & 0x7fff,
-          (sign_and_exponent & 0x8000) != 0};
-}
-
-// A normal number: the integer bit set, the exponent field neither the
-// smallest (pseudo-denormals) nor the largest (infinities, NaNs).
-bool IsNormalEncoding(const ExtendedParts& parts) {
-  return (parts.significand >> 63) != 0 && parts.biased_exponent != 0 &&
-         parts.biased_exponent != 0x7fff;
-}
-
-// ilogbl(magnitude), read from the exponent field of a normal encoding;
-// any other goes to ilogbl itself.
-int BinaryExponent(long double magnitude) {
-  const ExtendedParts parts = PartsOf(magnitude);
-  if (!IsNormalEncoding(parts)) return ilogbl(magnitude);
-  return parts.biased_exponent - kExponentBias;
-}
-
-// static_cast<Integer>(whole) for a whole number: below 2^63 in magnitude
-// read from the bits, without the x87's switch to truncation around the
-// conversion (the larger part of the cost of the cast); anything else by
-// the cast itself.
-template <typename Integer>
-Integer WholeTo(long double whole) {
-  const ExtendedParts parts = PartsOf(whole);
-  if (parts.significand == 0 && parts.biased_exponent == 0) return 0;
-  const int unit_shift = 63 - (parts.biased_exponent - kExponentBias);
-  if (!IsNormalEncoding(parts) || unit_shift < 1 || unit_shift > 63 ||
-      (parts.negative && std::is_unsigned_v<Integer>)) {
-    return static_cast<Integer>(whole);
-  }
-  const auto magnitude = static_cast<Integer>(parts.significand >> unit_shift);
-  return parts.negative ? static_cast<Integer>(-magnitude) : magnitude;
 }
 
 // A significand is below 10^17, so it has no digit at 10^17 or above.
@@ -128,15 +76,6 @@ DecimalSignificand SixteenDigitsByLibrary(long double value) {
   result.exponent = IntoSixteenDigits(scaled, e10);
   result.significand = WholeTo<uint64_t>(rintl(scaled));
   return result;
-}
-
-// rintl(e2 * kLog10Of2) for every binary exponent of a long double, as an
-// integer product: log10(2) x 2^32, rounded, and a half added before the
-// shift. The test compares the two over the whole range.
-int DecimalExponentOf(int binary_exponent) {
-  constexpr int64_t kLog10Of2Times2To32 = 1292913986;
-  return static_cast<int>(
-      (binary_exponent * kLog10Of2Times2To32 + (int64_t{1} << 31)) >> 32);
 }
 
 // Normal encodings take integer steps where they give the same values:
