@@ -3,9 +3,9 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
-#include <cstring>
-#include <type_traits>
 
+#include "numbers/digit_runs.h"
+#include "numbers/extended_parts.h"
 #include "numbers/number_item.h"
 #include "numbers/picture.h"
 #include "numbers/power_of_ten.h"
@@ -28,150 +28,8 @@ long double TabledPowerOfTen(int k) {
   return PowerOfTen(k);
 }
 
-// The 80-bit format's fields: the significand with its explicit integer
-// bit, the biased exponent and the sign.
-struct ExtendedParts {
-  uint64_t significand;
-  int biased_exponent;
-  bool negative;
-};
-constexpr int kExponentBias = 16383;
-
-ExtendedParts PartsOf(long double value) {
-  unsigned char bytes[sizeof value];
-  std::memcpy(bytes, &value, sizeof value);
-  uint64_t significand;
-  std::memcpy(&significand, bytes, sizeof significand);
-  const int sign_and_exponent = bytes[8] | bytes[9] << 8;
-  return {significand, sign_and_exponent & 0x7fff,
-          (sign_and_exponent & 0x8000) != 0};
-}
-
-// A normal number: the integer bit set, the exponent field neither the
-// smallest (pseudo-denormals) nor the largest (infinities, NaNs).
-bool IsNormalEncoding(const ExtendedParts& parts) {
-  return (parts.significand >> 63) != 0 && parts.biased_exponent != 0 &&
-         parts.biased_exponent != 0x7fff;
-}
-
-// ilogbl(magnitude), read from the exponent field of a normal encoding;
-// any other goes to ilogbl itself.
-int BinaryExponent(long double magnitude) {
-  const ExtendedParts parts = PartsOf(magnitude);
-  if (!IsNormalEncoding(parts)) return ilogbl(magnitude);
-  return parts.biased_exponent - kExponentBias;
-}
-
-// static_cast<Integer>(whole) for a whole number: below 2^63 in magnitude
-// read from the bits, without the x87's switch to truncation around the
-// conversion (the larger part of the cost of the cast); anything else by
-// the cast itself.
-template <typename Integer>
-Integer WholeTo(long double whole) {
-  const ExtendedParts parts = PartsOf(whole);
-  if (parts.significand == 0 && parts.biased_exponent == 0) return 0;
-  const int unit_shift = 63 - (parts.biased_exponent - kExponentBias);
-  if (!IsNormalEncoding(parts) || unit_shift < 1 || unit_shift > 63 ||
-      (parts.negative && std::is_unsigned_v<Integer>)) {
-    return static_cast<Integer>(whole);
-  }
-  const auto magnitude = static_cast<Integer>(parts.significand >> unit_shift);
-  return parts.negative ? static_cast<Integer>(-magnitude) : magnitude;
-}
-
 // A significand is below 10^17, so it has no digit at 10^17 or above.
 constexpr int kDigitsOfLargestSignificand = 17;
-
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536"
-    "37383940414243444546474849505152535455565758596061626364656667686970717273"
-    "7475767778798081828384858687888990919293949596979899";
-
-// The decimal digits of n > 0 written to end just before `end` (at most
-// 20 of them); returns how many.
-int RenderDigits(uint64_t n, char* end) {
-  char* p = end;
-  while (n >= 100) {
-    const size_t pair = static_cast<size_t>(n % 100) * 2;
-    n /= 100;
-    p -= 2;
-    std::memcpy(p, kDigitPairs + pair, 2);
-  }
-  if (n >= 10) {
-    p -= 2;
-    std::memcpy(p, kDigitPairs + static_cast<size_t>(n) * 2, 2);
-  } else {
-    *--p = static_cast<char>('0' + n);
-  }
-  return static_cast<int>(end - p);
-}
-
-char* Fill(char* out, char c, int count) {
-  if (count <= 0) return out;
-  std::memset(out, c, static_cast<size_t>(count));
-  return out + count;
-}
-
-char* Copy(char* out, const char* from, int count) {
-  if (count <= 0) return out;
-  std::memcpy(out, from, static_cast<size_t>(count));
-  return out + count;
-}
-
-// Copy for the digits of a significand (at most 17 of them, in a buffer
-// with 16 bytes after them to read): a short run as one 16-byte move, not
-// a call, writing over at most 16 bytes after it (room the caller's
-// kLongestText holds).
-char* CopyDigits(char* out, const char* from, int count) {
-  if (count <= 0) return out;
-  if (count > 16) return Copy(out, from, count);
-  std::memcpy(out, from, 16);
-  return out + count;
-}
-
-// n / 10^k for k of 0 to 17 by constant divisors, which the compiler turns
-// into multiplications; a division by a divisor from a table is many times
-// slower.
-uint64_t DivideByPowerOfTen(uint64_t n, int k) {
-  switch (k) {
-    case 0:
-      return n;
-    case 1:
-      return n / 10ULL;
-    case 2:
-      return n / 100ULL;
-    case 3:
-      return n / 1000ULL;
-    case 4:
-      return n / 10000ULL;
-    case 5:
-      return n / 100000ULL;
-    case 6:
-      return n / 1000000ULL;
-    case 7:
-      return n / 10000000ULL;
-    case 8:
-      return n / 100000000ULL;
-    case 9:
-      return n / 1000000000ULL;
-    case 10:
-      return n / 10000000000ULL;
-    case 11:
-      return n / 100000000000ULL;
-    case 12:
-      return n / 1000000000000ULL;
-    case 13:
-      return n / 10000000000000ULL;
-    case 14:
-      return n / 100000000000000ULL;
-    case 15:
-      return n / 1000000000000000ULL;
-    case 16:
-      return n / 10000000000000000ULL;
-    default:  // 17, the most dropped: n is below 10^18
-      return n / 100000000000000000ULL;
-  }
-}
 
 // The overflow form of Picture::FormatNumber: "%" and NumberText without
 // its leading blank. Rare, so it takes the general path.
@@ -218,15 +76,6 @@ DecimalSignificand SixteenDigitsByLibrary(long double value) {
   result.exponent = IntoSixteenDigits(scaled, e10);
   result.significand = WholeTo<uint64_t>(rintl(scaled));
   return result;
-}
-
-// rintl(e2 * kLog10Of2) for every binary exponent of a long double, as an
-// integer product: log10(2) x 2^32, rounded, and a half added before the
-// shift. The test compares the two over the whole range.
-int DecimalExponentOf(int binary_exponent) {
-  constexpr int64_t kLog10Of2Times2To32 = 1292913986;
-  return static_cast<int>(
-      (binary_exponent * kLog10Of2Times2To32 + (int64_t{1} << 31)) >> 32);
 }
 
 // Normal encodings take integer steps where they give the same values:

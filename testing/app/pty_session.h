@@ -20,32 +20,13 @@
 
 #include "app/standard_console.h"
 #include "testing/app/child_process.h"
+#include "testing/app/job_shell.h"
 
 namespace airdist {
 
 using std::chrono::milliseconds;
 
 constexpr milliseconds kPatience(10000);  // longest any step may take
-
-// The shell's status when it or the job could not be set up.
-constexpr int kSetUpFailed = 125;
-
-// How the shell reports the program's end: its exit status, or 128 plus
-// the signal that ended it; -1 when it did not end in time.
-inline int Killed(int sig) { return 128 + sig; }
-
-// How the session begins.
-struct SessionStart {
-  // Typed, in the terminal's cooked mode, before the program starts.
-  std::string typed_ahead;
-  // The program starts as a background job: the shell keeps the terminal.
-  bool in_background = false;
-  // Makes, from the usual cooked settings of before(), the ones the shell
-  // holds the terminal in when the program starts; null: before() itself.
-  termios (*shell_settings)(const termios& before) = nullptr;
-  // The program starts with SIGHUP ignored, as under nohup.
-  bool hang_up_ignored = false;
-};
 
 // One session: the terminal, the shell and its one job. Any system call of
 // the test's process that fails fails the test, saying which; the shell
@@ -117,12 +98,6 @@ class PtySession {
   bool WaitForeground(pid_t group);
 
  private:
-  // The shell: starts the job, then obeys `commands` ('f': give the job
-  // the terminal and SIGCONT; 't': take the terminal back) until the job
-  // ends, and exits with the job's status as a shell reports it.
-  [[noreturn]] void RunShell(Dialogue dialogue, const SessionStart& start,
-                             int commands, int reply);
-
   bool Tell(char command);
 
   // Reads what is there within `timeout_ms`; false when nothing came.
