@@ -8,12 +8,10 @@
 #include <utility>
 
 #include "cities/city_table.h"
-#include "cli/batch_places.h"
-#include "cli/batch_records.h"
+#include "cli/batch_command.h"
 #include "cli/direct_command.h"
-#include "cli/fast_batch.h"
 #include "cli/format_table.h"
-#include "cli/line_reader.h"
+#include "cli/list_command.h"
 #include "cli/matrix_command.h"
 #include "cli/near_command.h"
 #include "cli/options.h"
@@ -132,40 +130,6 @@ class CommandLine {
     return status;
   }
 
-  // The message and the error record of a bad batch record: one each,
-  // however many of its fields fail.
-  void BadRecord(long number, const std::string& message, LegWriter& writer) {
-    Error("line " + std::to_string(number) + ": " + message);
-    writer.WriteError(number, message);
-  }
-
-  // The records of one batch record, a pair's leg or a route's legs and
-  // total, each carrying the number of its line; false when it is bad.
-  bool BatchRecord(const BatchRecords::Record& record,
-                   const std::vector<std::string_view>& fields,
-                   LegWriter& writer) {
-    if (!record.status.ok()) {
-      BadRecord(record.number, record.status.message(), writer);
-      return false;
-    }
-    if (const Status read = ReadBatchPlaces(fields, batch_places_, &places_);
-        !read.ok()) {
-      BadRecord(record.number, read.message(), writer);
-      return false;
-    }
-    // A route of three or more places ends with its total.
-    const bool route = places_.size() >= 3;
-    RouteTotal total;
-    for (size_t i = 0; i + 1 < places_.size(); ++i) {
-      meter_.MeasureInto(places_[i], places_[i + 1], leg_);
-      leg_.line = record.number;
-      writer.WriteLeg(leg_);
-      if (route) total.Add(leg_);
-    }
-    if (route) writer.WriteTotal(total);
-    return true;
-  }
-
   // The batch's input, standard input or the file (kept in `file`);
   // nullptr, said, when the file does not open. `source` names it.
   InputStream* BatchInput(std::unique_ptr<InputStream>& file,
@@ -199,37 +163,11 @@ class CommandLine {
     std::string source;
     InputStream* const in = BatchInput(file, source);
     if (in == nullptr) return kStatusFailed;
-    int status = kStatusDone;
-    LegLayout layout = layout_;
-    layout.lines = true;
-    const std::unique_ptr<LegWriter> writer =
-        MakeLegWriter(options_.format, io_.out, layout);
-    writer->Begin();
-    std::unique_ptr<FastBatch> fast;
-    if (batch_path_ == BatchPath::kFast && FastBatch::Covers(options_)) {
-      fast = std::make_unique<FastBatch>(
-          table_, resolver_, meter_,
-          RowOf(options_.format).make_fast_rows(io_.out, options_.decimals));
-    }
-    LineReader reader(*in, [this] { io_.out.Flush(); });
-    BatchRecords records(reader);
-    BatchRecords::Record record;
-    // Blank lines and comments answer nothing: they give no record.
-    while (!io_.out.failed() && records.Next(&record)) {
-      if (fast != nullptr && record.status.ok() &&
-          fast->Write(record.number, records.fields())) {
-        continue;
-      }
-      if (!BatchRecord(record, records.fields(), *writer)) {
-        status = kStatusFailed;
-      }
-    }
-    if (const Status read = reader.status(); !read.ok()) {
-      Error("cannot read " + source + ": " + read.message());
-      status = read.exit_status();
-    }
-    writer->End();
-    return status;
+    const BatchTools tools{
+        table_,     resolver_,     meter_,
+        layout_,    batch_places_, [this](const std::string& m) { Error(m); },
+        batch_path_};
+    return RunBatch(options_, tools, *in, io_.out, source);
   }
 
   int Matrix() {
@@ -248,76 +186,26 @@ class CommandLine {
   }
 
   int Direct() {
-    const DirectRequest request =
-        ReadDirectRequest(table_, resolver_, options_.cities);
-    int status = kStatusDone;
-    for (const Status& read : request.statuses) {
-      if (read.ok()) continue;
-      Error(read.message());
-      status = read.exit_status();
-    }
-    if (status != kStatusDone) return status;
-    if (options_.line == LineKind::kRhumb) {
-      if (const std::string stop =
-              RhumbDirectStop(options_.model, request, angles_);
-          !stop.empty()) {
-        Error(stop);
-        return kStatusFailed;
-      }
-    }
-    const double step = options_.step_kilometers;
-    if (const Status points =
-            CheckDirectStep(options_.model, request.length, step);
-        !points.ok()) {
-      Error(points.message());
-      return points.exit_status();
-    }
-    // The options let --direct through only to a format that writes it.
-    DirectLeg leg = MeasureDirect(options_.model, request.place, request.course,
-                                  request.length, PointsPerLeg(options_), step,
-                                  angles_, TrackOf(options_));
-    leg.units = options_.units;
-    RowOf(options_.format).write_direct(leg, options_.decimals, io_.out);
-    return kStatusDone;
+    return RunDirect(
+        options_, PointsPerLeg(options_), TrackOf(options_), table_, resolver_,
+        angles_, [this](const std::string& m) { Error(m); }, io_.out);
   }
 
   int List() {
-    const std::vector<int16_t> rows = resolver_.WithPrefix(options_.prefix);
-    // Nothing on standard output, not even a header, when nothing matches.
-    if (rows.empty()) {
-      Error("no city begins with " + QuotedForMessage(options_.prefix));
-      return kStatusFailed;
-    }
-    const std::unique_ptr<ListWriter> writer =
-        MakeListWriter(options_.format, io_.out);
-    writer->Begin();
-    for (const int16_t n : rows) writer->WriteCity(table_.Record(n));
-    writer->End();
-    return kStatusDone;
+    return RunList(
+        options_.prefix, options_.format, resolver_, table_,
+        [this](const std::string& m) { Error(m); }, io_.out);
   }
 
   int Airports() {
-    const std::vector<int> found = AirportsMatching(options_.prefix);
-    if (found.empty()) {
-      Error("no airport's code, name or city holds " +
-            QuotedForMessage(options_.prefix));
-      return kStatusFailed;
-    }
-    const std::unique_ptr<ListWriter> writer =
-        MakeListWriter(options_.format, io_.out);
-    writer->BeginAirports();
-    for (const int i : found) writer->WriteCity(AirportRecord(i));
-    writer->End();
-    return kStatusDone;
+    return RunAirports(
+        options_.prefix, options_.format,
+        [this](const std::string& m) { Error(m); }, io_.out);
   }
 
   const Options& options_;
   CommandLineIo& io_;
   BatchPath batch_path_;
-  // The cities of the batch record being measured, kept from record to
-  // record.
-  std::vector<CityRecord> places_;
-  Leg leg_;  // the batch's legs, one at a time, their memory kept
   const CityTable& table_;
   AngleConstants angles_;
   CityResolver resolver_;

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "cli/command_line.h"
+#include "cli/format_table.h"
 #include "distance/path.h"
 #include "distance/rhumb.h"
 #include "formats/number_text.h"
@@ -62,6 +64,43 @@ std::string RhumbDirectStop(Model model, const DirectRequest& request,
              (rhumb.north ? "180" : "0");
   }
   return "";
+}
+
+int RunDirect(const Options& options, int points, const Track& track,
+              const CityTable& table, const CityResolver& resolver,
+              const AngleConstants& angles,
+              const std::function<void(const std::string&)>& error,
+              OutputStream& out) {
+  const DirectRequest request =
+      ReadDirectRequest(table, resolver, options.cities);
+  int status = kStatusDone;
+  for (const Status& read : request.statuses) {
+    if (read.ok()) continue;
+    error(read.message());
+    status = read.exit_status();
+  }
+  if (status != kStatusDone) return status;
+  if (options.line == LineKind::kRhumb) {
+    if (const std::string stop =
+            RhumbDirectStop(options.model, request, angles);
+        !stop.empty()) {
+      error(stop);
+      return kStatusFailed;
+    }
+  }
+  const double step = options.step_kilometers;
+  if (const Status checked =
+          CheckDirectStep(options.model, request.length, step);
+      !checked.ok()) {
+    error(checked.message());
+    return checked.exit_status();
+  }
+  // The options let --direct through only to a format that writes it.
+  DirectLeg leg = MeasureDirect(options.model, request.place, request.course,
+                                request.length, points, step, angles, track);
+  leg.units = options.units;
+  RowOf(options.format).write_direct(leg, options.decimals, out);
+  return kStatusDone;
 }
 
 }  // namespace airdist

@@ -4,13 +4,17 @@
 #define AIRDIST_CLI_DIRECT_COMMAND_H_
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "cities/city_table.h"
+#include "cli/options.h"
+#include "console/streams.h"
 #include "distance/direct.h"
 #include "distance/model.h"
 #include "distance/sphere.h"
+#include "formats/leg.h"
 #include "places/city_resolver.h"
 #include "support/status.h"
 
@@ -45,6 +49,17 @@ Status CheckDirectStep(Model model, const Length& length,
 // would leave a pole other than along a meridian (SolveRhumbDirect).
 std::string RhumbDirectStop(Model model, const DirectRequest& request,
                             const AngleConstants& angles);
+
+// Runs --direct as `options` ask on its operands (options.cities): reads
+// them, checks the way can be drawn with `points` points a leg (or one
+// every options.step_kilometers), solves it along `track`'s line and
+// writes it in options.format to `out`. Each message goes through
+// `error`. Returns the exit status.
+int RunDirect(const Options& options, int points, const Track& track,
+              const CityTable& table, const CityResolver& resolver,
+              const AngleConstants& angles,
+              const std::function<void(const std::string&)>& error,
+              OutputStream& out);
 
 }  // namespace airdist
 
