@@ -45,7 +45,8 @@ class CommandLine {
             false,          options.decimals,
             options.units,  options.line_given},
         meter_(table_, angles_, options.model, PointsPerLeg(options),
-               options.step_kilometers, options.decimals, TrackOf(options)) {}
+               options.step_kilometers, options.decimals, TrackOf(options),
+               PathOf(options)) {}
 
   int Run() {
     switch (options_.mode) {
@@ -75,6 +76,14 @@ class CommandLine {
       return kGeoJsonPoints;
     }
     return options.points;
+  }
+
+  // A route's few legs by the extended arithmetic alone (LegMeter::Path):
+  // a one-shot then reads none of the double arc cosine's and arctangent's
+  // tables, two pages of the image fewer to fault in.
+  static LegMeter::Path PathOf(const Options& options) {
+    return options.mode == Mode::kRoute ? LegMeter::Path::kExtendedOnly
+                                        : LegMeter::Path::kDoubleFirst;
   }
 
   static Track TrackOf(const Options& options) {

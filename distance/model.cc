@@ -39,14 +39,15 @@ LegFigures MeasureLeg(Model model, const StoredPosition& origin,
 
 LegFigures MeasureSphereLeg(const SphereCity& origin,
                             const SphereCity& destination,
-                            const AngleConstants& angles) {
+                            const AngleConstants& angles,
+                            ArcCosine arc_cosine) {
   // The dialogue's own computation, so the figures are its figures.
   const long double east =
       EastwardDifference(origin.longitude, destination.longitude);
   const long double sin_east = sinl(east);
   const long double cos_east = cosl(east);
   const SphereDistances distances =
-      MeasureDistance(origin, destination, cos_east, angles);
+      MeasureDistance(origin, destination, cos_east, angles, arc_cosine);
   LegFigures figures;
   figures.arc_degrees = distances.arc_degrees;
   figures.statute_miles = distances.in_units[0];

@@ -44,10 +44,12 @@ LegFigures MeasureLeg(Model model, const StoredPosition& origin,
                       const AngleConstants& angles);
 
 // MeasureLeg on the sphere from two prepared cities (PrepareSphereCity with
-// kOriginChecks and kDestinationChecks): the same figures, bit for bit.
+// kOriginChecks and kDestinationChecks): the same figures, bit for bit,
+// with either `arc_cosine`.
 LegFigures MeasureSphereLeg(const SphereCity& origin,
                             const SphereCity& destination,
-                            const AngleConstants& angles);
+                            const AngleConstants& angles,
+                            ArcCosine arc_cosine = ArcCosine::kDoubleFirst);
 
 }  // namespace airdist
 

@@ -19,13 +19,16 @@ void EndStatement(ErrorPosition where) {
 
 template <Checks checks>
 float ArcDegreesOf(const SphereCity& origin, const SphereCity& destination,
-                   long double cos_east, const AngleConstants& angles) {
+                   long double cos_east, const AngleConstants& angles,
+                   ArcCosine arc_cosine = ArcCosine::kDoubleFirst) {
   const long double sines = destination.sin_latitude * origin.sin_latitude;
   const long double cosines = destination.cos_latitude * origin.cos_latitude;
   const float central_cosine = static_cast<float>(sines + cosines * cos_east);
   EndStatement<checks>(ErrorPosition::kCentralCosine);
   const float arc_degrees =
-      ArcOfCosine(central_cosine, angles.degrees_per_radian);
+      arc_cosine == ArcCosine::kDoubleFirst
+          ? ArcOfCosine(central_cosine, angles.degrees_per_radian)
+          : ArcOfCosineReference(central_cosine, angles.degrees_per_radian);
   EndStatement<checks>(ErrorPosition::kArcDegrees);
   return arc_degrees;
 }
@@ -141,16 +144,19 @@ SphereDistances DistancesOfArc(float arc_degrees) {
 SphereDistances MeasureDistance(const SphereCity& origin,
                                 const SphereCity& destination,
                                 long double cos_east,
-                                const AngleConstants& angles) {
+                                const AngleConstants& angles,
+                                ArcCosine arc_cosine) {
   if (!ArithmeticFaultRaised()) {
-    const SphereDistances distances = DistancesOf<kUnchecked>(
-        ArcDegreesOf<kUnchecked>(origin, destination, cos_east, angles));
+    const SphereDistances distances =
+        DistancesOf<kUnchecked>(ArcDegreesOf<kUnchecked>(
+            origin, destination, cos_east, angles, arc_cosine));
     if (!ArithmeticFaultRaised()) return distances;
     // Some statement faulted: the same statements again, checked, raise
     // it where it happened.
     ClearFloatingFlags();
   }
-  return DistancesOfArc(ArcDegrees(origin, destination, cos_east, angles));
+  return DistancesOfArc(ArcDegreesOf<kChecked>(origin, destination, cos_east,
+                                               angles, arc_cosine));
 }
 
 SphereDistances MeasureDistance(const RadianPosition& origin,

@@ -141,13 +141,20 @@ SphereDistances MeasureDistance(const RadianPosition& origin,
 // The distances of MeasureDistance for an arc of ArcDegrees.
 SphereDistances DistancesOfArc(float arc_degrees);
 
+// Which arc cosine the arc takes: ArcOfCosine, the double one first where
+// it decides, the fastest over many legs; or ArcOfCosineReference alone,
+// the same bits and flags, which a single leg takes: the double arc
+// cosine's tables are pages of the image that it alone reads.
+enum class ArcCosine { kDoubleFirst, kReferenceOnly };
+
 // DistancesOfArc(ArcDegrees(origin, destination, cos_east, angles)): the
 // same figures, and the same error raised at the same statement, for two
 // looks at the status flags instead of a check at each of five statements.
 SphereDistances MeasureDistance(const SphereCity& origin,
                                 const SphereCity& destination,
                                 long double cos_east,
-                                const AngleConstants& angles);
+                                const AngleConstants& angles,
+                                ArcCosine arc_cosine = ArcCosine::kDoubleFirst);
 
 // A prepared city's sine and cosine of latitude in double, for the paths
 // in double below, which take double arithmetic where it decides the figures

@@ -116,8 +116,8 @@ void LegMeter::MeasureInto(const CityRecord& origin,
 std::optional<DecidedLeg> LegMeter::Decide(
     const CityRecord& origin, const CityRecord& destination) const {
   if (model_ != Model::kSphere || track_.kind != LineKind::kGreatCircle ||
-      course_places_ == kUnroundedCourses || points_ != 0 ||
-      step_kilometers_ > 0) {
+      course_places_ == kUnroundedCourses || path_ == Path::kExtendedOnly ||
+      points_ != 0 || step_kilometers_ > 0) {
     return std::nullopt;
   }
   // A row's NearCityOf is kept with its preparation; a position's made.
@@ -217,7 +217,15 @@ void LegMeter::Fill(Leg& leg, const SphereCity* prepared_to) const {
         prepared_to != nullptr
             ? *prepared_to
             : Prepared(leg.destination, kDestinationChecks, kept_destinations_);
-    if (rounded) {
+    if (path_ == Path::kExtendedOnly) {
+      // What MeasureSphereLegRounded gives where its double path does not
+      // decide.
+      leg.figures = MeasureSphereLeg(prepared_from, prepared_destination,
+                                     angles_, ArcCosine::kReferenceOnly);
+      if (rounded) {
+        leg.figures = RoundCourses(leg.figures, course_places_).figures;
+      }
+    } else if (rounded) {
       MeasureSphereLegRounded(prepared_from, prepared_destination, angles_,
                               course_places_, leg.figures);
     } else {

@@ -90,18 +90,25 @@ struct RouteTotal {
 class LegMeter {
  public:
   static constexpr int kUnroundedCourses = -1;
+  // How a sphere leg is measured: by the paths in double first where they
+  // decide (MeasureSphereLegRounded, ArcOfCosine), the fastest over many
+  // legs; or by the extended arithmetic alone, the same figures and the
+  // same errors, which a few legs take: the double arc cosine's and
+  // arctangent's tables are pages of the image that only they read.
+  enum class Path { kDoubleFirst, kExtendedOnly };
 
   LegMeter(const CityTable& table, const AngleConstants& angles,
            Model model = Model::kSphere, int points = 0,
            double step_kilometers = 0, int course_places = kUnroundedCourses,
-           Track track = {})
+           Track track = {}, Path path = Path::kDoubleFirst)
       : table_(table),
         angles_(angles),
         model_(model),
         points_(points),
         step_kilometers_(step_kilometers),
         course_places_(course_places),
-        track_(track) {}
+        track_(track),
+        path_(path) {}
 
   Leg Measure(int16_t origin, int16_t destination) const;
   // The same for records: rows of the table (numbered) or positions.
@@ -114,7 +121,8 @@ class LegMeter {
   // on the sphere with no points, for a caller that knows no fault to be
   // pending (ArithmeticFaultRaised false since the last arithmetic of
   // another path); none where they are not decided, or on another model,
-  // with points or with unrounded courses: Measure then gives the leg, and
+  // with points, with unrounded courses or on Path::kExtendedOnly: Measure
+  // then gives the leg, and
   // the same figures where both give them. A row is taken by its number
   // alone, its name unread.
   std::optional<DecidedLeg> Decide(const CityRecord& origin,
@@ -177,6 +185,7 @@ class LegMeter {
   double step_kilometers_;
   int course_places_;
   Track track_;
+  Path path_;
   mutable KeptPositions kept_origins_;
   mutable KeptPositions kept_destinations_;
   // A row's preparation, with its NearCityOf made with it.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <random>
 #include <vector>
 
@@ -112,6 +115,54 @@ TEST(LegMeterTest, PreparedDestinationsMeasureAsMeasure) {
           meter.MeasureToPrepared(from, destinations[i], prepared[i], leg);
           ExpectSameFigures(leg.figures,
                             fresh.Measure(from, destinations[i]).figures);
+        }
+      }
+    }
+  }
+}
+
+// The extended arithmetic alone gives every leg the figures, to the bit,
+// of the paths in double first: every ordered pair of the table's rows,
+// and positions where the double paths do not decide (the same point,
+// antipodes, the poles, the antimeridian), at unrounded courses and at
+// several course places.
+TEST(LegMeterTest, ExtendedOnlyMeasuresAsDoubleFirst) {
+  const CityTable& table = FilledTable();
+  const AngleConstants angles = ComputeAngleConstants();
+  std::vector<CityRecord> places;
+  for (int16_t n = 1; n <= kCityCount; ++n) places.push_back(table.Record(n));
+  for (const GeoPosition position :
+       std::initializer_list<GeoPosition>{{0, 0},
+                                          {0, 180},
+                                          {0, -180},
+                                          {90, 0},
+                                          {-90, 0},
+                                          {90, 180},
+                                          {-90, -180},
+                                          {45, 90},
+                                          {-45, -90},
+                                          {1e-30, 0},
+                                          {0, 1e-30}}) {
+    places.push_back(PositionRecord(position));
+  }
+  const auto bits = [](const LegFigures& f) {
+    const long double values[] = {f.arc_degrees,    f.statute_miles,
+                                  f.nautical_miles, f.kilometers,
+                                  f.initial_course, f.final_course};
+    std::array<unsigned char, sizeof values> out{};
+    std::memcpy(out.data(), values, sizeof values);
+    return out;
+  };
+  for (const int course_places : {LegMeter::kUnroundedCourses, 0, 1, 9}) {
+    const LegMeter first(table, angles, Model::kSphere, 0, 0, course_places);
+    const LegMeter extended(table, angles, Model::kSphere, 0, 0, course_places,
+                            {}, LegMeter::Path::kExtendedOnly);
+    for (const CityRecord& from : places) {
+      for (const CityRecord& to : places) {
+        if (bits(extended.Measure(from, to).figures) !=
+            bits(first.Measure(from, to).figures)) {
+          FAIL() << from.name << " to " << to.name << " at course places "
+                 << course_places;
         }
       }
     }
