@@ -61,8 +61,12 @@ inline Integer WholeTo(long double whole) {
       (parts.negative && std::is_unsigned_v<Integer>)) {
     return static_cast<Integer>(whole);
   }
-  const auto magnitude = static_cast<Integer>(parts.significand >> unit_shift);
-  return parts.negative ? static_cast<Integer>(-magnitude) : magnitude;
+  // Negated unsigned: the most negative integer's magnitude has no
+  // positive value of its own type.
+  using Unsigned = std::make_unsigned_t<Integer>;
+  const auto magnitude = static_cast<Unsigned>(parts.significand >> unit_shift);
+  return static_cast<Integer>(parts.negative ? Unsigned{0} - magnitude
+                                             : magnitude);
 }
 
 // rintl(e2 * kLog10Of2) for every binary exponent of a long double, as an
