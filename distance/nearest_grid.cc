@@ -172,7 +172,6 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
   // when the bound is wanted, not one by one as they are found.
   size_t fed = 0;
   const auto feed = [&] {
-    if (fed == found.size()) return;
     smallest.AddEach(std::span<const GridCandidate>(found).subspan(fed),
                      [](const GridCandidate& f) { return f.chord2; });
     fed = found.size();
@@ -181,7 +180,7 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
   // the farthest of the `count` nearest found so far.
   double widest_of = -1, widest_is = 0;
   const auto widest = [&] {
-    feed();
+    if (fed != found.size()) feed();
     if (smallest.top() != widest_of) {
       widest_of = smallest.top();
       const double theta =
@@ -254,7 +253,7 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
   for (int r = std::max(0, row - ring); r <= last_row; ++r) {
     visit(r, column - ring, column - ring + width - 1);
   }
-  feed();
+  if (fed != found.size()) feed();
   if (!smallest.full()) {  // fewer than asked for: all of them
     std::sort(found.begin(), found.end(), Nearer);
     return;
