@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "distance/smallest_values.h"
 
@@ -167,10 +168,19 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
   const double cos_latitude = std::cos(latitude * kRadiansPerDegree);
   SmallestValues smallest(count);
   found.reserve(64);
+  // The chords found and not yet passed to `smallest`: passed in one loop
+  // when the bound is wanted, not one by one as they are found.
+  size_t fed = 0;
+  const auto feed = [&] {
+    smallest.AddEach(std::span<const GridCandidate>(found).subspan(fed),
+                     [](const GridCandidate& f) { return f.chord2; });
+    fed = found.size();
+  };
   // The widest angle at which a point can still be among the nearest, by
   // the farthest of the `count` nearest found so far.
   double widest_of = -1, widest_is = 0;
   const auto widest = [&] {
+    if (fed != found.size()) feed();
     if (smallest.top() != widest_of) {
       widest_of = smallest.top();
       const double theta =
@@ -181,17 +191,28 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
     }
     return widest_is;
   };
-  // The points of entries_[begin, end).
+  // The points of entries_[begin, end), each written where the next one
+  // goes and kept by counting it only where it is of the groups asked for:
+  // the query's numbers in registers, not read again through the found
+  // list's stores.
   const auto visit_entries = [&](uint32_t begin, uint32_t end) {
-    for (uint32_t e = begin; e < end; ++e) {
-      const Entry& entry = entries_[e];
-      if ((groups >> entry.group & 1) == 0) continue;
-      if (static_cast<long>(entry.index) == excluded) continue;
-      const double dx = entry.x - q.x, dy = entry.y - q.y, dz = entry.z - q.z;
-      const double chord2 = dx * dx + dy * dy + dz * dz;
-      found.push_back({chord2, entry.index});
-      smallest.Add(chord2);
+    if (begin >= end) return;
+    const size_t at = found.size();
+    found.resize(at + (end - begin));
+    GridCandidate* out = found.data() + at;
+    const double qx = q.x, qy = q.y, qz = q.z;
+    const uint8_t wanted = groups;
+    const long left_out = excluded;
+    for (const Entry *entry = entries_.data() + begin, *const stop =
+                                                           entries_.data() +
+                                                           end;
+         entry != stop; ++entry) {
+      const double dx = entry->x - qx, dy = entry->y - qy, dz = entry->z - qz;
+      *out = {dx * dx + dy * dy + dz * dz, entry->index};
+      out += (wanted >> entry->group & 1) != 0 &&
+             static_cast<long>(entry->index) != left_out;
     }
+    found.resize(static_cast<size_t>(out - found.data()));
   };
   // The cells of row `r` from column `a` to `b` (either side of the grid,
   // at most a turn): a row's cells are one run of entries, so a span is
@@ -232,6 +253,7 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
   for (int r = std::max(0, row - ring); r <= last_row; ++r) {
     visit(r, column - ring, column - ring + width - 1);
   }
+  if (fed != found.size()) feed();
   if (!smallest.full()) {  // fewer than asked for: all of them
     std::sort(found.begin(), found.end(), Nearer);
     return;

@@ -38,7 +38,12 @@ struct GridPoint {
 inline constexpr double kNearestSphereMarginDegrees = 0.015;
 
 // A candidate and its squared chord (between unit vectors) from the point.
+// Made with no figures (a list grown for the cells' points is written
+// over, not cleared first).
 struct GridCandidate {
+  GridCandidate() {}
+  GridCandidate(double chord2_in, uint32_t index_in)
+      : chord2(chord2_in), index(index_in) {}
   double chord2;
   uint32_t index;
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace airdist {
@@ -47,7 +48,51 @@ class SmallestValues {
     }
   }
 
+  // Add(value_of(v)) for each of `values`, in one loop whose row is held in
+  // registers where `count` is at most kSorted: its length known to the
+  // compiler, not read again for each number.
+  template <typename Item, typename ValueOf>
+  void AddEach(std::span<const Item> values, ValueOf value_of) {
+    switch (count_) {
+      case 1:
+        return AddSorted<1>(values, value_of);
+      case 2:
+        return AddSorted<2>(values, value_of);
+      case 3:
+        return AddSorted<3>(values, value_of);
+      case 4:
+        return AddSorted<4>(values, value_of);
+      case 5:
+        return AddSorted<5>(values, value_of);
+      case 6:
+        return AddSorted<6>(values, value_of);
+      case 7:
+        return AddSorted<7>(values, value_of);
+      case 8:
+        return AddSorted<8>(values, value_of);
+      default:
+        for (const Item& item : values) Add(value_of(item));
+    }
+  }
+
  private:
+  template <size_t kCount, typename Item, typename ValueOf>
+  void AddSorted(std::span<const Item> values, ValueOf value_of) {
+    static_assert(kCount <= kSorted);
+    std::array<double, kCount> row;
+    std::copy_n(sorted_.begin(), kCount, row.begin());
+    for (const Item& item : values) {
+      double value = value_of(item);
+      for (size_t i = 0; i < kCount; ++i) {
+        const double low = std::min(row[i], value);
+        value = std::max(row[i], value);
+        row[i] = low;
+      }
+    }
+    std::copy_n(row.begin(), kCount, sorted_.begin());
+    added_ += values.size();
+  }
+
   size_t count_;
   size_t added_ = 0;
   std::array<double, kSorted> sorted_;  // ascending, unused ones infinite

@@ -40,11 +40,17 @@ void AppendCsvField(std::string_view field, Text& line) {
     line += field;
     return;
   }
+  // A run at a time up to each quote, which is doubled: a position's name
+  // (no quote in it) is one append, not one for each of its bytes.
   line += '"';
-  for (const char c : field) {
-    if (c == '"') line += '"';
-    line += c;
+  for (;;) {
+    const size_t quote = field.find('"');
+    if (quote == std::string_view::npos) break;
+    line.append(field.substr(0, quote + 1));
+    line += '"';
+    field.remove_prefix(quote + 1);
   }
+  line.append(field);
   line += '"';
 }
 

@@ -19,7 +19,8 @@ TEST(CsvFieldTest, QuotesOnlyWhereCsvNeedsIt) {
 // The in-place writer and the appender write what CsvField gives.
 TEST(CsvFieldTest, EveryWriterGivesTheSameText) {
   for (const std::string field :
-       {"NEW YORK JFK", "A,B", "SAY \"HI\"", "CR\rLF\n", "", "\"\"\""}) {
+       {"NEW YORK JFK", "A,B", "SAY \"HI\"", "CR\rLF\n", "", "\"\"\"", "\"A",
+        "A\"", ",", "51.4775,-0.4614", "A\"\"B,C\"D"}) {
     std::string written(2 * field.size() + 2, '?');
     written.resize(static_cast<size_t>(WriteCsvField(field, written.data()) -
                                        written.data()));

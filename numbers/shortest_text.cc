@@ -20,8 +20,18 @@ Text ShortestFixed(Value value) {
 }  // namespace
 
 Text ShortestDegrees(float degrees) {
-  if (degrees == 0) return "0";
-  return ShortestFixed(degrees);
+  char text[kShortestDegreesRoom];
+  return Text(text, WriteShortestDegrees(degrees, text));
+}
+
+char* WriteShortestDegrees(float degrees, char* at) {
+  if (degrees == 0) {
+    *at = '0';
+    return at + 1;
+  }
+  return std::to_chars(at, at + kShortestDegreesRoom, degrees,
+                       std::chars_format::fixed)
+      .ptr;
 }
 
 Text ShortestDecimal(double value) { return ShortestFixed(value); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace airdist {
@@ -15,6 +16,25 @@ TEST(ShortestDegreesTest, ReadsBackAsTheStoredSingle) {
   EXPECT_EQ(ShortestDegrees(-153.0f), "-153");
   EXPECT_EQ(ShortestDegrees(0.0f), "0");
   EXPECT_EQ(ShortestDegrees(-0.0f), "0");
+}
+
+// The longest singles fit the room the writer is given, and what it
+// writes is the text's.
+TEST(ShortestDegreesTest, WritesTheTextInItsRoom) {
+  for (const float degrees :
+       {-std::numeric_limits<float>::max(),
+        -std::numeric_limits<float>::denorm_min(),
+        std::numeric_limits<float>::denorm_min(),
+        -std::numeric_limits<float>::min(), -0.0f, 51.4775f, -179.99998f}) {
+    char text[kShortestDegreesRoom];
+    char* end = WriteShortestDegrees(degrees, text);
+    ASSERT_LE(end - text, kShortestDegreesRoom);
+    const std::string written(text, end);
+    EXPECT_EQ(written, ShortestDegrees(degrees));
+    if (degrees != 0) {
+      EXPECT_EQ(std::strtof(written.c_str(), nullptr), degrees) << written;
+    }
+  }
 }
 
 TEST(ShortestDecimalTest, HoldsEveryDouble) {

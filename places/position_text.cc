@@ -184,9 +184,14 @@ CityRecord PositionRecord(const GeoPosition& position) {
   return record;
 }
 
+// Written into one buffer and made a string once: a name is made for each
+// position read, each query of a batch of nearest places.
 Text PositionName(const CityRecord& record) {
-  return ShortestDegrees(record.latitude) + "," +
-         ShortestDegrees(0.0f - record.longitude);
+  char text[2 * kShortestDegreesRoom + 1];
+  char* end = WriteShortestDegrees(record.latitude, text);
+  *end++ = ',';
+  end = WriteShortestDegrees(0.0f - record.longitude, end);
+  return Text(text, end);
 }
 
 }  // namespace airdist
