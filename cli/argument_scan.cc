@@ -93,20 +93,21 @@ std::string UnknownOption(int code, const char* written) {
 }  // namespace
 
 Scan ScanArguments(const std::vector<std::string>& args) {
-  // getopt_long may permute the vector it is given: it gets copies. A
-  // negative number ("-33.9,151.2", "-90") is no option: getopt_long sees
-  // it without its '-', which goes back on once it is an operand.
-  std::vector<std::string> copies = args;
+  // getopt_long permutes the pointers it is given, never the text they
+  // point to: the pointers are a vector of ours, the text stays the
+  // caller's, uncopied. A negative number ("-33.9,151.2", "-90") is no
+  // option: getopt_long sees it without its '-', which goes back on once
+  // it is an operand.
   std::vector<char*> argv;
-  argv.reserve(copies.size() + 2);  // one block, not one per doubling
+  argv.reserve(args.size() + 2);  // one block, not one per doubling
   std::vector<const char*> negative;
   std::string program = "airdist";
   argv.push_back(program.data());
-  for (std::string& arg : copies) {
+  for (const std::string& arg : args) {
     const bool is_negative =
         arg.size() >= 2 && arg[0] == '-' &&
         ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.');
-    argv.push_back(arg.data() + (is_negative ? 1 : 0));
+    argv.push_back(const_cast<char*>(arg.data()) + (is_negative ? 1 : 0));
     if (is_negative) negative.push_back(argv.back());
   }
   argv.push_back(nullptr);
@@ -290,6 +291,7 @@ Scan ScanArguments(const std::vector<std::string>& args) {
   seen.units = options.units_given ? options.units.size() : 0;
   seen.course = options.course;
   seen.format = options.format;
+  scan.operands.reserve(argv.size() - 1 - static_cast<size_t>(optind));
   for (auto arg = argv.begin() + optind; arg + 1 < argv.end(); ++arg) {
     const bool was_negative =
         std::find(negative.begin(), negative.end(), *arg) != negative.end();

@@ -97,6 +97,7 @@ class CommandLine {
 
   int Route() {
     std::vector<CityRecord> places;
+    places.reserve(options_.cities.size());
     int status = kStatusDone;
     for (const std::string& city : options_.cities) {
       PlaceReading reading = ReadPlace(table_, resolver_, city);

@@ -35,6 +35,7 @@ constexpr const char* kUnitLabels[] = {" STATUTE MILES  ", " NAUTICAL MILES  ",
 template <typename Figure>
 Text UnitsOf(const UnitChoice& units, Figure figure) {
   Text line;
+  line.reserve(80);  // a screen's line: one block, not one per doubling
   for (size_t i = 0; i < units.size(); ++i) {
     if (i > 0 && line.back() != ' ') line += "  ";
     line += figure(units.Index(i));
