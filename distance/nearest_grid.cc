@@ -137,11 +137,6 @@ NearestGrid::NearestGrid(std::span<const GridPoint> points) {
   std::vector<uint8_t> groups(points.size());
   for (size_t i = 0; i < points.size(); ++i) groups[i] = points[i].group;
   counts_ = CellCounts(rows_, columns_, cell_of, groups);
-  for (int r = 0; r <= rows_; ++r) {
-    const double edge = (r * degrees_ - 90) * kRadiansPerDegree;
-    row_sin_.push_back(r == 0 ? -1 : r == rows_ ? 1 : std::sin(edge));
-    row_cos_.push_back(r == 0 || r == rows_ ? 0 : std::cos(edge));
-  }
 }
 
 std::vector<uint32_t> NearestGrid::Candidates(GeoPosition from, size_t count,
@@ -267,9 +262,6 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
   // point, row by row outward, the cap narrowing as nearer points come.
   // Kept for the cap they were made of.
   double half_of = -1;
-  int half_row = -1;
-  double cos_cap = 1, widest_half = 180, sin_tangent = 0;
-  const double sin_latitude = std::sin(latitude * kRadiansPerDegree);
   int cap_first = 0, cap_last = 0;
   for (int step = 0; step < rows_ && !everything; ++step) {
     bool any = false;
@@ -280,41 +272,16 @@ void NearestGrid::Candidates(GeoPosition from, size_t count, Model model,
       const double south = r * degrees_ - 90, north = south + degrees_;
       if (south - latitude > cap || latitude - north > cap) continue;
       any = true;
-      // The cap's half width in longitude over this row's latitudes (all
-      // round once it holds a pole), and its columns.
+      // The cap's half width in longitude (all round once it holds a
+      // pole), and its columns.
       if (cap != half_of) {
         half_of = cap;
-        const double c = cap * kRadiansPerDegree;
-        cos_cap = std::cos(c);
-        widest_half = 180;
+        double half = 180;
         if (std::abs(latitude) + cap < 90) {
-          widest_half = std::asin(std::min(1.0, std::sin(c) / cos_latitude)) /
-                            kRadiansPerDegree +
-                        1e-9;
-        }
-        // Where the cap's edge runs north-south: its widest latitude.
-        sin_tangent = sin_latitude / cos_cap;
-        half_row = -1;
-      }
-      if (r != half_row) {
-        half_row = r;
-        // A latitude's half width is unimodal in it, widest at the
-        // tangent, so a row that does not hold the tangent is widest at
-        // its nearer side e: cos dl = (cos c - sin e sin p0) / (cos e cos
-        // p0). The arc cosine's rounding near 1 (about 2e-6 degree) is
-        // within the hair added.
-        double half = widest_half;
-        const int edge = sin_tangent < row_sin_[r]       ? r
-                         : sin_tangent > row_sin_[r + 1] ? r + 1
-                                                         : -1;
-        if (edge >= 0 && widest_half < 180 && row_cos_[edge] > 0) {
-          const double cos_half = (cos_cap - row_sin_[edge] * sin_latitude) /
-                                  (row_cos_[edge] * cos_latitude);
-          half =
-              cos_half >= 1 ? 1e-5
-              : cos_half <= -1
-                  ? 180
-                  : std::acos(cos_half) / kRadiansPerDegree * (1 + 1e-9) + 1e-5;
+          half = std::asin(std::min(
+                     1.0, std::sin(cap * kRadiansPerDegree) / cos_latitude)) /
+                     kRadiansPerDegree +
+                 1e-9;
         }
         cap_first =
             static_cast<int>(std::floor((longitude - half + 180) / degrees_));

@@ -97,13 +97,12 @@ class NearestGrid {
            static_cast<size_t>(column);
   }
 
-  int rows_ = 1;                           // bands of latitude, south first
-  int columns_ = 2;                        // of longitude, from -180 east
-  double degrees_ = 90;                    // a cell's side in either
-  std::vector<uint32_t> cell_start_;       // into entries_, one past the last
-  std::vector<Entry> entries_;             // by cell
-  CellCounts counts_;                      // of entries_, by cell
-  std::vector<double> row_sin_, row_cos_;  // of each row's southern side
+  int rows_ = 1;                      // bands of latitude, south first
+  int columns_ = 2;                   // of longitude, from -180 east
+  double degrees_ = 90;               // a cell's side in either
+  std::vector<uint32_t> cell_start_;  // into entries_, one past the last
+  std::vector<Entry> entries_;        // by cell
+  CellCounts counts_;                 // of entries_, by cell
 };
 
 }  // namespace airdist

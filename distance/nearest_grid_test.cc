@@ -165,9 +165,9 @@ TEST(NearestGridTest, SphereMarginHoldsTheModelsNearestAndAQuarterDoesNot) {
       SweepSphereMargin(kNearestSphereMarginDegrees / 4, true));
 }
 
-// Among many points (cells a few degrees wide), the cap's rows away from
-// its widest latitude are narrower in longitude; every one of the nearest
-// by the chord must still be found, wherever the query is.
+// Among many points (cells a few degrees wide), every one of the nearest by
+// the chord is found wherever the query is: the cap's width in longitude
+// cut by a tenth loses one.
 TEST(NearestGridTest, HoldsTheNearestByChordAmongManyPoints) {
   std::mt19937_64 random(24);
   std::uniform_real_distribution<double> unit(-1, 1);
