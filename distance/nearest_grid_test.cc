@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "distance/model.h"
@@ -161,6 +163,60 @@ TEST(NearestGridTest, SphereMarginHoldsTheModelsNearestAndAQuarterDoesNot) {
       "least kilometres by the sphere margin",
       SweepSphereMargin(kNearestSphereMarginDegrees, true),
       SweepSphereMargin(kNearestSphereMarginDegrees / 4, true));
+}
+
+// Among many points (cells a few degrees wide), every one of the nearest by
+// the chord is found wherever the query is: the cap's width in longitude
+// cut by a tenth loses one.
+TEST(NearestGridTest, HoldsTheNearestByChordAmongManyPoints) {
+  std::mt19937_64 random(24);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  const auto any_position = [&] {
+    const double z = unit(random);
+    return GeoPosition{std::asin(z) * 180 / M_PI, 180 * unit(random)};
+  };
+  std::vector<GridPoint> points(20000);
+  for (GridPoint& point : points) point = {any_position(), 0};
+  const NearestGrid grid(points);
+  const auto vector = [](GeoPosition at) {
+    const double p = at.latitude * M_PI / 180, l = at.longitude * M_PI / 180;
+    return std::array<double, 3>{std::cos(p) * std::cos(l),
+                                 std::cos(p) * std::sin(l), std::sin(p)};
+  };
+  std::vector<std::array<double, 3>> vectors;
+  for (const GridPoint& point : points)
+    vectors.push_back(vector(point.position));
+  for (int query = 0; query < 3000; ++query) {
+    const GeoPosition from = any_position();
+    const auto q = vector(from);
+    std::vector<std::pair<double, uint32_t>> by_chord;
+    for (uint32_t i = 0; i < vectors.size(); ++i) {
+      double chord2 = 0;
+      for (int k = 0; k < 3; ++k) {
+        chord2 += (vectors[i][k] - q[k]) * (vectors[i][k] - q[k]);
+      }
+      by_chord.push_back({chord2, i});
+    }
+    std::sort(by_chord.begin(), by_chord.end());
+    const size_t count = query % 3 == 0 ? 1 : query % 3 == 1 ? 5 : 40;
+    // The sphere with no margin for its arithmetic: the bounds as tight as
+    // the geometry allows, so a row's width cut short loses a point.
+    for (const double margin : {0.0, kNearestSphereMarginDegrees}) {
+      const Indices found =
+          grid.Candidates(from, count, Model::kSphere, 0xff, -1, margin);
+      for (size_t n = 0; n < count; ++n) {
+        // Not a tie at the last place, which either may hold.
+        if (n + 1 < by_chord.size() &&
+            by_chord[n].first > by_chord[count - 1].first * (1 - 1e-9)) {
+          continue;
+        }
+        ASSERT_TRUE(
+            std::binary_search(found.begin(), found.end(), by_chord[n].second))
+            << from.latitude << "," << from.longitude << " lacks "
+            << by_chord[n].second << " among " << count;
+      }
+    }
+  }
 }
 
 }  // namespace
