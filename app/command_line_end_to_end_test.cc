@@ -3,19 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "testing/app/end_to_end_run.h"
+#include "testing/app/end_to_end_test.h"
 
 namespace airdist {
 namespace {
-
-class EndToEndTest : public testing::TestWithParam<Case> {};
-
-TEST_P(EndToEndTest, StatusAndBothOutputs) {
-  const Case& c = GetParam();
-  const Ran ran = RunProgram(c.args, c.input);
-  EXPECT_EQ(ran.status, c.status);
-  EXPECT_EQ(ran.out, c.out);
-  EXPECT_EQ(ran.err, c.err);
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EndToEndTest,

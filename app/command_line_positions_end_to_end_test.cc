@@ -10,19 +10,10 @@
 #include <vector>
 
 #include "testing/app/end_to_end_run.h"
+#include "testing/app/end_to_end_test.h"
 
 namespace airdist {
 namespace {
-
-class EndToEndTest : public testing::TestWithParam<Case> {};
-
-TEST_P(EndToEndTest, StatusAndBothOutputs) {
-  const Case& c = GetParam();
-  const Ran ran = RunProgram(c.args, c.input);
-  EXPECT_EQ(ran.status, c.status);
-  EXPECT_EQ(ran.out, c.out);
-  EXPECT_EQ(ran.err, c.err);
-}
 
 // A position is read the same on every path that takes one: exponents as
 // numbers, and a sum, a sign beside a letter or a stray blank refused with

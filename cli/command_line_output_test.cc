@@ -5,18 +5,10 @@
 #include "cli/command_line.h"
 #include "testing/cli/command_line_cases.h"
 #include "testing/cli/command_line_run.h"
+#include "testing/cli/output_test.h"
 
 namespace airdist {
 namespace {
-
-class OutputTest : public testing::TestWithParam<Case> {};
-
-TEST_P(OutputTest, WritesExactly) {
-  const CommandLineRun run = RunOnStrings(GetParam().args);
-  EXPECT_EQ(run.out, GetParam().out);
-  EXPECT_EQ(run.err, GetParam().err);
-  EXPECT_EQ(run.status, GetParam().status);
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, OutputTest,

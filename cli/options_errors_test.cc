@@ -3,18 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "cli/options.h"
-#include "testing/cli/usage_error_case.h"
+#include "testing/cli/usage_error_test.h"
 
 namespace airdist {
 namespace {
-
-class UsageErrorTest : public testing::TestWithParam<ErrorCase> {};
-
-TEST_P(UsageErrorTest, SaysWhat) {
-  const ParsedOptions parsed = ParseOptions(GetParam().args);
-  EXPECT_EQ(parsed.status.message(), GetParam().error);
-  EXPECT_EQ(parsed.status.kind(), StatusKind::kUsage);
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UsageErrorTest,
