@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cities/city_table.h"
+#include "testing/cli/both_paths.h"
 #include "testing/cli/command_line_run.h"
 
 namespace airdist {
@@ -28,27 +29,7 @@ std::string EveryPair(Place place) {
   return input;
 }
 
-void ExpectBothPathsAlike(const std::vector<std::string>& args,
-                          const std::string& input) {
-  const CommandLineRun fast = RunOnStrings(args, input, {}, BatchPath::kFast);
-  const CommandLineRun general =
-      RunOnStrings(args, input, {}, BatchPath::kGeneral);
-  EXPECT_EQ(fast.status, general.status);
-  EXPECT_EQ(fast.err, general.err);
-  // Not EXPECT_EQ on megabytes: the first line that differs.
-  const std::vector<std::string> fast_lines = Lines(fast.out);
-  const std::vector<std::string> general_lines = Lines(general.out);
-  ASSERT_EQ(fast_lines.size(), general_lines.size());
-  for (size_t i = 0; i < fast_lines.size(); ++i) {
-    ASSERT_EQ(fast_lines[i], general_lines[i]) << "line " << i;
-  }
-  EXPECT_EQ(fast.out, general.out);
-}
-
-struct Case {
-  const char* format;
-  int decimals;
-};
+using Case = FormatAndDecimals;
 
 class EveryTablePair : public testing::TestWithParam<Case> {
  protected:
@@ -98,22 +79,10 @@ TEST_P(EveryTablePair, ByQuotedPositionAsTheGeneralPath) {
                        }));
 }
 
-std::vector<Case> EveryFormatAndDecimals() {
-  std::vector<Case> cases;
-  for (const char* format : {"csv", "json"}) {
-    for (int decimals = 0; decimals <= 9; ++decimals) {
-      cases.push_back({format, decimals});
-    }
-  }
-  return cases;
-}
-
 INSTANTIATE_TEST_SUITE_P(CsvAndJson, EveryTablePair,
                          testing::ValuesIn(EveryFormatAndDecimals()),
                          [](const testing::TestParamInfo<Case>& param_info) {
-                           return std::string(param_info.param.format) +
-                                  "_decimals_" +
-                                  std::to_string(param_info.param.decimals);
+                           return NameOf(param_info.param);
                          });
 
 // Lines at the edges of the fast path's gate, each taken or left whole,

@@ -14,27 +14,12 @@
 
 #include "cities/city_table.h"
 #include "cli/format_table.h"
+#include "testing/cli/both_paths.h"
 #include "testing/cli/command_line_run.h"
 #include "testing/console/string_streams.h"
 
 namespace airdist {
 namespace {
-
-void ExpectBothPathsAlike(const std::vector<std::string>& args,
-                          const std::string& input) {
-  const CommandLineRun fast = RunOnStrings(args, input, {}, BatchPath::kFast);
-  const CommandLineRun general =
-      RunOnStrings(args, input, {}, BatchPath::kGeneral);
-  EXPECT_EQ(fast.status, general.status);
-  EXPECT_EQ(fast.err, general.err);
-  const std::vector<std::string> fast_lines = Lines(fast.out);
-  const std::vector<std::string> general_lines = Lines(general.out);
-  ASSERT_EQ(fast_lines.size(), general_lines.size());
-  for (size_t i = 0; i < fast_lines.size(); ++i) {
-    ASSERT_EQ(fast_lines[i], general_lines[i]) << "line " << i;
-  }
-  EXPECT_EQ(fast.out, general.out);
-}
 
 std::string Position(double latitude, double longitude) {
   char text[64];
@@ -66,10 +51,7 @@ std::string Queries(int random_points) {
   return input;
 }
 
-struct Case {
-  const char* format;
-  int decimals;
-};
+using Case = FormatAndDecimals;
 
 class EveryDecimals : public testing::TestWithParam<Case> {};
 
@@ -80,22 +62,10 @@ TEST_P(EveryDecimals, AsTheGeneralPath) {
       Queries(1000));
 }
 
-std::vector<Case> EveryFormatAndDecimals() {
-  std::vector<Case> cases;
-  for (const char* format : {"csv", "json"}) {
-    for (int decimals = 0; decimals <= 9; ++decimals) {
-      cases.push_back({format, decimals});
-    }
-  }
-  return cases;
-}
-
 INSTANTIATE_TEST_SUITE_P(CsvAndJson, EveryDecimals,
                          testing::ValuesIn(EveryFormatAndDecimals()),
                          [](const testing::TestParamInfo<Case>& param_info) {
-                           return std::string(param_info.param.format) +
-                                  "_decimals_" +
-                                  std::to_string(param_info.param.decimals);
+                           return NameOf(param_info.param);
                          });
 
 // Each kind at counts of one, a few and many, and the options that must
